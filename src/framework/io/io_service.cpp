@@ -1,0 +1,56 @@
+#include "framework/io/io_service.h"
+
+#include "platform/log.h"
+#include "platform/storage/crypto.h"
+#include "platform/storage/files.h"
+
+namespace tessary::framework {
+
+void IIoService::LogFailure(const Exception& error, bool logFileNotFoundException, bool logException) {
+    if (error.Is<FileNotFoundException>() ? logFileNotFoundException : logException) Log::Exception(error);
+}
+
+IoService::IoService(std::string encryptionKey, std::string vector)
+    : encryptionKey(std::move(encryptionKey)), vector(std::move(vector)) {}
+
+std::string IoService::EncryptString(std::string_view textToEncrypt, std::string_view encryptionKey,
+                                     std::string_view strIv) {
+    return ToBase64(EncryptAes(textToEncrypt, encryptionKey, strIv));
+}
+
+std::string IoService::DecryptString(std::string_view textToDecrypt, std::string_view encryptionKey,
+                                     std::string_view strIv) {
+    return DecryptAes(FromBase64(textToDecrypt), encryptionKey, strIv);
+}
+
+Result<std::string, Exception> IoService::SafeReadText(const std::string& path, bool useEncryption) {
+    return Attempt([&] {
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        std::string text = ReadFile(path);
+        if (text.starts_with(byteOrderMark)) text.erase(0, byteOrderMark.size());
+        return useEncryption ? DecryptString(text, encryptionKey, vector) : text;
+    });
+}
+
+Result<Exception> IoService::SafeWriteText(std::string_view text, const std::string& path, bool useEncryption) {
+    return Attempt([&] { ReplaceFile(path, useEncryption ? EncryptString(text, encryptionKey, vector) : text); });
+}
+
+Result<Exception> IoService::SafeDeleteFile(const std::string& path) {
+    return Attempt([&] { DeleteFile(path); });
+}
+
+Result<Exception> IoService::SafeCopyFileIfPresent(const std::string& fromPath, const std::string& destinationPath,
+                                                   CopyOptions options) {
+    const auto copy = [&] {
+        const std::string content = ReadFile(fromPath);
+        if (!options.overWrite && FileExists(destinationPath)) {
+            throw FileException("The file \"" + destinationPath + "\" already exists");
+        }
+        ReplaceFile(destinationPath, content);
+    };
+    return Attempt(copy).OrDo(
+        [&](const Exception& error) { LogFailure(error, options.logFileNotFoundException, options.logException); });
+}
+
+}  // namespace tessary::framework

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "framework/core/result.h"
+#include "platform/json/json.h"
+
+namespace tessary::framework {
+
+struct ReadOptions {
+    bool useEncryption = false;
+    bool logFileNotFoundException = false;
+    bool logException = true;
+};
+
+struct MigrationOptions {
+    bool useEncryption = false;
+    bool useEncryptionForOldFile = false;
+    bool logFileNotFoundException = false;
+    bool logException = true;
+    bool serializeNewSaveIfConversionSucceeds = true;
+    bool deleteOldFileIfConversionAndSerializationSucceed = false;
+};
+
+struct CopyOptions {
+    bool logFileNotFoundException = false;
+    bool logException = true;
+    bool overWrite = false;
+};
+
+/// Reads and writes save files. Nothing here throws, and a failed write leaves the previous content.
+/// Paths are full ones: see PersistentDataPath.
+class IIoService {
+public:
+    virtual ~IIoService() = default;
+
+    virtual Result<std::string, Exception> SafeReadText(const std::string& path, bool useEncryption) = 0;
+    virtual Result<Exception> SafeWriteText(std::string_view text, const std::string& path, bool useEncryption) = 0;
+    /// Ok too when the file did not exist.
+    virtual Result<Exception> SafeDeleteFile(const std::string& path) = 0;
+    virtual Result<Exception> SafeCopyFileIfPresent(const std::string& fromPath, const std::string& destinationPath,
+                                                    CopyOptions options) = 0;
+
+    template <class Deserialize>
+    auto SafeReadFileAndConvert(const std::string& path, Deserialize deserialize, bool useEncryption = false) {
+        return SafeReadText(path, useEncryption).MapSafe(deserialize);
+    }
+
+    template <class Deserialize, class MakeDefault>
+    auto SafeReadFileAndConvertIfPresentOrDefault(const std::string& path, Deserialize deserialize,
+                                                  MakeDefault makeDefault, ReadOptions options = {}) {
+        const auto read = SafeReadFileAndConvert(path, deserialize, options.useEncryption);
+        if (read.IsErr()) LogFailure(read.UnsafeGetErr(), options.logFileNotFoundException, options.logException);
+        return read.OrLazy(makeDefault);
+    }
+
+    /// When the file is missing or damaged, converts the one at `oldPath` instead.
+    template <class Deserialize, class DeserializeOld, class Convert, class Serialize, class MakeDefault>
+    auto SafeReadFileAndConvertIfPresentOrTryOldPathOrDefault(const std::string& path, const std::string& oldPath,
+                                                              Deserialize deserialize, DeserializeOld deserializeOld,
+                                                              Convert convertOldToNew, Serialize serialize,
+                                                              MakeDefault makeDefault, MigrationOptions options = {}) {
+        const auto store = [&](const auto& converted) {
+            SafeSerializeToStringAndWriteDataToFile(converted, serialize, path, options.useEncryption)
+                .DoIf(options.deleteOldFileIfConversionAndSerializationSucceed,
+                      [&] { SafeDeleteFile(oldPath).LogIfExceptionAndCondition(options.logException); })
+                .LogIfExceptionAndCondition(options.logException);
+        };
+        const auto migrate = [&] {
+            return SafeReadFileAndConvert(oldPath, deserializeOld, options.useEncryptionForOldFile)
+                .MapSafe(convertOldToNew)
+                .OrDo([&](const Exception& error) {
+                    LogFailure(error, options.logFileNotFoundException, options.logException);
+                })
+                .DoIf(options.serializeNewSaveIfConversionSucceeds, store)
+                .OrLazy(makeDefault);
+        };
+        return SafeReadFileAndConvertIfPresentOrDefault(
+            path, deserialize, migrate,
+            {options.useEncryption, options.logFileNotFoundException, options.logException});
+    }
+
+    template <class T, class Serialize>
+    Result<Exception> SafeSerializeToStringAndWriteDataToFile(const T& data, Serialize serialize,
+                                                              const std::string& path, bool useEncryption = false) {
+        const auto text = Attempt([&]() -> std::string { return serialize(data); });
+        if (text.IsErr()) return Result<Exception>::Err(text.UnsafeGetErr());
+        return SafeWriteText(text.UnsafeUnwrap(), path, useEncryption);
+    }
+
+    // The same for a record in its JSON form, which is what nearly every save is.
+
+    template <class T>
+    Result<T, Exception> ReadJsonFile(const std::string& path, bool useEncryption = false) {
+        return SafeReadFileAndConvert(path, DeserializeJson<T>, useEncryption);
+    }
+
+    template <class T>
+    T ReadJsonFileOrDefault(const std::string& path, ReadOptions options = {}) {
+        return SafeReadFileAndConvertIfPresentOrDefault(path, DeserializeJson<T>, [] { return T{}; }, options);
+    }
+
+    template <class T>
+    Result<Exception> WriteJsonFile(const T& data, const std::string& path, bool useEncryption = false) {
+        return SafeSerializeToStringAndWriteDataToFile(data, SerializeJson<T>, path, useEncryption);
+    }
+
+protected:
+    static void LogFailure(const Exception& error, bool logFileNotFoundException, bool logException);
+};
+
+class IoService final : public IIoService {
+public:
+    /// Both have 16 characters. Files written with one pair can only be read with the same pair.
+    IoService(std::string encryptionKey, std::string vector);
+
+    /// The stored form of an encrypted file: AES-128-CBC in Base64.
+    static std::string EncryptString(std::string_view textToEncrypt, std::string_view encryptionKey,
+                                     std::string_view strIv);
+    static std::string DecryptString(std::string_view textToDecrypt, std::string_view encryptionKey,
+                                     std::string_view strIv);
+
+    Result<std::string, Exception> SafeReadText(const std::string& path, bool useEncryption) override;
+    Result<Exception> SafeWriteText(std::string_view text, const std::string& path, bool useEncryption) override;
+    Result<Exception> SafeDeleteFile(const std::string& path) override;
+    Result<Exception> SafeCopyFileIfPresent(const std::string& fromPath, const std::string& destinationPath,
+                                            CopyOptions options) override;
+
+private:
+    std::string encryptionKey;
+    std::string vector;
+};
+
+}  // namespace tessary::framework
