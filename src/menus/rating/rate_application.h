@@ -1,0 +1,26 @@
+#pragma once
+
+#include "menus/popups/popup_state.h"
+
+namespace tessary::menus {
+
+/// The player gave a score, however low, or went to the store page.
+struct RateApplicationAccepted {};
+/// The player left the prompt without a score.
+struct RateApplicationRefused {};
+
+constexpr bool IsRateApplicationPopup(PopupType kind) {
+    return kind == PopupType::RateApplicationAfterEndGameRetry ||
+           kind == PopupType::RateApplicationAfterEndGameSplash || kind == PopupType::RateApplicationAfterEndGameNext;
+}
+
+class IRateTheGamePopupController {
+public:
+    virtual ~IRateTheGamePopupController() = default;
+    /// Whether the prompt is due once this many levels are completed.
+    virtual bool ShouldBeShown(int levelIndex) const = 0;
+    /// Queues the prompt as one of the three rating kinds.
+    virtual void Open(PopupType type) = 0;
+};
+
+}  // namespace tessary::menus
