@@ -4,11 +4,6 @@
 
 namespace tessary::menus {
 
-/// The player gave a score, however low, or went to the store page.
-struct RateApplicationAccepted {};
-/// The player left the prompt without a score.
-struct RateApplicationRefused {};
-
 constexpr bool IsRateApplicationPopup(PopupType kind) {
     return kind == PopupType::RateApplicationAfterEndGameRetry ||
            kind == PopupType::RateApplicationAfterEndGameSplash || kind == PopupType::RateApplicationAfterEndGameNext;
