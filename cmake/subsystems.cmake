@@ -20,7 +20,7 @@ letterfield_precompiled_header(plain_pch)
 letterfield_precompiled_header(qt_pch HEADERS <QtQuick/QQuickItem> <QtQuick/QQuickWindow> <QtQml/QQmlEngine> LINK with_qt)
 letterfield_precompiled_header(test_pch HEADERS <gtest/gtest.h> <gmock/gmock.h> LINK GTest::gmock)
 
-# Every subsystem. They meet through each other's public headers in cycles, so they are linked as one group.
+# Every subsystem. They meet through each other's public headers in cycles, which mold links in any order.
 add_library(game INTERFACE)
 
 # One subsystem: the library of the sources below src/<folder>. Those in a folder named items/ are custom
