@@ -25,7 +25,9 @@ std::string Describe(const di::Request& request) {
     return text;
 }
 
-bool HasId(const di::Binding& binding, const std::string& id) { return std::ranges::count(binding.ids, id) > 0; }
+bool HasId(const di::Binding& binding, const std::string& id) {
+    return std::ranges::count(binding.ids, id) > 0;
+}
 
 /// Lets a sub-container take its place in the order of its parent.
 struct SubContainer final : IInitializable, IDisposable {
@@ -53,7 +55,8 @@ struct Container::State {
     /// The newest binding stays out of the index, because its binder may still be adding contracts.
     std::vector<Offer> Offers(const std::type_info& type, const std::string& id) {
         for (; indexed + 1 < bindings.size(); ++indexed) {
-            for (const auto& [contract, cast] : bindings[indexed].contracts) index[*contract].push_back({&bindings[indexed], cast});
+            for (const auto& [contract, cast] : bindings[indexed].contracts)
+                index[*contract].push_back({&bindings[indexed], cast});
         }
         std::vector<Offer> offers;
         if (const auto known = index.find(type); known != index.end()) offers = known->second;
@@ -69,7 +72,8 @@ struct Container::State {
 
     void* ObjectOf(di::Binding& binding) {
         if (binding.object) return binding.object.get();
-        if (std::exchange(binding.making, true)) throw ContainerError(di::NameOf(*binding.type) + " is needed to make itself");
+        if (std::exchange(binding.making, true))
+            throw ContainerError(di::NameOf(*binding.type) + " is needed to make itself");
         const Finally done([&] { binding.making = false; });
         binding.object = binding.make();
         made.push_back(&binding);
@@ -79,12 +83,13 @@ struct Container::State {
     std::vector<void*> Search(const di::Request& request) {
         std::vector<void*> found;
         for (const auto& [binding, cast] : Offers(*request.type, request.id)) {
-            const bool hidden = binding->visibleTo && *binding->type == *request.type && !binding->visibleTo(request.consumer);
+            const bool hidden =
+                binding->visibleTo && *binding->type == *request.type && !binding->visibleTo(request.consumer);
             if (!hidden) found.push_back(cast(ObjectOf(*binding)));
         }
         const auto wantsMore = [&] { return found.empty() || request.need == di::Need::All; };
-        if (fallback && wantsMore()) std::ranges::copy(fallback(request), std::back_inserter(found));
         if (parent && wantsMore()) std::ranges::copy(parent->state->Search(request), std::back_inserter(found));
+        if (fallback && wantsMore()) std::ranges::copy(fallback(request), std::back_inserter(found));
         return found;
     }
 
@@ -192,12 +197,15 @@ void Container::Dispose() {
     }
 }
 
-void Container::SetFallback(std::function<std::vector<void*>(const di::Request&)> find) { state->fallback = std::move(find); }
+void Container::SetFallback(std::function<std::vector<void*>(const di::Request&)> find) {
+    state->fallback = std::move(find);
+}
 
 std::vector<void*> Container::Find(const di::Request& request) {
     std::vector<void*> found = state->Search(request);
     if (found.empty() && request.need == di::Need::One) throw ContainerError("Missing binding: " + Describe(request));
-    if (found.size() > 1 && request.need != di::Need::All) throw ContainerError("More than one binding: " + Describe(request));
+    if (found.size() > 1 && request.need != di::Need::All)
+        throw ContainerError("More than one binding: " + Describe(request));
     return found;
 }
 

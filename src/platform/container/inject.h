@@ -55,6 +55,20 @@ struct Consumer {
 
 enum class Need { One, Optional, All };
 
+/// Something that no binding lists and that is asked for its interfaces instead: a component of the scene.
+struct Object {
+    virtual ~Object() = default;
+};
+
+template <class T>
+void* CrossCast(Object* object) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        return dynamic_cast<T*>(object);
+    } else {
+        return nullptr;
+    }
+}
+
 struct Request {
     /// Scene handles and components say how to make themselves from an item with a static `FromItem`.
     using Maker = std::shared_ptr<void> (*)(const void* item);
@@ -62,14 +76,16 @@ struct Request {
     template <class T>
     static Request For(const BindingId& id, Need need) {
         Maker fromItem = nullptr;
-        if constexpr (requires { &T::template FromItem<T>; } && !std::is_abstract_v<T>) fromItem = &T::template FromItem<T>;
-        return {&typeid(T), id.text, need, fromItem, {}};
+        if constexpr (requires { &T::template FromItem<T>; } && !std::is_abstract_v<T>)
+            fromItem = &T::template FromItem<T>;
+        return {&typeid(T), id.text, need, fromItem, CrossCast<T>, {}};
     }
 
     const std::type_info* type;
     std::string id;
     Need need;
     Maker fromItem;
+    void* (*crossCast)(Object*);
     Consumer consumer;
 };
 
