@@ -1,4 +1,5 @@
 #include "debug/cheats/cheat_streams.h"
+#include "debug/cheats/automatic_play_config.h"
 
 #include "framework/core/controller.h"
 #include "levels/user/user_save_data.h"
@@ -44,6 +45,7 @@ struct DebugConsoleDailyGameSaveClearController final : IDebugConsoleDailyGameSa
 void CheatStreamsInstaller::InstallBindings(Container& container) const {
     BindController<DebugConsoleLastCompletedLevelIdController, IDebugConsoleLastCompletedLevelIdController,
                    IDebugConsoleLastCompletedLevelIdStream>(container);
+    container.BindProperty<AutomaticPlayConfig>();
     BindStream<DebugConsoleInGameCheckpointClearStream>(container);
     BindStream<DebugConsoleInGameEndCurrentGameplayStream>(container);
     BindController<DebugConsoleDailyGameSaveClearController, IDebugConsoleDailyGameSaveClearController>(container);
