@@ -37,7 +37,7 @@ public:
 class ICurrenciesCurrentValueController {
 public:
     virtual ~ICurrenciesCurrentValueController() = default;
-    /// Reads 0 until the balances have loaded, a frame after their start-up step.
+    /// Reads 0 until the start-up step of the currencies.
     virtual const IReadOnlyReactiveProperty<int>& CurrencyCurrentValue(CurrencyType currencyType) const = 0;
     virtual std::string GetPreferenceKey(CurrencyType currencyType) const = 0;
     virtual std::string GetCurrencyName(CurrencyType currencyType) const = 0;

@@ -1,0 +1,32 @@
+#include "economy/economy_installer.h"
+
+#include "economy/currencies/internal/currencies_current_value_controller.h"
+#include "economy/currencies/internal/currencies_rewardable_controller.h"
+#include "economy/discounts/internal/new_timed_discount_stream.h"
+#include "economy/discounts/internal/timed_discount_localization_service.h"
+#include "economy/discounts/internal/timed_discount_status_controller.h"
+#include "economy/rewards/internal/rewardables_controller.h"
+#include "economy/rewards/internal/rewardables_current_value_controller.h"
+
+namespace tessary::economy {
+
+void GameRewardableInstaller::InstallBindings(Container& container) const {
+    BindController<RewardablesController, IRewardablesController>(container);
+    BindController<RewardablesCurrentValueController, IRewardablesCurrentValueController>(container);
+}
+
+void CurrenciesGameInstaller::InstallBindings(Container& container) const {
+    BindController<CurrenciesCurrentValueController, ICurrenciesBalanceController, ICurrenciesCurrentValueController>(container);
+    BindController<CurrenciesRewardableController>(container);
+    container.BindSubject<IncrementSoftCurrencySignal>();
+}
+
+void DiscountStatusInstaller::InstallBindings(Container& container) const {
+    container.BindSubject<CollectTimedDiscountRewardFromMission>();
+    container.BindSubject<TimedDiscountRewardFromQuiz>();
+    BindStream<NewTimedDiscountStream>(container);
+    BindController<TimedDiscountStatusController, ITimedDiscounts>(container);
+    container.Bind<TimedDiscountLocalizationService>().As<ITimedDiscountLocalizationService>();
+}
+
+}  // namespace tessary::economy

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/core/controller.h"
+#include "leaderboard/score/leaderboard_score.h"
+
+namespace tessary::leaderboard {
+
+/// Posts the stars of each level, and says when a fresh rank can be read without keeping the player waiting.
+class UpdateLeaderboardScoreController final : public AbstractController, public Emits<ILeaderboardScoreIncreasedStream> {
+    void InitializeController() override;
+    Task<> Post(economy::CurrencyUpdate gain);
+
+    Inject<economy::ICurrencyUpdateStream> updates;
+    Inject<ILeaderboardScorePoster> poster;
+};
+
+}  // namespace tessary::leaderboard
