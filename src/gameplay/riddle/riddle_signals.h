@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tessary::gameplay {
+
+struct WantToShowRiddleGameOverPopup {};
+struct WantToShowRiddleSkipPopup {};
+
+}  // namespace tessary::gameplay
