@@ -50,7 +50,7 @@ function(letterfield_subsystem folder)
     add_library(${name} STATIC ${plain})
     target_precompile_headers(${name} REUSE_FROM plain_pch)
     target_link_libraries(${name} PRIVATE common ${ARG_LINK})
-    target_link_libraries(game INTERFACE ${name})
+    target_link_libraries(game INTERFACE $<1:${name}>)  # Bare, "debug" would be a keyword.
     set(name ${name}_items)
   endif()
   if(qt)

@@ -47,12 +47,12 @@ struct CommonApplicationInstaller {
     void InstallBindings(Container& container) const;
 };
 
-/// The game's languages and countdown texts.
+/// The languages, the localization manager and the countdown texts.
 struct TessaryLocalizationInstaller {
     void InstallBindings(Container& container) const;
 };
 
-/// The text table, its start-up step and the change of language.
+/// The start-up step that loads the texts, the static labels and the change of language.
 struct LocalizationInstaller {
     void InstallBindings(Container& container) const;
 };

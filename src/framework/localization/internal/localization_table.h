@@ -25,7 +25,10 @@ public:
     void SetVersion(std::string version) override { currentVersion = std::move(version); }
 
     std::string Get(std::string_view key, std::string_view fallbackText) const override;
-    std::string GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix, std::string_view fallback) const override;
+    std::string GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix,
+                                       std::string_view fallback) const override;
+
+    const std::map<std::string, std::string, std::less<>>& AllTexts() const { return trad; }
 
 private:
     void SetLanguage(const std::string& lang);
