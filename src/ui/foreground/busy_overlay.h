@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/node.h"
+
+namespace tessary::ui {
+
+/// The spinner that blocks the screen during a slow operation. Overlapping calls are not counted: the latest change
+/// wins.
+class ForegroundBusyController {
+public:
+    /// Ends as the task does, with its result or its failure, while the overlay is still fading out.
+    Task<> BusyWhile(Task<> task);
+
+    template <class T>
+        requires(!std::is_void_v<T>)
+    Task<T> BusyWhile(Task<T> task) {
+        co_await BusyWhile(Task<>(task));
+        co_return task.Result();
+    }
+
+    /// At once, without a fade.
+    void SetBusy(bool isBusy);
+
+private:
+    void FadeTo(bool isBusy);
+
+    Tween fade;
+    Inject<Node> overlay{"Foreground/WidthFirstCanvas/SpinnerRoot"};
+};
+
+}  // namespace tessary::ui
