@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "levels/assets/required_asset.h"
+#include "platform/container/container.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
 #include "platform/text/strings.h"
@@ -131,6 +133,12 @@ CommonConfigAsset& UnionConfigAsset::OwnerOf(const std::string& key) {
         if (config->HasKey(key)) return config->OwnerOf(key);
     }
     throw KeyNotFound(key);
+}
+
+void GlobalConfigAssetInstaller::InstallBindings(Container& container) const {
+    container.BindFactory<AbstractConfigAsset>([&container] {
+        return CommonConfigAsset::FromJson(ReadRequiredAsset(container.Resolve<IAssets>(), "data/config/global.json"));
+    });
 }
 
 }  // namespace tessary::levels

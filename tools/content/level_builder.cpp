@@ -1,0 +1,194 @@
+#include "level_builder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <ranges>
+
+#include <fmt/core.h>
+
+#include "build_cache.h"
+#include "grid_generator.h"
+#include "levels/design/level_design_checker.h"
+
+namespace tessary::content {
+namespace {
+
+using levels::LevelConfigData;
+
+constexpr int levelCount = 500;
+constexpr int levelsPerCategory = 50;
+constexpr std::chrono::sys_days firstDay = std::chrono::year{2026} / 1 / 1;
+constexpr std::chrono::sys_days lastDay = std::chrono::year{2030} / 12 / 31;
+constexpr std::size_t keyboardSize = 14;
+constexpr std::size_t hiddenWordsPerLevel = 2;
+constexpr int reshuffleDepth = 20;
+
+constexpr Vector2Int right{1, 0}, left{-1, 0}, down{0, 1}, up{0, -1};
+constexpr Vector2Int downRight{1, 1}, upRight{1, -1}, downLeft{-1, 1}, upLeft{-1, -1};
+constexpr std::array easiestFirst{right, down, downRight, left, upRight, up, downLeft, upLeft};
+
+struct Stage {
+    int fromLevel, width, height, words, directions;
+
+    GridShape Shape() const {
+        return {width, height, words, {easiestFirst.begin(), easiestFirst.begin() + directions}};
+    }
+};
+
+constexpr Stage stages[] = {
+    {2, 5, 5, 4, 3},    {4, 5, 6, 5, 4},     {8, 6, 6, 5, 4},     {12, 6, 7, 6, 4},  {18, 7, 7, 6, 5},
+    {25, 7, 8, 7, 6},   {45, 7, 8, 8, 7},    {70, 8, 8, 8, 8},    {100, 8, 9, 9, 8}, {150, 8, 9, 10, 8},
+    {200, 9, 9, 10, 8}, {260, 9, 10, 11, 8}, {350, 9, 10, 12, 8},
+};
+// Daily puzzles open early in the game, so the first of a day is the gentler one.
+constexpr Stage dailyStages[] = {{0, 7, 8, 7, 6}, {0, 8, 9, 9, 8}};
+
+GridShape ShapeOfLevel(int index) {
+    if (index == 1) return {5, 5, 4, {right, left, down, downRight}, true};
+    return std::prev(std::ranges::upper_bound(stages, index, {}, &Stage::fromLevel))->Shape();
+}
+
+// Deals themes like cards, so that each is seen about as often and none comes back soon.
+class ThemeDealer {
+public:
+    ThemeDealer(const WordSources& sources, const GridGenerator& generator, std::string seed)
+        : sources(sources), generator(generator), seed(std::move(seed)) {
+        for (const Theme& theme : sources.Themes) deck.push_back(&theme);
+    }
+
+    void Shuffle() { SeededRandom(Hash(seed)).Shuffle(deck); }
+
+    LevelConfigData Deal(const std::string& id, const GridShape& shape) {
+        SeededRandom random(Hash(seed + id));
+        // A change of group is nice to have; a theme that fits is a must.
+        for (bool sameGroupAllowed : {false, true}) {
+            for (auto card = deck.begin(); card != deck.end(); ++card) {
+                const Theme* theme = *card;
+                if (previous && (theme == previous || (theme->Group == previous->Group && !sameGroupAllowed))) continue;
+                auto level = generator.Generate(*theme, shape, random);
+                if (!level) continue;
+                level->Theme = theme->Group;
+                level->SubTheme = theme->Title;
+                deck.erase(card);
+                PutBack(theme, random);
+                return std::move(*level);
+            }
+        }
+        throw ContentError(sources.Folder / "themes.txt", 1,
+                           fmt::format("no theme has {} words for the {} by {} grid of level {}", shape.WordCount,
+                                       shape.Width, shape.Height, id));
+    }
+
+private:
+    // Near the bottom but not always last, or the themes would come round in the same order.
+    void PutBack(const Theme* theme, SeededRandom& random) {
+        const int fromBottom = random.Range(0, std::min(reshuffleDepth, static_cast<int>(deck.size()) / 2) + 1);
+        deck.insert(deck.end() - fromBottom, theme);
+        previous = theme;
+    }
+
+    const WordSources& sources;
+    const GridGenerator& generator;
+    std::string seed;
+    std::vector<const Theme*> deck;
+    const Theme* previous = nullptr;
+};
+
+// Found words uncover their letters in the hidden ones, so hide those that have most in common with the rest.
+// Word 0 stays plain here and below: it is the one kept for missions.
+void HideWords(LevelConfigData& level) {
+    std::vector<int> indexes(level.Words.size() - 1);
+    std::iota(indexes.begin(), indexes.end(), 1);
+    std::ranges::sort(indexes, std::greater{}, [&](int index) {
+        const std::u16string& word = level.Words[index].Word;
+        const auto isShared = [&](char16_t letter) {
+            return std::ranges::count_if(level.Words, [&](const auto& any) { return any.Word.contains(letter); }) > 2;
+        };
+        return std::pair(std::ranges::count_if(word, isShared) * 100 / std::ssize(word), index);
+    });
+    level.HiddenWordIndexes.assign(indexes.begin(), indexes.begin() + hiddenWordsPerLevel);
+    std::ranges::sort(level.HiddenWordIndexes);
+}
+
+// The decoys are common letters, so that the player can form guesses with them.
+void AddRiddle(LevelConfigData& level, const std::u16string& answer, const GridGenerator& generator,
+               SeededRandom& random) {
+    level.RiddleWord = answer;
+    std::u16string& keys = level.RiddleKeyboardLetters;
+    const auto addKey = [&](char16_t letter) {
+        if (keys.size() < keyboardSize && !keys.contains(letter)) keys += letter;
+    };
+    std::ranges::for_each(answer + generator.CommonestLetters(keyboardSize / 2), addKey);
+    for (int draw = 0; draw < 500; ++draw) addKey(generator.RandomLetter(random));
+    std::ranges::sort(keys);
+}
+
+levels::EncodedLevel EncodeChecked(const LevelConfigData& level, bool isDaily, const WordSources& sources) {
+    const auto breaches = levels::CheckLevel(level, level.Index, isDaily);
+    if (!breaches.empty()) throw ContentError(sources.Folder / "themes.txt", 1, breaches.front());
+    return levels::EncodedLevel::Encode(level);
+}
+
+std::string VersionOf(const WordSources& sources) {
+    return fmt::format("{:016x}", Hash(sources.Text));
+}
+
+}  // namespace
+
+levels::GameConfigurationAsset BuildCatalogue(const WordSources& sources, std::string_view seed) {
+    const GridGenerator generator(sources);
+    ThemeDealer dealer(sources, generator, fmt::format("{} levels ", seed));
+    std::vector<std::u16string> answers = sources.Riddles;
+    SeededRandom(Hash(seed)).Shuffle(answers);
+    std::size_t riddleCount = 0;
+
+    levels::GameConfigurationAsset catalogue{VersionOf(sources)};
+    for (int index = 1; index <= levelCount; ++index) {
+        const std::string id = std::to_string(index);
+        const std::string categoryId = std::to_string((index - 1) / levelsPerCategory + 1);
+        if (index % levelsPerCategory == 1) catalogue.CategoryConfigurations.push_back({categoryId});
+
+        // The tutorial takes the first theme of the file that fits.
+        if (index == 2) dealer.Shuffle();
+        LevelConfigData level = dealer.Deal(id, ShapeOfLevel(index));
+        level.Batch = "classic";
+        level.Index = index;
+
+        SeededRandom random(Hash(fmt::format("{} extras {}", seed, id)));
+        if (levels::LevelShouldHaveGoldenWord(index, false)) {
+            level.GoldenWordIndexes = {random.Range(1, level.NbWords())};
+        }
+        if (levels::LevelShouldHaveHiddenWords(index, false)) HideWords(level);
+        if (levels::LevelShouldHaveRiddle(index, false)) {
+            AddRiddle(level, answers[riddleCount++ % answers.size()], generator, random);
+        }
+        catalogue.LevelConfigurations.push_back(
+            {id, categoryId, false, index - 1, EncodeChecked(level, false, sources)});
+    }
+    return catalogue;
+}
+
+levels::DailyGameConfigurationAsset BuildCalendar(const WordSources& sources, std::string_view seed) {
+    const GridGenerator generator(sources);
+    ThemeDealer dealer(sources, generator, fmt::format("{} daily ", seed));
+    dealer.Shuffle();
+
+    levels::DailyGameConfigurationAsset calendar{VersionOf(sources)};
+    for (auto day = firstDay; day <= lastDay; ++day) {
+        const std::chrono::year_month_day parts(day);
+        const std::string date =
+            fmt::format("{}-{:02}-{:02}", int{parts.year()}, unsigned{parts.month()}, unsigned{parts.day()});
+        for (int dailyIndex = 0; dailyIndex < std::ssize(dailyStages); ++dailyIndex) {
+            std::string id = date + std::to_string(dailyIndex);
+            std::erase(id, '-');
+            LevelConfigData level = dealer.Deal(id, dailyStages[dailyIndex].Shape());
+            level.Batch = "daily";
+            level.Index = static_cast<int>(calendar.LevelConfigurations.size()) + 1;
+            calendar.LevelConfigurations.push_back({id, date, dailyIndex, EncodeChecked(level, true, sources)});
+        }
+    }
+    return calendar;
+}
+
+}  // namespace tessary::content
