@@ -1,0 +1,38 @@
+import QtQuick
+import Letterfield
+
+// Text in the game's font, from a localization `key` or from `text`. Given a width, it wraps up to `lines`, then shrinks.
+//   Label { width: 400; key: "Help_Text"; lines: 3; size: Style.textBody; color: Style.inkSoft }
+Text {
+    id: label
+
+    property string key
+    property real size: Style.textBody
+    property int lines: 1
+    // A dark edge below, for white text on a colour or a landscape.
+    property bool raised: false
+    // Its width on one line at full size, for a parent that grows with it.
+    readonly property real naturalWidth: Math.ceil(metrics.advanceWidth) + 2
+
+    text: key ? Texts.get(key) : ""
+    textFormat: Text.PlainText
+    color: Style.ink
+    font.family: Style.font
+    font.bold: true
+    font.pixelSize: size
+    minimumPixelSize: Math.min(size, 13)
+    fontSizeMode: lines === 1 ? Text.HorizontalFit : Text.Fit
+    wrapMode: lines === 1 ? Text.NoWrap : Text.WordWrap
+    maximumLineCount: lines
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    style: raised ? Text.Raised : Text.Normal
+    styleColor: "#590e1430"
+
+    TextMetrics {
+        id: metrics
+
+        font: label.font
+        text: label.text
+    }
+}

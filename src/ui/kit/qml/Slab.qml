@@ -1,0 +1,56 @@
+import QtQuick
+import Letterfield
+
+// The thick plate under buttons, ribbons and tiles: a face on a darker lip. Children lie on the face.
+//   Slab { width: 64; height: 70; radius: 16; color: Style.orange; Label { anchors.centerIn: parent; text: "A" } }
+Item {
+    id: slab
+
+    property color color: Style.white
+    property real radius: (height - lip) / 2
+    property real lip: Style.lip
+    // 0 at rest, 1 when the face has sunk onto the lip.
+    property real sink: 0
+    // A white rim, which sets a coloured plate off from a landscape of its own hue.
+    property real rim: 0
+    property bool shadow: true
+    default property alias content: face.data
+
+    Rectangle {
+        visible: slab.shadow
+        x: -slab.rim
+        y: slab.lip
+        width: slab.width + 2 * slab.rim
+        height: slab.height - slab.lip + slab.rim + 4 - 2 * slab.sink
+        radius: slab.radius + slab.rim
+        color: Style.shadow
+    }
+    Rectangle {
+        visible: slab.rim > 0
+        x: -slab.rim
+        y: face.y - slab.rim
+        width: slab.width + 2 * slab.rim
+        height: slab.height - face.y + 2 * slab.rim
+        radius: slab.radius + slab.rim
+        color: Style.white
+    }
+    Rectangle {
+        y: face.y
+        width: slab.width
+        height: slab.height - face.y
+        radius: slab.radius
+        color: Style.lipOf(slab.color)
+    }
+    Rectangle {
+        id: face
+
+        y: slab.sink * (slab.lip - 1)
+        width: slab.width
+        height: slab.height - slab.lip
+        radius: slab.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Style.lighten(slab.color, 0.24) }
+            GradientStop { position: 0.6; color: slab.color }
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import Letterfield
+
+// A bar whose text changes colour at the edge of the fill, so it reads at any `value`. `gain` is a second, lighter fill.
+//   ProgressBar { objectName: "EndGame/GiftBar"; width: 340; value: 0.75; text: "30 / 40"; fillColor: Style.orange }
+Rectangle {
+    id: bar
+
+    property real value: 0
+    property real gain: 0
+    property string text
+    property alias label: caption
+    property color fillColor: Style.blue
+    property color gainColor: Style.coin
+    // Where the fill ends, for things that fly to it.
+    readonly property alias tip: tip
+
+    implicitWidth: 300
+    implicitHeight: 32
+    radius: height / 2
+    color: Style.track
+
+    component Fill: Item {
+        id: fill
+
+        property real fraction
+        property color color
+        property real fullWidth
+        property string text
+        property real textSize
+
+        width: fullWidth * Math.max(0, Math.min(1, fraction))
+        visible: width > 0
+        clip: true
+
+        Rectangle {
+            // Never narrower than a disc: a sliver is cut from one.
+            width: Math.max(fill.width, height)
+            height: fill.height
+            radius: height / 2
+            gradient: Gradient {
+                GradientStop { position: 0; color: Style.lighten(fill.color, 0.25) }
+                GradientStop { position: 0.55; color: fill.color }
+                GradientStop { position: 1; color: Qt.darker(fill.color, 1.12) }
+            }
+        }
+        Label {
+            width: fill.fullWidth
+            height: fill.height
+            text: fill.text
+            size: fill.textSize
+            color: fill.color.hslHue < 0.17 ? Style.ink : Style.textOn(fill.color)
+            Accessible.ignored: true
+        }
+    }
+
+    Label {
+        id: caption
+
+        anchors.fill: parent
+        text: bar.text
+        size: Math.max(Style.textSmall, Math.round(bar.height * 0.58))
+    }
+    Fill { height: bar.height; fullWidth: bar.width; fraction: bar.gain; color: bar.gainColor; text: caption.text; textSize: caption.size }
+    Fill { id: owned; height: bar.height; fullWidth: bar.width; fraction: bar.value; color: bar.fillColor; text: caption.text; textSize: caption.size }
+    Item {
+        id: tip
+
+        x: owned.width
+        y: bar.height / 2
+    }
+}
