@@ -25,6 +25,13 @@ public:
     virtual const IReadOnlyReactiveProperty<bool>& Available() const = 0;
 };
 
+class IDailyRewardCountController {
+public:
+    virtual ~IDailyRewardCountController() = default;
+    /// The daily rewards consumed so far.
+    virtual const IReadOnlyReactiveProperty<int>& Count() const = 0;
+};
+
 class IDailyRewardAvailableController {
 public:
     virtual ~IDailyRewardAvailableController() = default;

@@ -1,0 +1,111 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/finally.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preference_store.h"
+#include "platform/testing/frame_test.h"
+
+namespace tessary {
+namespace {
+
+/// Writes beyond this size fail as they do on a full disk or, with SIG_DFL, kill the process halfway.
+auto LimitFileSize(rlim_t bytes, sighandler_t onExcess) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limited{bytes, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const sighandler_t handler = std::signal(SIGXFSZ, onExcess);
+    return Finally([before, handler] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    });
+}
+
+constexpr rlim_t Room = 1 << 22;
+const std::string TooLarge(2 * Room, 'x');
+
+class Storage : public ::testing::Test {
+protected:
+    void Restart() {
+        data.reset();
+        data.emplace(folder.Path());
+    }
+
+    TemporaryFolder folder;
+    std::optional<DataFolder> data{folder.Path()};
+    std::string file = PersistentDataPath("save.json");
+    std::vector<std::string> logged;
+    LogListener listener{[this](LogLevel, std::string_view line) { logged.emplace_back(line); }};
+};
+
+TEST_F(Storage, AFullDiskKeepsThePreviousContent) {
+    ReplaceFile(file, "before");
+    const auto limit = LimitFileSize(Room, SIG_IGN);
+    EXPECT_THROW(ReplaceFile(file, TooLarge), FileException);
+    EXPECT_EQ(ReadFile(file), "before");
+    EXPECT_FALSE(FileExists(file + ".tmp"));
+}
+
+TEST_F(Storage, AKillInTheMiddleOfAWriteKeepsThePreviousContent) {
+    ReplaceFile(file, "before");
+    const auto dieWriting = [&] {
+        const auto limit = LimitFileSize(Room, [](int) { std::raise(SIGKILL); });
+        ReplaceFile(file, TooLarge);
+    };
+    EXPECT_EXIT(dieWriting(), ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadFile(file), "before");
+    ReplaceFile(file, "after");
+    EXPECT_EQ(ReadFile(file), "after");
+}
+
+TEST_F(Storage, ASecondCopyCannotOpenTheFolder) {
+    EXPECT_THROW(DataFolder{folder.Path()}, DataFolderInUseException);
+    EXPECT_EQ(PersistentDataPath("save.json"), file);
+}
+
+TEST_F(Storage, PreferencesSurviveARestart) {
+    PreferenceStore::SetInt("zero", 0);
+    PreferenceStore::SetLong("ticks", 638'448'084'000'000'001);
+    PreferenceStore::SetFloat("ratio", 0.1F);
+    PreferenceStore::SetBool("seen", true);
+    PreferenceStore::SetString("name", "Søren 🦊");
+    PreferenceStore::SetString("gone", "");
+    PrefsHelper::DeleteAndSave("gone");
+    Restart();
+
+    EXPECT_EQ(PreferenceStore::GetInt("zero", 1), 0);
+    EXPECT_EQ(PreferenceStore::GetLong("ticks"), 638'448'084'000'000'001);
+    EXPECT_EQ(PreferenceStore::GetFloat("ratio"), 0.1F);
+    EXPECT_TRUE(PreferenceStore::GetBool("seen"));
+    EXPECT_EQ(PreferenceStore::GetString("name"), "Søren 🦊");
+    EXPECT_EQ(PreferenceStore::GetString("gone", "default"), "default");
+    EXPECT_FALSE(PreferenceStore::HasKey("gone"));
+}
+
+TEST_F(Storage, AFailedPreferenceSaveIsOnlyLoggedAndTriedAgain) {
+    PrefsHelper::SetAndSaveInt("coins", 5);
+    const std::string saved = ReadFile(PersistentDataPath("preferences.json"));
+    {
+        const auto limit = LimitFileSize(Room, SIG_IGN);
+        PrefsHelper::SetAndSaveString("large", TooLarge);
+    }
+    EXPECT_EQ(logged.size(), 1U);
+    EXPECT_EQ(ReadFile(PersistentDataPath("preferences.json")), saved);
+
+    PreferenceStore::Save();
+    EXPECT_GT(std::filesystem::file_size(PersistentDataPath("preferences.json")), TooLarge.size());
+}
+
+TEST_F(Storage, DamagedPreferencesAreSetAside) {
+    ReplaceFile(PersistentDataPath("preferences.json"), R"({"coins": 5)");
+    Restart();
+    PrefsHelper::SetAndSaveInt("coins", 0);
+    EXPECT_EQ(logged.size(), 1U);
+    EXPECT_EQ(ReadFile(PersistentDataPath("preferences.json.damaged")), R"({"coins": 5)");
+}
+
+}  // namespace
+}  // namespace tessary
