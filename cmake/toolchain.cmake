@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     "SHELL:-Xclang -fno-pch-timestamp")
+# The stable_sort of libstdc++ 12 calls a function that it has itself deprecated, and clang 19 reports that.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 # Thin archives only point at the objects, which saves copying them at every rebuild.

@@ -43,6 +43,10 @@ public:
     virtual Result<Exception> SafeCopyFileIfPresent(const std::string& fromPath, const std::string& destinationPath,
                                                     CopyOptions options) = 0;
 
+    /// The encryption of the files, for a secret that is kept somewhere else.
+    virtual std::string EncryptText(std::string_view text) const = 0;
+    virtual Result<std::string, Exception> SafeDecryptText(std::string_view text) const = 0;
+
     template <class Deserialize>
     auto SafeReadFileAndConvert(const std::string& path, Deserialize deserialize, bool useEncryption = false) {
         return SafeReadText(path, useEncryption).MapSafe(deserialize);
@@ -127,6 +131,10 @@ public:
     Result<Exception> SafeDeleteFile(const std::string& path) override;
     Result<Exception> SafeCopyFileIfPresent(const std::string& fromPath, const std::string& destinationPath,
                                             CopyOptions options) override;
+    std::string EncryptText(std::string_view text) const override { return EncryptString(text, encryptionKey, vector); }
+    Result<std::string, Exception> SafeDecryptText(std::string_view text) const override {
+        return Attempt([&] { return DecryptString(text, encryptionKey, vector); });
+    }
 
 private:
     std::string encryptionKey;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backend/http/server_status.h"
+#include "backend/user/profile_records.h"
+#include "platform/tasks/task.h"
+
+namespace tessary::backend {
+
+/// Profiles, through a cache that outlives the process. Every failure of a request reaches the caller.
+class IUserService {
+public:
+    virtual ~IUserService() = default;
+
+    virtual Task<GetServerStatusResponse> GetServerStatusAsync(std::string gameId, CancellationToken token) = 0;
+    virtual Task<GetUserInfoResponse> GetUserInfoAsync(std::string gameId, std::string userId,
+                                                       CancellationToken token) = 0;
+    /// The cached profiles come first; an unknown id has no entry.
+    virtual Task<GetUsersInfoResponse> GetUsersInfoAsync(std::string gameId, std::vector<std::string> userIds,
+                                                         CancellationToken token) = 0;
+
+    /// A refused change is not a failure: the reply's flags tell why.
+    virtual Task<SetUserInfoResponse> SetUserNameAsync(std::string gameId, std::string name,
+                                                       CancellationToken token) = 0;
+    virtual Task<SetUserInfoResponse> SetUserPictureAsync(std::string gameId, std::string picture,
+                                                          CancellationToken token) = 0;
+};
+
+}  // namespace tessary::backend

@@ -1,0 +1,43 @@
+#include "leaderboard-bundle/services/internal/bundle_log.h"
+#include "leaderboard-bundle/services/internal/client_bundle_service.h"
+
+namespace tessary::leaderboard_bundle {
+namespace {
+
+constexpr auto OldestServer = "2.0.0";
+
+/// A server that is too old or out of reach only leaves a line in the log.
+Task<> CheckServerVersion(std::string serverName, Task<backend::GetServerStatusResponse> status) {
+    constexpr auto Check = "CheckServerVersion";
+    try {
+        const auto version = (co_await status).Version;
+        if (!version) throw std::runtime_error("The server gave no version.");
+        if (*version < backend::Version::Parse(OldestServer)) {
+            LogError(Format("[{0}] Server {1} version ERROR (targetVersion={2}, serverVersion={3})", Check, serverName,
+                            OldestServer, *version));
+        }
+    } catch (const std::exception& error) {
+        LogError(Format("[{0}] Exception while checking server {1} version: {2}", Check, serverName, error.what()));
+    }
+}
+
+}  // namespace
+
+void ClientBundleService::InitializeController() {
+    if (appleSignInCredentialsRevokedStream) {
+        appleSignInCredentialsRevokedStream
+            ->Subscribe([this](const AppleSignInCredentialsRevokedSignal& signal) {
+                HandleAppleSignInCredentialsRevoked(signal);
+            })
+            .AddTo(Disposable);
+    }
+    CheckServerStatus();
+}
+
+void ClientBundleService::CheckServerStatus() {
+    const std::string gameId = (*getGameIdFunc)();
+    CheckServerVersion("User", userService->GetServerStatusAsync(gameId, Token())).Forget();
+    CheckServerVersion("Leaderboard", leaderboardService->GetServerStatusAsync(gameId, Token())).Forget();
+}
+
+}  // namespace tessary::leaderboard_bundle

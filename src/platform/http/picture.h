@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tessary {
+
+/// A picture that is not part of the game's content.
+struct Picture {
+    std::string Name;
+    /// What an image of a scene takes as its source.
+    std::string Source;
+};
+
+/// Empty when the bytes are no picture. Any thread may call this.
+std::optional<Picture> DecodePicture(std::string name, const std::string& bytes);
+
+}  // namespace tessary

@@ -1,0 +1,143 @@
+#include "platform/http/qt_web_transport.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QThread>
+#include <mutex>
+#include <optional>
+
+#include "platform/finally.h"
+#include "platform/tasks/waits.h"
+
+namespace tessary {
+namespace {
+
+/// One request, as the two threads share it.
+class Transfer {
+public:
+    explicit Transfer(std::shared_ptr<void> job) : job(std::move(job)) {}
+
+    /// Lets a stepped clock go on.
+    void Finish(WebResponse outcome) {
+        const std::scoped_lock lock(mutex);
+        if (!response) response = std::move(outcome);
+        job.reset();
+    }
+
+    bool IsFinished() const {
+        const std::scoped_lock lock(mutex);
+        return response.has_value();
+    }
+
+    WebResponse TakeResponse() {
+        const std::scoped_lock lock(mutex);
+        return std::move(response.value());
+    }
+
+    /// Only the network thread touches it.
+    QPointer<QNetworkReply> Reply;
+
+private:
+    mutable std::mutex mutex;
+    std::shared_ptr<void> job;
+    std::optional<WebResponse> response;
+};
+
+bool IsOnThisMachine(const QUrl& url) {
+    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+QNetworkRequest ToQt(const WebRequest& request, const QUrl& url) {
+    QNetworkRequest converted(url);
+    // Qt insists on a content type for every POST, and warns when it has to pick one.
+    if (request.Method == HttpMethod::Post) converted.setRawHeader("Content-Type", "application/octet-stream");
+    for (const auto& [name, value] : request.Headers) {
+        converted.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    }
+    return converted;
+}
+
+WebResponse FromQt(QNetworkReply& reply) {
+    constexpr int FirstErrorStatus = 400;
+    WebResponse response;
+    response.StatusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    for (const auto& [name, value] : reply.rawHeaderPairs()) response.Headers[name.toStdString()] = value.toStdString();
+    if (reply.isOpen()) response.Body = reply.readAll().toStdString();
+    if (response.StatusCode >= FirstErrorStatus) {
+        const QByteArray reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+        response.Error = std::to_string(response.StatusCode) + " " + reason.toStdString();
+    } else if (reply.error() != QNetworkReply::NoError) {
+        response.Error = reply.errorString().toStdString();
+    }
+    return response;
+}
+
+}  // namespace
+
+class QtWebTransport::NetworkThread {
+public:
+    NetworkThread() {
+        thread.setObjectName("network");
+        manager->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, manager, &QObject::deleteLater);
+        thread.start();
+    }
+
+    ~NetworkThread() {
+        thread.quit();
+        thread.wait();
+    }
+
+    void Start(WebRequest request, QUrl url, std::shared_ptr<Transfer> transfer) {
+        QMetaObject::invokeMethod(manager, [this, request = std::move(request), url = std::move(url), transfer] {
+            QNetworkReply* reply = request.Method == HttpMethod::Get
+                                       ? manager->get(ToQt(request, url))
+                                       : manager->post(ToQt(request, url), QByteArray::fromStdString(request.Body));
+            transfer->Reply = reply;
+            QObject::connect(reply, &QNetworkReply::finished, manager, [reply, transfer] {
+                transfer->Finish(FromQt(*reply));
+                reply->deleteLater();
+            });
+        });
+    }
+
+    void Abort(std::shared_ptr<Transfer> transfer) {
+        transfer->Finish({.Error = "Aborted"});
+        QMetaObject::invokeMethod(manager, [transfer = std::move(transfer)] {
+            if (transfer->Reply) transfer->Reply->abort();
+        });
+    }
+
+private:
+    QThread thread;
+    QNetworkAccessManager* manager = new QNetworkAccessManager;
+};
+
+QtWebTransport::QtWebTransport(double patience) : patience(patience) {}
+
+QtWebTransport::~QtWebTransport() = default;
+
+Task<WebResponse> QtWebTransport::Send(WebRequest request, CancellationToken token) {
+    const QUrl url(QString::fromStdString(request.Url));
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
+        co_await NextFrame(token);
+        co_return WebResponse{.Error = "Not a web address: " + request.Url};
+    }
+
+    if (!network) network = std::make_shared<NetworkThread>();
+    FrameLoop& loop = FrameLoop::Current();
+    const auto transfer = std::make_shared<Transfer>(IsOnThisMachine(url) ? loop.BeginJob(patience) : nullptr);
+    network->Start(std::move(request), url, transfer);
+    const Finally abortIfCancelled([thread = network, transfer] {
+        if (!transfer->IsFinished()) thread->Abort(transfer);
+    });
+
+    // Polled, so that replies reach the game in the order of their requests and a run can be repeated exactly.
+    co_await WaitUntil(
+        [&loop, start = loop.Frame(), transfer] { return loop.Frame() > start && transfer->IsFinished(); }, token);
+    co_return transfer->TakeResponse();
+}
+
+}  // namespace tessary
