@@ -17,14 +17,10 @@ public:
     std::size_t MemoryUsed() const;
 
 private:
-    bool GetBit(std::size_t index) const;
-    std::size_t GetRank(std::size_t index) const;
-    std::size_t GetChildIndex(std::size_t index) const { return 2 * GetRank(index) + 2; }
-    std::uint64_t BitsAt(std::size_t wordIndex) const;
-
-    std::vector<std::uint8_t> nodesHasChildren;
-    // The asset's counts as running totals, so that a rank costs one read and a few popcounts.
-    std::vector<std::uint32_t> rankOfBlock;
+    // The asset counts per 255 bits, which leaves up to five popcounts for each step of a look-up.
+    // A running total per 64 bits leaves one.
+    std::vector<std::uint64_t> nodesHasChildren;
+    std::vector<std::uint32_t> setBitsBefore;
 };
 
 }  // namespace tessary::gameplay_model
