@@ -1,5 +1,6 @@
 #include "levels/catalogue/level_services.h"
 #include "levels/config/config_values.h"
+#include "levels/design/configuration_check.h"
 #include "levels/tests/levels_test.h"
 #include "levels/unlocks/unlockable_content.h"
 
@@ -105,6 +106,15 @@ TEST_F(CatalogueTest, UnusableContentIsNamedAndLeavesTheSaveAlone) {
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("GameConfigurationAsset is corrupted and got exception : ")));
         EXPECT_EQ(ReadSaveFile("userSaveData-en_US.json"), save);
     }
+}
+
+TEST_F(CatalogueTest, TheDesignCheckWalksAuthoredLevelsThenDailyPuzzles) {
+    StartGame();
+    CheckLevelDesign(Current<CurrentGameConfiguration>());
+    const auto errors = TakeErrors();
+    EXPECT_THAT(errors, Contains("Level 10 has no words").Times(1));
+    EXPECT_THAT(errors, Not(Contains(StartsWith("Level 11 "))));
+    EXPECT_THAT(errors, Contains("Level 1 has no words").Times(11));
 }
 
 TEST_F(CatalogueTest, ALockedLevelNeedsItsLevelsAndItsVideo) {
