@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/timeline.h"
 
 namespace tessary::ui {

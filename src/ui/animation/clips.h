@@ -61,6 +61,7 @@ private:
     };
 
     void OnDestroy() override { DestroyAll(); }
+    bool IsConfigured() const;
     void Populate();
     void DestroyAll();
     void Place(const Copy& copy, double lerp) const;

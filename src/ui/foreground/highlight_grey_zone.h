@@ -31,7 +31,7 @@ public:
     bool Visible = false;
 
 private:
-    void AddHole(Vec2 center, Vec2 size, double radius, double degrees = 0);
+    void AddHole(Vec2 center, Vec2 size, double radius, double radians = 0);
 
     Value::List holes;
     Inject<Node> root{"Foreground/Controllable/GreyZone"};

@@ -45,10 +45,9 @@ public:
     void Reset();
 
 private:
-    enum class Buttons { None, GotIt, ConfirmDecline };
-
-    Task<bool> Present(std::string text, Node zone, Buttons buttons, TaskCreator<bool> answer, CancellationToken token);
-    void Hide() const;
+    /// Stays open until `yes` or `no` ends, and answers which. `buttons` names a set of the view's buttons.
+    Task<bool> Present(std::string text, Node zone, std::string buttons, TaskCreator<> yes, TaskCreator<> no,
+                       CancellationToken token);
 
     /// The source of the box that is open, if one is.
     std::shared_ptr<CancellationTokenSource> openTokenSource;

@@ -36,10 +36,13 @@ private:
     };
 
     void Arrange();
-    bool ShowRowsInView();
+    void RecycleRowsOutOfView();
+    void ShowRowsInView();
+    bool IsInView(double top, double height) const;
     Row TakeRow(int index);
     void Recycle(Row row);
     void Refill(int index, Row& row);
+    void PrepareSticky();
     void PlaceSticky() const;
     double TopOf(int index) const;
     double HeightOf(int index) const;
@@ -54,6 +57,8 @@ private:
     std::optional<int> stickyIdx;
     Row sticky;
     bool arranging = false;
+    double scroll = 0;
+    Vec2 viewport;
 };
 
 /// A recycling list of models, whose rows are `TItemViewExposer`s.

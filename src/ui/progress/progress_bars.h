@@ -20,7 +20,10 @@ public:
     Text ProgressText = *this;
 
 private:
+    Tween Restart(double start, double end, double duration);
+
     double progress = 0;
+    Tween fill;
 };
 
 /// Shows the progress already owned in one colour and the gain in another.
@@ -39,7 +42,6 @@ public:
 
 private:
     void BeginGain(double startProgress, double endProgress);
-    Tween Gain(double startProgress, double endProgress, double animationDuration);
 
     double progress = 0;
     Subject<> progressAnimationCompleteSubject;
@@ -48,11 +50,14 @@ private:
 /// Scales any item along one axis.
 class ScaleProgressAnimationScript : public SceneComponent {
 public:
-    void Init(double initValue) const;
+    void Init(double initValue) const { SetScale(ScaleWith(initValue)); }
     Tween PlayScale(double start, double end, double duration) const;
     Task<> TaskPlayScale(double start, double end, double duration) const;
 
     bool Vertical = false;
+
+private:
+    Vec2 ScaleWith(double value) const;
 };
 
 }  // namespace tessary::ui

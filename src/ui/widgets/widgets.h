@@ -4,7 +4,6 @@
 
 #include "platform/engine/scene_component.h"
 #include "platform/engine/services.h"
-#include "platform/time/clock.h"
 
 namespace tessary::ui {
 
@@ -43,11 +42,10 @@ private:
     void FollowPointer();
 
     bool dragging = false;
-    DateTime beginDate;
+    double beginTime = 0;
     Vec2 beginPosition;
     Subject<> rightSwipe, leftSwipe, upSwipe, downSwipe, endDragWithoutSwipe;
     Inject<IInput> input;
-    Inject<IClock> clock;
 };
 
 }  // namespace tessary::ui

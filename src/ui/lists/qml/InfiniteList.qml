@@ -4,11 +4,18 @@ import Letterfield
 // An endless list of pooled rows, run by InfiniteListV3Installer. A row sets its own width and height.
 //   InfiniteList { objectName: "Themes/List"; anchors.fill: parent; row: ThemeRow {} }
 Item {
+    id: list
+
     property Component row
     readonly property alias container: container
 
+    signal wheeled(real distance)
+
     clip: true
 
+    WheelHandler {
+        onWheel: event => list.wheeled(-event.angleDelta.y * 0.75)
+    }
     Item {
         id: container
 

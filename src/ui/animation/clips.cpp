@@ -1,0 +1,71 @@
+#include "ui/animation/clips.h"
+
+#include <cmath>
+
+#include "platform/log.h"
+
+namespace tessary::ui {
+
+void ElemTranslationConfig::ProcessFrame(const ClipTime& time) {
+    if (!Main || !StartPoint || !EndPoint) return;
+    const double progress = time.Progress();
+    const Vec2 from = StartPoint.ToWorld(DecalStartPoint);
+    const Vec2 to = EndPoint.ToWorld(DecalEndPoint);
+    Main.SetPosition({Lerp(from.X, to.X, Clamp01(xCurve(progress))), Lerp(from.Y, to.Y, Clamp01(yCurve(progress)))});
+    if (!alphaCurve.Keys.empty()) Main.SetAlpha(alphaCurve(progress));
+}
+
+void ElementLerpingConfig::SetConfig(double startValue, double endValue, std::string lerpingTextConstructor) {
+    textConstructor = std::move(lerpingTextConstructor);
+    StartValue = startValue;
+    EndValue = endValue;
+    SetText(startValue);
+}
+
+void ElementLerpingConfig::SetText(double value) const {
+    // nearbyint rounds halves to the even neighbour.
+    std::string text = localizationManager->GetNumberStringFormat(std::nearbyint(value));
+    try {
+        if (!textConstructor.empty()) text = Format(textConstructor, text);
+    } catch (const std::exception& error) {
+        Log::Warning("Counter format \"{}\" does not fit: {}", textConstructor, error.what());
+    }
+    Label.SetText(text);
+}
+
+void ElementLerpingConfig::ProcessFrame(const ClipTime& time) {
+    if (!Label) return Log::Error("Trying to lerp with missing text");
+    if (time.Progress() == 1) return SetText(EndValue);
+    if (StartValue != EndValue) SetText(Lerp(StartValue, EndValue, Clamp01(curve(time.Progress()))));
+}
+
+void ProgressBarTimelineScript::SetStart(double value) {
+    startPoint = value;
+    Show(value);
+}
+
+void ProgressBarTimelineScript::ProcessFrame(const ClipTime& time) {
+    const double value = Lerp(startPoint, endPoint, time.Progress());
+    Show(std::abs(value - endPoint) < Get("precision").AsNumber() ? endPoint : value);
+}
+
+void ProgressBarTimelineScript::Show(double value) const {
+    Get("bar").AsNode().Set("value", value);
+}
+
+void RotationBehaviour::ProcessFrame(const ClipTime& time) {
+    const auto within = [&](double seconds) { return std::clamp(seconds, 0.0, time.Duration); };
+    const double elapsed = std::max(0.0, within(time.Time) - within(time.Previous));
+    const Node item = Get("item").AsNode();
+    item.SetRotation(std::fmod(item.Rotation() + Get("anglePerSec").AsNumber() * elapsed, 360));
+}
+
+void ParticlesBehaviour::OnPlay() {
+    effect.Play();
+}
+
+void ParticlesBehaviour::ProcessFrame(const ClipTime& /*time*/) {
+    if (!effect) Log::Warning("Particle System Not Assigned !");
+}
+
+}  // namespace tessary::ui

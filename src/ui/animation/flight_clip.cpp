@@ -1,0 +1,93 @@
+#include <cmath>
+
+#include "platform/log.h"
+#include "ui/animation/clips.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr double ArrivalProgress = 0.9;
+
+/// A cubic curve whose two inner control points both lie at `bend`.
+Vec2 Bezier(Vec2 from, Vec2 bend, Vec2 to, double t) {
+    t = Clamp01(t);
+    return Lerp(Lerp(from, bend, 1 - (1 - t) * (1 - t)), Lerp(bend, to, t * t), t);
+}
+
+}  // namespace
+
+void PopulateAndTranslateConfig::OnGraphStart() {
+    if (!Get("lazyInstantiate").AsBool()) Populate();
+}
+
+void PopulateAndTranslateConfig::OnPlay() {
+    if (Get("lazyInstantiate").AsBool()) Populate();
+}
+
+void PopulateAndTranslateConfig::ProcessFrame(const ClipTime& time) {
+    const double span = delta * (static_cast<double>(currentAnimation.size()) - 1) + 1;
+    int arrivals = 0;
+    double headStart = 0;
+    for (Copy& copy : currentAnimation) {
+        const double lerp = Clamp01(span * time.Progress() - headStart);
+        Place(copy, lerp);
+        if (!std::exchange(copy.Arrived, lerp > ArrivalProgress) && copy.Arrived) ++arrivals;
+        headStart += delta;
+    }
+    // After the loop, because a listener may stop the timeline and with it the copies.
+    for (; arrivals > 0; --arrivals) {
+        Call("arrived");
+        singleTranslateCompleteEvent.OnNext();
+    }
+}
+
+void PopulateAndTranslateConfig::OnPause(const ClipTime& /*time*/) {
+    if (Get("immediateDestroy").AsBool()) DestroyAll();
+}
+
+bool PopulateAndTranslateConfig::IsConfigured() const {
+    std::string missing;
+    if (!StartPoint) missing += " - Start Point is null";
+    if (!EndPoint) missing += " - End point is null";
+    if (!Layer) missing += " - Parent is null";
+    if (missing.empty()) return true;
+    Log::Exception("Impossible to initialize Populate and translate behaviour ! \"Config {}{}\"", Name(), missing);
+    return false;
+}
+
+void PopulateAndTranslateConfig::Populate() {
+    DestroyAll();
+    if (NbElems <= 0 || !IsConfigured()) return;
+    startPos = StartPoint.WorldRect().Center();
+    endPos = EndPoint.WorldRect().Center();
+    for (int i = 0; i < NbElems; ++i) {
+        const Copy& copy = currentAnimation.emplace_back(Prefab.Instantiate(Layer), curved ? DrawBend() : Vec2());
+        Place(copy, 0);
+        copy.Item.SetAlpha(0);
+    }
+}
+
+void PopulateAndTranslateConfig::DestroyAll() {
+    for (const Copy& copy : std::exchange(currentAnimation, {})) copy.Item.Destroy();
+}
+
+void PopulateAndTranslateConfig::Place(const Copy& copy, double lerp) const {
+    copy.Item.SetPosition(GetLerpPos(lerp, copy.Bend));
+    copy.Item.SetScale(scaleCurve(lerp));
+    copy.Item.SetAlpha(alphaCurve(lerp));
+}
+
+Vec2 PopulateAndTranslateConfig::GetLerpPos(double lerp, Vec2 bend) const {
+    const double along = moveCurve(lerp);
+    if (curved) return Bezier(startPos, bend, endPos, along);
+    return Lerp(startPos, endPos, Clamp01(along)) + Vec2{xCurve(along), yCurve(along)};
+}
+
+Vec2 PopulateAndTranslateConfig::DrawBend() const {
+    const double dispersion = Get("dispersion").AsNumber();
+    const Vec2 center = MiddlePoint ? MiddlePoint.WorldRect().Center() : (startPos + endPos) / 2;
+    const Vec2 reach = (MiddlePoint ? Vec2{1, 1} : (endPos - startPos) / 2) * dispersion;
+    return center + Vec2{reach.X * random->Range(-1.0, 1.0), reach.Y * random->Range(-1.0, 1.0)};
+}
+
+}  // namespace tessary::ui

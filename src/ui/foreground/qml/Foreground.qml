@@ -1,0 +1,92 @@
+import QtQuick
+import Letterfield
+
+// What lies above every menu and popup. Its children lie above the tutorials' dimming and below the hand.
+Item {
+    id: foreground
+
+    default property alias content: tutorialLayer.data
+
+    anchors.fill: parent
+
+    component MessageZone: Item {
+        property real at
+
+        x: (parent.width - width) / 2
+        y: parent.height * at - height / 2
+        width: Style.contentWidth
+        height: 220
+    }
+
+    SafeZone {
+        ShopIcon {
+            id: shopIcon
+
+            objectName: "ForegroundMenu/ShopButton"
+            x: parent.width - width - Style.margin + 4
+            y: Style.margin + 3
+        }
+        CoinPill {
+            id: starCounter
+
+            objectName: "Foreground/StarCounter"
+            x: shopIcon.x - width - Style.gap
+            y: shopIcon.y
+            visible: opacity > 0
+            opacity: 0
+            icon: "star"
+
+            Timeline {
+                objectName: "HeaderStarsAppearTimeline"
+
+                Track { target: starCounter; property: "opacity"; keys: [[0, 0], [0.2, 1]] }
+            }
+            Timeline {
+                objectName: "HeaderStarsDisappearTimeline"
+
+                Track { target: starCounter; property: "opacity"; keys: [[0, 1], [0.2, 0]] }
+            }
+        }
+        MessageZone { objectName: "ControllableMessageZoneTarget_Top"; at: 0.27 }
+        MessageZone { objectName: "ControllableMessageZoneTarget_Middle"; at: 0.5 }
+        MessageZone { objectName: "ControllableMessageZoneTarget_Bottom"; at: 0.75 }
+    }
+
+    Scrim {
+        id: grey
+
+        objectName: "Foreground/WidthFirstCanvas/GreyBackgroundRoot"
+        visible: false
+
+        NumberAnimation on opacity { running: grey.visible; from: 0; to: 1; duration: Style.smooth }
+    }
+    GreyZone { objectName: "Foreground/Controllable/GreyZone" }
+    Item {
+        id: tutorialLayer
+
+        objectName: "Foreground/TutorialLayer"
+        anchors.fill: parent
+    }
+    TutorialBox { objectName: "Foreground/MessageBox" }
+
+    Item {
+        objectName: "Foreground/Hand"
+        visible: false
+
+        Icon {
+            // The finger tip is this item's origin.
+            x: -size * 48 / 128
+            y: -size * 8 / 128
+            name: "hand"
+            size: 112
+        }
+    }
+
+    Scrim {
+        objectName: "Foreground/WidthFirstCanvas/SpinnerRoot"
+        visible: false
+        opacity: 0
+
+        Spinner { anchors.centerIn: parent; size: 96 }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import Letterfield
+
+// Dims the screen around `zone`, or around `holes`, and lets taps through on the zone alone.
+Item {
+    id: root
+
+    readonly property alias zone: zone
+    property bool withBorder: true
+    property bool withMask: false
+    // Rounded rectangles: x and y of the centre, counted from ours; width, height, radius and angle.
+    property var holes: []
+
+    readonly property real padding: 8
+    readonly property var zoneHole: ({
+        x: zone.x + (zone.width - width) / 2, y: zone.y + (zone.height - height) / 2,
+        width: zone.width + 2 * padding, height: zone.height + 2 * padding, radius: frame.radius, angle: 0
+    })
+    readonly property var cutOuts: withMask ? holes : [zoneHole]
+
+    anchors.fill: parent
+    visible: false
+    onCutOutsChanged: dimming.requestPaint()
+    onVisibleChanged: dimming.requestPaint()
+
+    component Blocker: TapArea { interactable: false }
+
+    Canvas {
+        id: dimming
+
+        anchors.fill: parent
+        onPaint: {
+            const context = getContext("2d")
+            context.reset()
+            context.fillStyle = Style.scrim
+            context.fillRect(0, 0, width, height)
+            context.globalCompositeOperation = "destination-out"
+            context.fillStyle = "black"
+            for (const hole of root.cutOuts) {
+                const radius = Math.min(hole.radius, hole.width / 2, hole.height / 2)
+                context.save()
+                context.translate(width / 2 + hole.x, height / 2 + hole.y)
+                context.rotate(hole.angle)
+                context.beginPath()
+                context.roundedRect(-hole.width / 2, -hole.height / 2, hole.width, hole.height, radius, radius)
+                context.fill()
+                context.restore()
+            }
+        }
+
+        NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Style.smooth }
+    }
+    Item {
+        id: zone
+
+        Rectangle {
+            id: frame
+
+            anchors.fill: parent
+            anchors.margins: -root.padding
+            visible: root.withBorder
+            radius: Style.cardRadius
+            color: "transparent"
+            border.color: Style.coin
+            border.width: 4
+
+            SequentialAnimation on anchors.margins {
+                running: frame.visible
+                loops: Animation.Infinite
+
+                NumberAnimation { from: -root.padding - 1; to: -root.padding - 4; duration: 550; easing.type: Easing.InOutSine }
+                NumberAnimation { to: -root.padding - 1; duration: 550; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+
+    Blocker { width: root.width; height: zone.y }
+    Blocker { y: zone.y + zone.height; width: root.width; height: root.height - y }
+    Blocker { y: zone.y; width: zone.x; height: zone.height }
+    Blocker { x: zone.x + zone.width; y: zone.y; width: root.width - x; height: zone.height }
+}

@@ -1,0 +1,45 @@
+#include "ui/foreground/tutorial_service.h"
+
+#include "platform/finally.h"
+
+namespace tessary::ui {
+
+Task<> TutorialService::ShowTutorial(std::string text, Node zone, TaskCreator<> taskCreator, CancellationToken token,
+                                     Highlight highlight) {
+    return BackgroundTask(messageBox->Show(std::move(text), zone, std::move(taskCreator), token), highlight);
+}
+
+Task<> TutorialService::ShowTutorialWithGotItButton(std::string text, Node zone, CancellationToken token,
+                                                    Highlight highlight) {
+    return BackgroundTask(messageBox->ShowWithGotItButton(std::move(text), zone, token), highlight);
+}
+
+Task<bool> TutorialService::ShowTutorialWithGotItButton(std::string text, Node zone, TaskCreator<> taskCreator,
+                                                        CancellationToken token, Highlight highlight) {
+    return OverBackground(messageBox->ShowWithGotItButton(std::move(text), zone, std::move(taskCreator), token),
+                          highlight);
+}
+
+Task<bool> TutorialService::ShowTutorialWithConfirmOrDecline(std::string text, Node zone, CancellationToken token,
+                                                             Highlight highlight) {
+    return OverBackground(messageBox->ShowWithConfirmDeclineButton(std::move(text), zone, token), highlight);
+}
+
+Task<> TutorialService::BackgroundTask(Task<> box, Highlight highlight) {
+    // A box that never opened has superseded nothing, and gets no background.
+    if (box.IsCompleted()) co_return co_await box;
+
+    background.Dispose();
+    if (highlight.Target) {
+        highlightGreyZoneController->SetZonePositionAndSize(highlight.Target);
+        highlightGreyZoneController->Show(highlight.WithBorder, false);
+        background = Subscription([this] { highlightGreyZoneController->Hide(); });
+    } else {
+        greyBackGroundTransform->SetActive(true);
+        background = Subscription([this] { greyBackGroundTransform->SetActive(false); });
+    }
+    const Finally takeDown([own = background] { own.Dispose(); });
+    co_await box;
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,142 @@
+#include "ui/lists/recycler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/finally.h"
+
+namespace tessary::ui {
+
+void RecyclingScrollView::Awake() {
+    Merge(OnSignal("contentYChanged"), OnSignal("heightChanged"), OnSignal("widthChanged"))
+        .Subscribe([this] { Arrange(); })
+        .AddTo(Disposable);
+}
+
+void RecyclingScrollView::ResetItems(int count, std::optional<int> stickyIndex) {
+    for (auto& [index, row] : std::exchange(shown, {})) Recycle(std::move(row));
+    heights.assign(count, 0);
+    const bool isInside = !stickyIndex || (*stickyIndex >= 0 && *stickyIndex < count);
+    stickyIdx = isInside ? stickyIndex : std::nullopt;
+    PrepareSticky();
+    Call("jumpTo", {0});
+    Arrange();
+    if (!isInside) throw std::out_of_range("The sticky row is not in the list");
+}
+
+void RecyclingScrollView::ScrollTo(int index, double alignment) {
+    if (index < 0 || index >= std::ssize(heights)) throw std::out_of_range("No such row to scroll to");
+    // The first jump measures the rows around the target, and the second allows for what they turned out to be.
+    for (int pass = 0; pass < 2; ++pass) Call("jumpTo", {TopOf(index) - (Size().Y - HeightOf(index)) * alignment});
+}
+
+void RecyclingScrollView::UpdateAllItems() {
+    for (auto& [index, row] : shown) Refill(index, row);
+    if (stickyIdx) Refill(*stickyIdx, sticky);
+    Arrange();
+}
+
+void RecyclingScrollView::UpdateItem(int index) {
+    if (const auto found = shown.find(index); found != shown.end()) {
+        Recycle(std::move(shown.extract(found).mapped()));
+    }
+    if (stickyIdx == index) Refill(index, sticky);
+    Arrange();
+}
+
+Node RecyclingScrollView::RowOf(int index) const {
+    const auto found = shown.find(index);
+    return found == shown.end() ? Node() : found->second.View;
+}
+
+void RecyclingScrollView::Arrange() {
+    if (std::exchange(arranging, true)) return;
+    const Finally done([this] { arranging = false; });
+    // A new length can move the view, which then needs other rows.
+    do {
+        scroll = Get("contentY").AsNumber();
+        viewport = Size();
+        RecycleRowsOutOfView();
+        ShowRowsInView();
+    } while (scroll != Get("contentY").AsNumber());
+    PlaceSticky();
+}
+
+void RecyclingScrollView::RecycleRowsOutOfView() {
+    for (auto next = shown.begin(); next != shown.end();) {
+        const auto row = next++;
+        if (!IsInView(TopOf(row->first), HeightOf(row->first))) Recycle(std::move(shown.extract(row).mapped()));
+    }
+}
+
+void RecyclingScrollView::ShowRowsInView() {
+    double top = 0;
+    for (int index = 0; index < std::ssize(heights); ++index) {
+        if (IsInView(top, HeightOf(index)) && !shown.contains(index)) {
+            Row& row = shown.emplace(index, TakeRow(index)).first->second;
+            row.View.SetActive(stickyIdx != index);
+            Refill(index, row);
+        }
+        if (const Node row = RowOf(index)) {
+            row.Set("y", top);
+            row.Set("width", viewport.X);
+        }
+        top += HeightOf(index) + spacing;
+    }
+    Set("length", std::max(0.0, top - spacing));
+}
+
+bool RecyclingScrollView::IsInView(double top, double height) const {
+    return top + height >= scroll && top < scroll + viewport.Y;
+}
+
+RecyclingScrollView::Row RecyclingScrollView::TakeRow(int index) {
+    const Template origin = TemplateOf(index);
+    const auto found = std::ranges::find(spare, origin, &Row::Origin);
+    if (found == spare.end()) return {origin.Instantiate(content), origin, CancellationTokenSource()};
+    Row row = std::move(*found);
+    spare.erase(found);
+    return row;
+}
+
+void RecyclingScrollView::Recycle(Row row) {
+    row.Filling.Cancel();
+    row.View.SetActive(false);
+    spare.push_back(std::move(row));
+}
+
+void RecyclingScrollView::Refill(int index, Row& row) {
+    row.View.Set("width", Size().X);
+    Fill(index, row.View, stickyIdx == index, row.Filling.Renew(Token()));
+    heights[index] = row.View.Size().Y;
+    if (usualHeight == 0) usualHeight = heights[index];
+}
+
+void RecyclingScrollView::PrepareSticky() {
+    sticky.Filling.Cancel();
+    if (stickyIdx && sticky.Origin != TemplateOf(*stickyIdx)) {
+        sticky.View.Destroy();
+        sticky.Origin = TemplateOf(*stickyIdx);
+        sticky.View = sticky.Origin.Instantiate(*this);
+    }
+    sticky.View.SetActive(stickyIdx.has_value());
+    if (stickyIdx) Refill(*stickyIdx, sticky);
+}
+
+void RecyclingScrollView::PlaceSticky() const {
+    if (!stickyIdx) return;
+    sticky.View.Set("width", viewport.X);
+    sticky.View.Set("y", std::max(0.0, std::min(TopOf(*stickyIdx) - scroll, viewport.Y - HeightOf(*stickyIdx))));
+}
+
+double RecyclingScrollView::TopOf(int index) const {
+    double top = 0;
+    for (int above = 0; above < index; ++above) top += HeightOf(above) + spacing;
+    return top;
+}
+
+double RecyclingScrollView::HeightOf(int index) const {
+    return heights[index] > 0 ? heights[index] : usualHeight;
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,33 @@
+#include "ui/ui_installer.h"
+
+#include "ui/animation/clips.h"
+#include "ui/buttons/button_scripts.h"
+#include "ui/widgets/internal/open_hyperlinks.h"
+#include "ui/widgets/safe_area.h"
+#include "ui/widgets/widgets.h"
+
+namespace tessary::ui {
+
+void UiKitInstaller::InstallBindings(Container& container) const {
+    container.Bind<SafeAreaProvider>().As<ISafeAreaProvider>();
+
+    BindScript<FeedbackButtonScript>(container);
+    BindScript<FeedbackTextButtonScript>(container);
+    BindScript<AdButtonScript>(container);
+    BindScript<ButtonWrapper>(container);
+    BindScript<VibrateSelectionButtonScript>(container);
+    BindScript<ToggleButtonScript>(container);
+
+    BindScript<SafeZoneScript>(container);
+    BindScript<SwipeDetector>(container);
+    BindScript<OpenHyperlinks>(container);
+
+    BindScript<ElemTranslationConfig>(container);
+    BindScript<PopulateAndTranslateConfig>(container);
+    BindScript<ElementLerpingConfig>(container);
+    BindScript<ProgressBarTimelineScript>(container);
+    BindScript<RotationBehaviour>(container);
+    BindScript<ParticlesBehaviour>(container);
+}
+
+}  // namespace tessary::ui
