@@ -8,7 +8,7 @@ TextButton {
 
     property bool available: true
 
-    Scene.script: "AdButtonScript"
+    script: "AdButtonScript"
     color: Style.video
     muted: !available
     glyph: available ? "play_circle_filled" : ""

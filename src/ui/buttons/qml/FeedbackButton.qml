@@ -6,6 +6,8 @@ import Letterfield
 Item {
     id: button
 
+    // FeedbackButtonScript or a class derived from it. `Scene.script` would add a second one instead of replacing it.
+    property string script: "FeedbackButtonScript"
     property bool interactable: true
     // "" for a silent button.
     property string sound: "button-click"
@@ -22,9 +24,9 @@ Item {
     property real bounce: 1
     property real breath: 1
 
-    Scene.script: "FeedbackButtonScript"
     implicitWidth: Style.target
     implicitHeight: Style.target
+    Component.onCompleted: Scene.script = script
 
     Behavior on sink { NumberAnimation { duration: 60 } }
 

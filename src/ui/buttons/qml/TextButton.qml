@@ -18,7 +18,7 @@ ThickButton {
     readonly property real leadX: caption.x - leadWidth
     readonly property real sidePadding: height * 0.32
 
-    Scene.script: "FeedbackTextButtonScript"
+    script: "FeedbackTextButtonScript"
     implicitWidth: Math.min(maximumWidth, Math.max(2.4 * height, leadWidth + caption.naturalWidth + 3 * sidePadding))
     implicitHeight: 72
     color: Style.go

@@ -13,7 +13,7 @@ FeedbackButton {
     property string offKey
     readonly property bool showsOn: position >= 0.5
 
-    Scene.script: "ToggleButtonScript"
+    script: "ToggleButtonScript"
     implicitWidth: onKey || offKey ? 112 : 88
     implicitHeight: 48
 
