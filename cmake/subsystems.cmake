@@ -13,7 +13,7 @@ function(letterfield_precompiled_header name)
 endfunction()
 
 add_library(with_qt INTERFACE)
-target_link_libraries(with_qt INTERFACE Qt6::Quick Qt6::Multimedia Qt6::Network Qt6::Svg)
+target_link_libraries(with_qt INTERFACE Qt6::Quick Qt6::QuickPrivate Qt6::GuiPrivate Qt6::Multimedia Qt6::Network Qt6::Svg)
 target_compile_definitions(with_qt INTERFACE QT_NO_KEYWORDS)
 
 letterfield_precompiled_header(plain_pch)

@@ -43,6 +43,8 @@ public:
     bool IsInteractable() const;
     /// `enabled`: when off, taps pass through.
     void SetBlocksRaycasts(bool blocks) const { Set("enabled", blocks); }
+    /// Both of the above.
+    void SetInput(bool on) const;
     void SetAlphaInteractableBlockRaycast(bool on) const;
 
     /// Input goes off at the start of a fade-out and comes on at the end of a fade-in.

@@ -15,6 +15,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/time/clock.h"
 #include "platform/time/frame_loop.h"
+#include "platform/tween/tween.h"
 
 namespace tessary {
 
@@ -32,6 +33,7 @@ protected:
     void TearDown() override {
         container.Dispose();
         CancelWaits(Lifetime::App);
+        Tween::DropAll();
         EXPECT_EQ(errors, std::vector<std::string>()) << "errors were logged";
     }
 
