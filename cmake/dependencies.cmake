@@ -6,3 +6,7 @@ find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
+
+get_target_property(qt_core_headers Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+list(GET qt_core_headers 0 qt_core_headers)
+cmake_path(GET qt_core_headers PARENT_PATH QT_HEADERS)

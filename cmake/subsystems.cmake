@@ -44,7 +44,7 @@ function(letterfield_subsystem folder)
   endif()
 
   if(item_headers)
-    qt_wrap_cpp(qt ${item_headers})
+    qt_wrap_cpp(qt ${item_headers} OPTIONS --no-notes -I${QT_HEADERS})
   endif()
   if(plain)
     add_library(${name} STATIC ${plain})

@@ -1,0 +1,6 @@
+import QtQuick
+import Letterfield
+
+Item {
+    anchors.fill: parent
+}

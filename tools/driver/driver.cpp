@@ -1,0 +1,105 @@
+#include "driver/driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+
+namespace tessary::driver {
+namespace {
+
+Json ToJson(const std::vector<Seen>& things, const char* nameKey) {
+    Json list = Json::array();
+    for (const auto& [name, area] : things) {
+        const Vec2 size = area.Size();
+        const Json rect{std::lround(area.Min.X), std::lround(area.Min.Y), std::lround(size.X), std::lround(size.Y)};
+        list.push_back({{nameKey, name}, {"rect", rect}});
+    }
+    return list;
+}
+
+}  // namespace
+
+/// One launch of the game.
+struct Driver::Run {
+    Run(const std::string& data, uint64_t seed) : dataFolder(data), settings(app::LoadSettings(data)), random(seed) {}
+
+    DataFolder dataFolder;
+    Settings settings;
+    FrameLoop loop;
+    SteppedClock clock;
+    SeededRandom random;
+    std::optional<Engine> engine;
+};
+
+Driver::~Driver() { Quit(); }
+
+void Driver::Start() { Start(app::DescribeGame()); }
+
+void Driver::Start(Engine::Options description) {
+    Quit();
+    Runtime::EnsureWithoutDisplay();
+    if (Options.Data.empty()) Options.Data = scratch.emplace().Path();
+    run = std::make_shared<Run>(Options.Data, Options.Seed);
+    if (Options.Now) run->clock.Set(*Options.Now);
+
+    Settings& settings = run->settings;
+    settings.Locale = Options.Locale;
+    settings.IsProduction = !Options.Dev;
+    for (const auto& [key, value] : Options.Config) settings.ConfigValues[key] = value;
+    for (const auto& [key, value] : Options.Settings) settings.Values[key] = value;
+
+    description.Size = Options.Size;
+    run->engine.emplace(std::move(description), settings, run->clock, run->random);
+}
+
+void Driver::Quit() {
+    if (run) Options.Now = run->clock.Now();
+    run.reset();
+}
+
+void Driver::Restart() { Start(); }
+
+Engine& Driver::GetEngine() const {
+    if (!run || !run->engine) throw DriverError("The game is not running");
+    return *run->engine;
+}
+
+void Driver::Until(std::string_view menuOrId) {
+    const auto isThere = [&] { return IsMenuOrPopup(menuOrId) ? IsOpen(menuOrId) : IsVisible(menuOrId); };
+    if (!StepUntil(isThere)) {
+        throw DriverError(fmt::format("\"{}\" did not come; the menu is \"{}\", the popup \"{}\"", menuOrId, Menu(), Popup()));
+    }
+}
+
+void Driver::TapWhenReady(std::string_view id) {
+    StepUntil([&] { return CanTap(id); });
+    Tap(id);
+}
+
+void Driver::SetClock(DateTime local) {
+    GetEngine();
+    run->clock.Set(local);
+    Step();
+}
+
+Json Driver::Look() {
+    Json view{{"menu", Menu()}, {"popup", Popup().empty() ? Json() : Json(Popup())}};
+    LookAtLevel(view);
+    LookAtBalances(view);
+    view["texts"] = ToJson(Texts(), "text");
+    view["buttons"] = ToJson(Buttons(), "id");
+    view["errors"] = TakeErrors();
+    return view;
+}
+
+std::vector<std::string> Driver::TakeErrors() {
+    const std::lock_guard lock(errorsMutex);
+    return std::exchange(errors, {});
+}
+
+void Driver::NoteError(LogLevel level, std::string_view message) {
+    const std::lock_guard lock(errorsMutex);
+    if (level >= LogLevel::Error) errors.emplace_back(message);
+}
+
+}  // namespace tessary::driver

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "driver/player.h"
+#include "platform/json/json.h"
+#include "platform/log.h"
+#include "platform/storage/data_folder.h"
+
+namespace tessary::driver {
+
+struct DriverOptions {
+    /// Empty for a fresh folder that goes with the driver.
+    std::string Data;
+    std::string Locale = "en_US";
+    std::optional<DateTime> Now;
+    uint64_t Seed = 1;
+    Vec2 Size{540, 1140};
+    /// "local", "off" or a URL.
+    std::string Services = "local";
+    std::map<std::string, std::string, std::less<>> Config;
+    /// As in settings.conf.
+    std::map<std::string, std::string, std::less<>> Settings;
+    bool Dev = false;
+};
+
+/// The real game, without a display and on the stepped clock.
+class Driver : public Player {
+public:
+    Driver() = default;
+    ~Driver() override;
+
+    DriverOptions Options;
+
+    void Start();
+    /// A game of other scenes, for testing a screen or a script on its own.
+    void Start(Engine::Options description);
+    /// Quits the game normally; its data stay.
+    void Quit();
+    void Restart();
+    Engine& GetEngine() const override;
+
+    /// Until that menu or popup is open, or that item visible. Throws after 60 game seconds.
+    void Until(std::string_view menuOrId);
+    /// Waits until the item can be tapped, and taps it.
+    void TapWhenReady(std::string_view id);
+    void SetClock(DateTime local);
+    /// Drags over the cells that spell the word.
+    void Trace(std::string_view word);
+    /// Completes that many levels, answering whatever comes up, and ends on the end-of-level menu.
+    void Play(int levels);
+
+    /// The current menu's name; empty in the loading scene.
+    std::string Menu() const;
+    /// The kind of the popup that is not closed, or empty.
+    std::string Popup() const;
+    Json Look();
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors();
+
+private:
+    struct Run;
+
+    static bool IsMenuOrPopup(std::string_view name);
+    /// The menu is open and at rest, or the popup is.
+    bool IsOpen(std::string_view menuOrPopup) const;
+    void LookAtLevel(Json& view) const;
+    void LookAtBalances(Json& view) const;
+    void NoteError(LogLevel level, std::string_view message);
+
+    std::mutex errorsMutex;
+    std::vector<std::string> errors;
+    LogListener listener{[this](LogLevel level, std::string_view message) { NoteError(level, message); }};
+    std::optional<TemporaryFolder> scratch;
+    std::shared_ptr<Run> run;
+};
+
+}  // namespace tessary::driver
