@@ -13,8 +13,11 @@ namespace tessary {
 namespace {
 
 void RelayQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    const bool remark = type == QtDebugMsg || type == QtInfoMsg;
-    Log::Write(remark ? LogLevel::Info : type == QtWarningMsg ? LogLevel::Warning : LogLevel::Error, message.toStdString());
+    const bool remark = type == QtDebugMsg || type == QtInfoMsg || message.contains("XDG_RUNTIME_DIR");
+    Log::Write(remark                 ? LogLevel::Info
+               : type == QtWarningMsg ? LogLevel::Warning
+                                      : LogLevel::Error,
+               message.toStdString());
 }
 
 }  // namespace
@@ -35,7 +38,8 @@ Runtime::Runtime(Display display) {
     // Qt has just adopted the user's locale, whose decimal comma would leak into stored numbers.
     std::setlocale(LC_NUMERIC, "C");
 
-    if (display == Display::None || !QOpenGLContext().create()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (display == Display::None || !QOpenGLContext().create())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication::setFont(QFont("Quicksand", -1, QFont::Bold));
     RegisterQmlTypes();
 }
