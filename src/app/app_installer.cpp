@@ -1,9 +1,19 @@
 #include "app/game.h"
+#include "framework/device/device_capability.h"
+#include "framework/framework_installers.h"
+#include "platform/device/desktop_device.h"
+#include "ui/ui_installer.h"
 
 namespace tessary::app {
 
-void InstallApp(Container&) {}
+void InstallApp(Container& container) {
+    container.Install<DesktopDeviceInstaller>();
+    container.Bind<framework::DeviceCapability>();
+}
 
-void InstallLoadingScene(Container&) {}
+void InstallLoadingScene(Container& container) {
+    container.Install<ui::UiKitInstaller>();
+    container.Install<framework::LoadingGameInstaller>();
+}
 
 }  // namespace tessary::app

@@ -1,10 +1,48 @@
 #include "app/game.h"
+#include "app/pending/pending.h"
+#include "backend/web/web_services.h"
+#include "debug/cheats/cheat_streams.h"
+#include "framework/framework_installers.h"
+#include "gameplay-model/dictionary/words_dictionary.h"
+#include "levels/ab-tests/ab_tests.h"
+#include "levels/catalogue/game_configuration.h"
+#include "levels/config/config_assets.h"
+#include "levels/config/config_values.h"
+#include "levels/presentation/presentation_configuration.h"
+#include "levels/unlocks/unlockable_content.h"
+#include "levels/user/user_save_data.h"
+#include "ui/ui_installer.h"
 
 namespace tessary::app {
 
 // Controllers initialize, and so subscribe, in this order.
 void MainSceneInstaller::InstallBindings(Container& container) const {
-    (void)container;
+    container.Install<ui::UiKitInstaller>();
+    container.Install<levels::PresentationConfigurationInstaller>();
+    container.Install<levels::GlobalConfigAssetInstaller>();
+    container.Install<framework::NotificationsInstaller>();
+    container.Install<framework::AppUpdateInstaller>();
+    container.Install<levels::DefaultConfigInstaller>();
+    container.Install<framework::PluginInitializationOrderInstaller>();
+    container.Install<levels::ConfigInstaller>();
+    container.Install<levels::UserInstaller>();
+    container.Install<levels::GameConfigurationInstaller>();
+    container.Install<framework::CommonInstaller>();
+    container.Install<backend::WebServicesInstaller>();
+    container.Install<framework::VibrationInstaller>();
+    container.Install<levels::UnlockableContentInstaller>();
+    container.Install<framework::LoadingMenuInstaller>();
+    container.Install<framework::GameNotificationsInstaller>();
+    container.Install<gameplay_model::WordsDictionaryInstaller>();
+    container.Install<debug::CheatStreamsInstaller>();
+    container.Install<framework::QuillonAudioInstaller>();
+    container.Install<framework::CommonApplicationInstaller>();
+    container.Install<ui::ForegroundInstaller>();
+    container.Install<levels::TessaryABTestInstaller>();
+    container.Install<framework::TessaryLocalizationInstaller>();
+    container.Install<framework::LocalizationInstaller>();
+
+    pending::Install(container);
 }
 
 }  // namespace tessary::app

@@ -1,6 +1,15 @@
 import QtQuick
 import Letterfield
 
+// From back to front: the landscape, the menus, the popups, the overlays.
 Item {
     anchors.fill: parent
+
+    TextsFeed { }
+
+    LoadingMenu { }
+
+    Foreground { }
+
+    DeviceNotice { }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Letterfield
 
-// The whole of the loading scene. It ends on the picture that LoadingMenu starts with.
+// The first scene. It ends on the picture that LoadingMenu starts with.
 Item {
     anchors.fill: parent
 
