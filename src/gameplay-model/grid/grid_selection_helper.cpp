@@ -1,6 +1,8 @@
 #include "gameplay-model/grid/grid_selection_helper.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "platform/log.h"
@@ -26,6 +28,12 @@ SelectionDirection GetDirection(const GridSelectionInfo& cells) {
 
 Vector2Int DirectionVectorToStep(Vector2Int vector) {
     return {std::clamp(vector.x, -1, 1), std::clamp(vector.y, -1, 1)};
+}
+
+Vector2Int NearestStep(Vec2 drag) {
+    constexpr double angleStep = std::numbers::pi / 4;
+    const double angle = std::nearbyint(std::atan2(drag.Y, drag.X) / angleStep) * angleStep;
+    return {static_cast<int>(std::lround(std::cos(angle))), static_cast<int>(std::lround(std::sin(angle)))};
 }
 
 SelectionDirection ToSelectionDirection(Vector2Int step) {

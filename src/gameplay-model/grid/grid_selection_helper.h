@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay-model/grid/grid_data.h"
+#include "platform/geometry.h"
 
 namespace tessary::gameplay_model {
 
@@ -31,6 +32,8 @@ std::u16string GetWord(const GridSelectionInfo& cells);
 Vector2Int GetDirectionStep(const GridSelectionInfo& cells);
 SelectionDirection GetDirection(const GridSelectionInfo& cells);
 Vector2Int DirectionVectorToStep(Vector2Int vector);
+/// Of the eight unit steps, the one that points most nearly that way; right for no drag.
+Vector2Int NearestStep(Vec2 drag);
 /// These two throw for anything but the eight directions.
 SelectionDirection ToSelectionDirection(Vector2Int step);
 Vector2Int ToStepVector(SelectionDirection dir);

@@ -2,9 +2,17 @@
 
 #include <vector>
 
+#include "gameplay-model/grid/grid_data.h"
 #include "platform/engine/node.h"
 
 namespace tessary::gameplay {
+
+/// The tiles of the grid in play.
+class IGridTiles {
+public:
+    virtual ~IGridTiles() = default;
+    virtual std::vector<Node> GetLetterNodes(const gameplay_model::GridSelectionInfo& cells) const = 0;
+};
 
 /// The classic grid's part in the flight into the Riddle.
 class IGridExtraLetters {

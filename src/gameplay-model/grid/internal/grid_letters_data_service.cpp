@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "gameplay-model/grid/grid_selection_helper.h"
 #include "platform/log.h"
 #include "platform/text/strings.h"
 
 namespace tessary::gameplay_model {
-namespace {
-
-Vector2Int NearestOfEightSteps(Vector2Int drag) {
-    constexpr double angleStep = std::numbers::pi / 4;
-    const double angle = std::nearbyint(std::atan2(drag.y, drag.x) / angleStep) * angleStep;
-    return {static_cast<int>(std::lround(std::cos(angle))), static_cast<int>(std::lround(std::sin(angle)))};
-}
-
-}  // namespace
 
 void WordSearchGridLettersDataService::InitializeFromCheckpoint(const std::vector<std::u16string>& chars) {
     const int width = chars.empty() ? 0 : static_cast<int>(chars.front().size());
@@ -54,7 +45,7 @@ Optional<GridLetterData> WordSearchGridLettersDataService::GetLetter(int id) con
 GridSelectionInfo WordSearchGridLettersDataService::GetSelection(const GridLetterData& start,
                                                                  const GridLetterData& end) const {
     const Vector2Int drag = end.Pos - start.Pos;
-    const Vector2Int step = NearestOfEightSteps(drag);
+    const Vector2Int step = GridSelectionHelper::NearestStep({1.0 * drag.x, 1.0 * drag.y});
     const int length = std::min(std::max(std::abs(drag.x), std::abs(drag.y)) + 1, MaxLength);
 
     GridSelectionInfo run;

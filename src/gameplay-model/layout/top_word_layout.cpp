@@ -1,0 +1,106 @@
+#include "gameplay-model/layout/top_word_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <utility>
+
+namespace tessary::gameplay_model {
+namespace {
+
+using Row = std::span<WordSlot>;
+
+double RightEnd(Row row) {
+    return row.back().Left + row.back().Width;
+}
+
+double Bottom(const std::vector<WordSlot>& slots) {
+    return slots.back().Top + slots.back().Height;
+}
+
+std::vector<WordSlot> Flow(const TopWordLayout& layout, const std::vector<double>& widthFactors, double width,
+                           double rowHeight) {
+    std::vector<WordSlot> slots;
+    double left = 0;
+    double top = 0;
+    for (const double factor : widthFactors) {
+        const double wordWidth = factor * rowHeight;
+        if (width < left + wordWidth) {
+            top += rowHeight * (1 + layout.ySpacing);
+            left = 0;
+        }
+        slots.push_back({left, top, wordWidth, rowHeight});
+        left += wordWidth + layout.xSpacing * rowHeight;
+    }
+    return slots;
+}
+
+/// The smallest divisor of the height, from 2 to 8, with which the words fit. Counted in hundredths.
+double FindBestRatio(const TopWordLayout& layout, const std::vector<double>& widthFactors, Vec2 size) {
+    double tooTall = 200;
+    double fits = 800;
+    while (fits - tooTall > 1) {
+        const double middle = std::nearbyint((tooTall + fits) / 2);
+        (Bottom(Flow(layout, widthFactors, size.X, size.Y * 100 / middle)) < size.Y ? fits : tooTall) = middle;
+    }
+    return fits / 100;
+}
+
+std::vector<Row> RowsOf(std::vector<WordSlot>& slots) {
+    std::vector<Row> rows;
+    for (auto first = slots.begin(); first != slots.end();) {
+        const auto next =
+            std::find_if(first, slots.end(), [&](const WordSlot& slot) { return slot.Top != first->Top; });
+        rows.emplace_back(first, next);
+        first = next;
+    }
+    return rows;
+}
+
+void ApplyChildAlignment(std::vector<WordSlot>& slots, ChildAlignment alignment, Vec2 size) {
+    const int anchor = std::to_underlying(alignment);
+    if (anchor < 0 || anchor > 8) throw std::out_of_range("childAlignment");
+    const int anchorRow = anchor / 3;
+    const int anchorColumn = anchor % 3;
+
+    const double down = (size.Y - Bottom(slots)) * anchorRow / 2;
+    for (const Row row : RowsOf(slots)) {
+        const double right = (size.X - RightEnd(row)) * anchorColumn / 2;
+        for (WordSlot& slot : row) {
+            slot.Left += right;
+            slot.Top += down;
+        }
+    }
+}
+
+void OrderLines(std::vector<WordSlot>& slots, OderedBy order) {
+    if (order != OderedBy::Ascending && order != OderedBy::Descending) throw std::out_of_range("order");
+    std::vector<Row> rows = RowsOf(slots);
+    std::vector<double> tops;
+    for (const Row row : rows) tops.push_back(row.front().Top);
+
+    // Rows of equal length keep their bottom-up order.
+    const double sign = order == OderedBy::Ascending ? 1 : -1;
+    std::multimap<double, Row> sorted;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) sorted.emplace(sign * RightEnd(*row), *row);
+
+    auto top = tops.begin();
+    for (const auto& [length, row] : sorted) {
+        for (WordSlot& slot : row) slot.Top = *top;
+        ++top;
+    }
+}
+
+}  // namespace
+
+std::vector<WordSlot> TopWordLayout::Arrange(const std::vector<double>& widthFactors, Vec2 size) const {
+    if (widthFactors.empty()) return {};
+    std::vector<WordSlot> slots = Flow(*this, widthFactors, size.X, size.Y / FindBestRatio(*this, widthFactors, size));
+    ApplyChildAlignment(slots, childAlignment, size);
+    if (order != OderedBy::UnTouched) OrderLines(slots, order);
+    return slots;
+}
+
+}  // namespace tessary::gameplay_model

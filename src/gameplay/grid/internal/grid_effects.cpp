@@ -1,0 +1,36 @@
+#include "gameplay/grid/internal/grid_effects.h"
+
+#include "platform/finally.h"
+#include "platform/text/strings.h"
+
+namespace tessary::gameplay {
+
+constexpr double FlightDuration = 0.5;
+
+Task<> GridEffects::LetterParticleAnimation(Node origin, Node target, char16_t letter, CancellationToken token) const {
+    const Node particle = particles->CreateParticle(gridExposer->FlyingLetter, origin);
+    const Finally destroy([&] { particle.Destroy(); });
+    particle.Set("text", ToUtf8(letter));
+    particle.Set("letterSize", origin.Get("letterSize"));
+    co_await particles->ParticleSequence(particle, target, FlightDuration)
+        .Insert(0, particle.NumberTo("letterSize", target.Get("letterSize").AsNumber(), FlightDuration))
+        .Await(token);
+}
+
+Task<> GridEffects::HintFlight(Node button, Node tile, Color color, CancellationToken token) const {
+    Burst(button, Color{}, token).Forget();
+    const Node trail = particles->CreateParticle(gridExposer->HintTrail, button);
+    const Finally destroy([&] { trail.Destroy(); });
+    trail.SetColor(color);
+    co_await particles->ParticleSequence(trail, tile, FlightDuration).Await(token);
+    Burst(tile, color, token).Forget();
+}
+
+Task<> GridEffects::Burst(Node place, Color color, CancellationToken token) const {
+    const Node burst = particles->CreateParticle(gridExposer->HintBurst, place);
+    const Finally destroy([&] { burst.Destroy(); });
+    burst.SetColor(color);
+    co_await burst.NumberTo("progress", 1, 0.6).SetEase(Ease::Linear).Await(token);
+}
+
+}  // namespace tessary::gameplay

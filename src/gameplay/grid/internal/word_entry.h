@@ -1,0 +1,80 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gameplay-model/layout/top_word_layout.h"
+#include "platform/engine/scene_component.h"
+
+namespace tessary::gameplay {
+
+/// What a letter of the words card shows now.
+enum class WordLetterState {
+    /// Just a letter of a word in plain text.
+    Deactivated = 0,
+    /// A tile with a dash.
+    Hidden = 2,
+    /// An empty tile.
+    Invisible = 3,
+    /// The letter on its tile.
+    Hinted = 4,
+    Revealed = 5,
+    InPool = 6,
+};
+
+/// What kind of letter it is.
+enum class WordLetterStatus { Revealed = 1, CrescentMoon = 3, Coin = 4 };
+
+/// A `WordLetter`.
+class WordLetterExposer : public SceneComponent {
+public:
+    void SetState(WordLetterState state) const;
+    WordLetterStatus Status() const { return status; }
+    void SetStatus(WordLetterStatus value);
+    /// Shows the letter with a bump.
+    void Reveal() const;
+
+    /// Its coin or its moon.
+    Node Mark = Find("mark");
+
+private:
+    WordLetterStatus status = WordLetterStatus::Revealed;
+};
+
+/// A `WordEntry`: one word of the words card.
+class WordFoundCompleteController : public SceneComponent {
+public:
+    /// Leaves it invisible until it appears. A split word starts with all its letters masked.
+    void Setup(const std::u16string& newWord, bool lettersSplit);
+    void Desapear() const { SetActive(false); }
+
+    const std::u16string& Word() const { return word; }
+    std::span<WordLetterExposer* const> LetterExposers() const { return {allLetters.data(), word.size()}; }
+    std::vector<WordLetterExposer*> LettersWith(WordLetterStatus status) const;
+
+    /// Its width in row heights, as it was set up.
+    double WidthRatio() const { return widthRatio; }
+    void Place(const gameplay_model::WordSlot& slot) const;
+
+    void SetHinted(Color color) const;
+    void SetNotHinted() const { Set("hinted", false); }
+    void SetFound() const;
+
+    Tween Appear(double duration) const { return NumberTo("appearance", 1, duration); }
+    /// A hidden word that has no secret left becomes a plain one.
+    Tween FullyReveal() const;
+    /// These two frame the flight of the found word's letters.
+    Tween FoundBegin() const { return row.ScaleTo(1.15, 0.15).SetEase(Ease::InQuad); }
+    Tween FoundEnd() const;
+    Tween Fade(double target) const { return row.FadeTo(target, 0.3).SetEase(Ease::InQuad); }
+
+private:
+    Node row = Find("row");
+    Template letterTemplate = Find("letter");
+    std::vector<WordLetterExposer*> allLetters;
+    std::u16string word;
+    double widthRatio = 1;
+};
+
+}  // namespace tessary::gameplay

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay-model/effects/component_pool.h"
+#include "gameplay-model/grid/grid_services.h"
+#include "gameplay/grid/internal/word_entry.h"
+
+namespace tessary::gameplay {
+
+/// The `WordsCard`: the list of the words to find.
+class WordSearchGridWordController : public SceneComponent {
+public:
+    static constexpr const char* BindingName = "WordSearch/Words";
+
+    /// Lists the words, shortest first. Those in `splitWords` show as tiles.
+    void Setup(gameplay_model::WordList words, const gameplay_model::WordList& splitWords);
+    void Clear();
+
+    /// Null for a word that is not listed.
+    WordFoundCompleteController* GetWordComplete(const std::u16string& word) const;
+    /// Throws for a word that is not listed.
+    WordFoundCompleteController& EntryOf(const std::u16string& word) const;
+
+    /// Drops every word into its place, crossed out unless it remains.
+    Tween PlaceWordFoundLettersAnimation(const gameplay_model::WordList& remainingWords) const;
+    Tween FadeOutAnimation() const;
+
+private:
+    void Awake() override;
+    void Arrange() const;
+
+    Node container = Find("words");
+    gameplay_model::ComponentPool<WordFoundCompleteController> pool{Find("entry"), container};
+    std::vector<WordFoundCompleteController*> entries;
+};
+
+}  // namespace tessary::gameplay
