@@ -11,6 +11,7 @@
 #include "levels/presentation/presentation_configuration.h"
 #include "levels/unlocks/unlockable_content.h"
 #include "levels/user/user_save_data.h"
+#include "menus/menus_installer.h"
 #include "ui/ui_installer.h"
 
 namespace tessary::app {
@@ -26,12 +27,18 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<framework::PluginInitializationOrderInstaller>();
     container.Install<levels::ConfigInstaller>();
     container.Install<levels::UserInstaller>();
+    container.Install<menus::TransitionInstaller>();
     container.Install<levels::GameConfigurationInstaller>();
     container.Install<framework::CommonInstaller>();
     container.Install<backend::WebServicesInstaller>();
     container.Install<framework::VibrationInstaller>();
     container.Install<levels::UnlockableContentInstaller>();
     container.Install<framework::LoadingMenuInstaller>();
+    container.Install<menus::PopupInstaller>();
+    container.Install<menus::SplashMenuInstaller>();
+    container.Install<menus::OptionsMenuInstaller>();
+    container.Install<menus::RateApplicationInstaller>();
+    container.Install<menus::ShopMenuInstaller>();
     container.Install<framework::GameNotificationsInstaller>();
     container.Install<gameplay_model::WordsDictionaryInstaller>();
     container.Install<debug::CheatStreamsInstaller>();

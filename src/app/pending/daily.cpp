@@ -5,21 +5,30 @@
 namespace tessary::app::pending {
 namespace {
 
-struct NoDailyReward final : daily::IDailyRewardStatusController, daily::IDailyRewardCountController {
+struct NoDailyReward final : daily::IDailyRewardStatusController,
+                             daily::IDailyRewardCountController,
+                             daily::IDailyRewardConfigurationController,
+                             daily::IDailyRewardAvailableController {
+    const IReadOnlyReactiveProperty<daily::DailyRewardConfiguration>& Configuration() const override {
+        return configuration;
+    }
+    bool FreeSpinAvailable() const override { return false; }
     const IReadOnlyReactiveProperty<bool>& Available() const override { return available; }
     const IReadOnlyReactiveProperty<int>& Count() const override { return count; }
 
     ReactiveProperty<bool> available;
     ReactiveProperty<int> count;
+    ReactiveProperty<daily::DailyRewardConfiguration> configuration{{.AvailableFromLevel = 4}};
 };
 
 }  // namespace
 
 void InstallDaily(Container& container) {
     AnswerAtOnce<framework::WantToInitializeDailyRewardInfo, framework::DailyRewardInitializedInfo>(container);
-    AnswerAtOnce<framework::WantToInitializePremiumDailyRewardInfo, framework::PremiumDailyRewardInitializedInfo>(container);
-    if (!container.HasBinding<daily::IDailyRewardStatusController>()) container.Bind<NoDailyReward>().As<daily::IDailyRewardStatusController>();
-    if (!container.HasBinding<daily::IDailyRewardCountController>()) container.Bind<NoDailyReward>().As<daily::IDailyRewardCountController>();
+    AnswerAtOnce<framework::WantToInitializePremiumDailyRewardInfo, framework::PremiumDailyRewardInitializedInfo>(
+        container);
+    BindStandIn<NoDailyReward, daily::IDailyRewardStatusController, daily::IDailyRewardCountController,
+                daily::IDailyRewardConfigurationController, daily::IDailyRewardAvailableController>(container);
 }
 
 }  // namespace tessary::app::pending

@@ -9,12 +9,16 @@ namespace tessary::app::pending {
 void InstallAds(Container& container);
 void InstallAnalytics(Container& container);
 void InstallDaily(Container& container);
+void InstallLeaderboard(Container& container);
+void InstallLevelGallery(Container& container);
 void InstallMeta(Container& container);
 
 inline void Install(Container& container) {
     InstallAds(container);
     InstallAnalytics(container);
     InstallDaily(container);
+    InstallLeaderboard(container);
+    InstallLevelGallery(container);
     InstallMeta(container);
 }
 
@@ -29,6 +33,12 @@ class ImmediateAnswer final : public AbstractReplayLastStream<Answer> {
 template <class Request, class Answer>
 void AnswerAtOnce(Container& container) {
     if (!container.HasBinding<IObservable<Answer>>()) BindStream<ImmediateAnswer<Request, Answer>>(container);
+}
+
+/// Binds `StandIn` as each of these interfaces that has no binding yet.
+template <class StandIn, class... Interface>
+void BindStandIn(Container& container) {
+    ((container.HasBinding<Interface>() ? void() : void(container.Bind<StandIn>().template As<Interface>())), ...);
 }
 
 /// A stream that never emits.

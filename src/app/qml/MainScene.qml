@@ -7,9 +7,18 @@ Item {
 
     TextsFeed { }
 
+    MenusGrayBackground { }
     LoadingMenu { }
+    SplashMenu { }
+    OptionsMenu { }
+    LanguagePanelMenu { }
+    ShopMenu { }
+
+    PopupCanvas {
+    }
 
     Foreground { }
+    BurgerMenu { }
 
     DeviceNotice { }
 }

@@ -28,18 +28,23 @@ public:
     /// A label for the log lines of missing keys.
     virtual void SetVersion(std::string version) = 0;
 
+    /// For a text that is optional.
+    virtual bool HasKey(std::string_view key) const = 0;
     /// A missing key is logged, and gives the fallback or else the key itself.
     virtual std::string Get(std::string_view key, std::string_view fallbackText) const = 0;
     std::string Get(std::string_view key) const { return Get(key, {}); }
-    std::string Get(std::string_view key, std::string_view fallbackText, const std::vector<std::string>& parameters) const;
+    std::string Get(std::string_view key, std::string_view fallbackText,
+                    const std::vector<std::string>& parameters) const;
     /// `Get("Level_Title", "*Level {0}*", 27)`
     template <class First, class... Rest>
-    std::string Get(std::string_view key, std::string_view fallbackText, const First& first, const Rest&... rest) const {
+    std::string Get(std::string_view key, std::string_view fallbackText, const First& first,
+                    const Rest&... rest) const {
         return Format(Get(key, fallbackText), first, rest...);
     }
 
     /// The text of "key_suffix", else that of the key.
-    virtual std::string GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix, std::string_view fallback) const = 0;
+    virtual std::string GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix,
+                                               std::string_view fallback) const = 0;
     std::string GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix) const {
         return GetWithOrWithoutSuffix(key, suffix, {});
     }

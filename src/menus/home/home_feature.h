@@ -6,6 +6,9 @@
 
 namespace tessary::menus {
 
+/// Followed by an underscore and the language: 1 once the home menu's tutorial has led the player to the profile.
+inline constexpr const char* ProfileTutorialShownKey = "splashmenu_profile_tutorial_shown";
+
 /// Where the player goes from the home menu; empty to stay.
 using NextMenu = std::optional<MenuType>;
 

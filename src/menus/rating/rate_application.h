@@ -4,6 +4,8 @@
 
 namespace tessary::menus {
 
+struct WantToRateApplicationFromBurgerMenu {};
+
 constexpr bool IsRateApplicationPopup(PopupType kind) {
     return kind == PopupType::RateApplicationAfterEndGameRetry ||
            kind == PopupType::RateApplicationAfterEndGameSplash || kind == PopupType::RateApplicationAfterEndGameNext;

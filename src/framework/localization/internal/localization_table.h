@@ -24,6 +24,7 @@ public:
     void ResetTrad() override { trad.clear(); }
     void SetVersion(std::string version) override { currentVersion = std::move(version); }
 
+    bool HasKey(std::string_view key) const override { return trad.contains(key); }
     std::string Get(std::string_view key, std::string_view fallbackText) const override;
     std::string GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix,
                                        std::string_view fallback) const override;

@@ -3,7 +3,7 @@ import Letterfield
 
 // The root of a full-screen menu. It follows the menu state by itself: it is visible while its menu takes part in a
 // transition, takes input while it is open, and reports the end of its show animation. Children lie in the safe zone.
-//   MenuScreen { menu: "ThemeMenu"; slides: true; MenuHeader { key: "Themes_Title" } }
+//   MenuScreen { menu: "ThemeMenu"; slides: true; ScreenHeader { key: "Themes_Title" } }
 Item {
     id: screen
 
@@ -22,12 +22,7 @@ Item {
     opacity: 0
     transform: Translate { id: offset }
 
-    Item {
-        id: safeZone
-
-        anchors.fill: parent
-        anchors.bottomMargin: Style.bannerHeight
-    }
+    SafeZone { id: safeZone }
 
     Animator {
         id: animator

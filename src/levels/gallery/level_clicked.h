@@ -1,0 +1,15 @@
+#pragma once
+
+#include "levels/catalogue/level_configuration.h"
+#include "platform/reactive/subject.h"
+
+namespace tessary::levels {
+
+class ILevelClickedController {
+public:
+    virtual ~ILevelClickedController() = default;
+    /// The level last tapped in the level list, and what it takes to play it.
+    virtual const IReadOnlyReactiveProperty<LevelClickedInfo>& LastClickedLevel() const = 0;
+};
+
+}  // namespace tessary::levels

@@ -1,0 +1,103 @@
+#include "menus/menus_installer.h"
+#include "menus/navigation/internal/level_streams.h"
+#include "menus/navigation/internal/main_road_routes.h"
+#include "menus/navigation/internal/menu_screen_script.h"
+#include "menus/navigation/menu_exit.h"
+#include "platform/engine/services.h"
+
+namespace tessary::menus {
+namespace {
+
+namespace Keys = levels::DefaultConfigKeys;
+
+class WantToBackStream final : public AbstractHotStream<IWantToBackStream> {
+    Observable<> Describe() override {
+        return EveryUpdate().Where([this] { return input->WasBackPressed() && !ads->IsPlayingAd().Value(); });
+    }
+
+    Inject<IInput> input;
+    Inject<ads::IRunningAdController> ads;
+};
+
+class GameCompletedStream final : public AbstractHotStream<levels::IGameCompletedStream> {
+    Observable<levels::EndGameResult> Describe() override {
+        return levelEnded->Select([this](const levels::LevelPtr& level) { return game->ComputeGameResult(level); });
+    }
+
+    Inject<levels::IEndGameTriggerStream> levelEnded;
+    Inject<ingame::IGameService> game;
+};
+
+class WantToLeaveThemeMenuStream final : public AbstractHotStream<WantToDisplayMenu> {
+    Observable<WantToDisplayMenu> Describe() override {
+        return exit.OnBack().To(WantToDisplayMenu{MenuType::SplashMenu, Keys::AdInterstitialSplashToThemeEnabled});
+    }
+
+    MenuExit exit{MenuType::ThemeMenu, "Menu/Themes/BackButton"};
+};
+
+class QuitApplicationController final : public AbstractController {
+    void InitializeController() override {
+        popupStates
+            ->Where([](const PopupState& state) {
+                return state.IsClosed(PopupType::ApplicationQuit) && state.ClosingReason == PopupClosingReason::Accept;
+            })
+            .DelayFrames(1)
+            .Subscribe([this] { application->Quit(); })
+            .AddTo(Disposable);
+    }
+
+    Inject<IObservable<PopupState>> popupStates;
+    Inject<IApplication> application;
+};
+
+/// Dims the landscape behind the side menus, unless a popup has brought its own backdrop.
+class MenusGrayBackgroundController final : public AbstractController {
+    static constexpr double FadeSeconds = 0.3;
+    static constexpr MenuType DimmedMenus =
+        MenuType::EndGameMenu | MenuType::OptionMenu | MenuType::ShopMenu | MenuType::ThemeMenu | MenuType::QuizMenu |
+        MenuType::DailyPuzzleMenu | MenuType::LeaderboardMenu | MenuType::ProfileMenu | MenuType::LanguagePanelMenu;
+
+    static bool ShouldDim(const MenuState& menu, const PopupState& popup) {
+        if (popup.IsOpening(popup.CustomInfo) || popup.IsOpened(popup.CustomInfo)) return false;
+        return IsAnyOf(menu.Current, DimmedMenus) && (menu.IsOpening(menu.Current) || menu.IsOpen(menu.Current));
+    }
+
+    void InitializeController() override {
+        menuStates->CombineLatest(*popupStates, &ShouldDim)
+            .DistinctUntilChanged()
+            .Subscribe([this](bool dim) {
+                background->KillTweens();
+                background->FadeTo(dim ? 1 : 0, FadeSeconds);
+            })
+            .AddTo(Disposable);
+    }
+
+    Inject<ICurrentMenuStateStream> menuStates;
+    Inject<IObservable<PopupState>> popupStates;
+    Inject<Node> background{"MenusGrayBackground/Canvas"};
+};
+
+}  // namespace
+
+void TransitionInstaller::InstallBindings(Container& container) const {
+    BindController<CurrentMenuStateController, ICurrentMenuStateController>(container);
+    container.Bind<CurrentMenuStateStream>().As<ICurrentMenuStateStream>();
+    BindScript<MenuScreenScript>(container);
+    BindController<MenusGrayBackgroundController>(container);
+
+    BindStream<WantToBackStream>(container);
+    BindController<QuitApplicationController>(container);
+
+    BindController<LoadGameLevelController>(container);
+    BindStream<CurrentLevelStream>(container);
+    BindStream<GameCompletedStream>(container);
+    BindStream<NewLevelCompletedStream>(container);
+    BindController<MainRoadRoutes>(container);
+
+    RouteToMenu<WantToDisplayThemeMenuFromSplashMenu>(container, MenuType::ThemeMenu,
+                                                      Keys::AdInterstitialSplashToThemeEnabled);
+    BindStream<WantToLeaveThemeMenuStream>(container);
+}
+
+}  // namespace tessary::menus

@@ -1,0 +1,43 @@
+#include "menus/popups/popup_components.h"
+
+#include "menus/popups/popup_routes.h"
+
+namespace tessary::menus {
+namespace {
+
+class ChoiceAnswerStream final : public AbstractHotStream<WantToHidePopup> {
+public:
+    explicit ChoiceAnswerStream(const std::string& id) : layout(id) {}
+
+private:
+    Observable<WantToHidePopup> Describe() override {
+        return Merge(layout->AcceptButton().OnClickAsObservable().To(WantToHidePopup{PopupClosingReason::Accept}),
+                     layout->DeclineButton().OnClickAsObservable().To(WantToHidePopup{PopupClosingReason::Decline}));
+    }
+
+    Inject<ChoicePopup> layout;
+};
+
+}  // namespace
+
+void BindChoicePopup(Container& container, PopupType kind, const std::string& id) {
+    BindPopupLayout(container, kind, id);
+    container.Bind<ChoiceAnswerStream>(id).InterfacesOnly();
+}
+
+void PopupWithBackButtonExposer::ResetControls() const {
+    for (const Timeline& timeline : {BackButtonDisappearTimeline, BackButtonAppearTimeline,
+                                     TapToContinueDisappearTimeline, TapToContinueAppearTimeline}) {
+        timeline.Stop();
+        timeline.EvaluateTime(0);
+    }
+}
+
+void GenericPopupExposer::SetTripleStars(int amount) const {
+    const int multiplier = config->GetIntValue(levels::DefaultConfigKeys::EndGameRewardedMultiplierTripleStars);
+    Set("multiplier",
+        localization->Get("TripleStars_Popup_Multiplier", "*x{0}*", localization->GetNumberStringFormat(multiplier)));
+    Set("amount", "+" + localization->GetNumberStringFormat(amount));
+}
+
+}  // namespace tessary::menus
