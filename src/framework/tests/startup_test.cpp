@@ -1,0 +1,115 @@
+#include "app/game.h"
+#include "driver/game_test.h"
+#include "framework/localization/languages.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/startup/startup_signals.h"
+#include "levels/user/user_account.h"
+#include "meta/themes/themes.h"
+#include "platform/engine/handles.h"
+#include "platform/engine/services.h"
+#include "platform/sdk/desktop_sdks.h"
+#include "platform/storage/preference_store.h"
+#include "platform/testing/frame_test.h"
+
+namespace tessary::framework {
+namespace {
+
+/// The game's assets, with one file cut short.
+class DamagedAssets final : public IAssets {
+public:
+    static inline std::string File;
+
+    explicit DamagedAssets(IAssets& assets) : assets(assets) {}
+    std::optional<std::string> Read(std::string_view key) const override {
+        return key.contains(File) ? "Key,e" : assets.Read(key);
+    }
+    bool HasPicture(std::string_view key) const override { return assets.HasPicture(key); }
+
+private:
+    IAssets& assets;
+};
+
+class Startup : public GameTest {
+protected:
+    bool IsLoaded() { return !Menu().empty() && !Recorder(Resolve<ILoadingCompletedStream>()).Values.empty(); }
+    void Load() {
+        ASSERT_TRUE(StepUntil([this] { return IsLoaded(); }));
+    }
+    int Loadings() {
+        return Resolve<levels::IUserAccountAndPreferencesController>().TotalLoadingCompleted().Value().Count;
+    }
+    int Percent() { return std::stoi(Text(Item("LoadingMenu/ProgressBar/Text")).GetText()); }
+};
+
+TEST_F(Startup, RunsItsStepsOneAfterAnotherAndMovesTheBar) {
+    Start();
+    Until("LoadingMenu");
+    const auto& monitoring = Resolve<DesktopAppMonitoring>();
+    const auto steps = [](const RecentLines& moments) {
+        std::vector<std::string> names;
+        for (const std::string& name : moments) {
+            if (name.starts_with("Init_")) names.push_back(name.substr(5));
+        }
+        return names;
+    };
+
+    std::vector<int> percents;
+    ASSERT_TRUE(StepUntil([&] {
+        EXPECT_LE(steps(monitoring.StartedMoments).size(), steps(monitoring.EndedMoments).size() + 1);
+        percents.push_back(Percent());
+        return IsLoaded();
+    }));
+
+    EXPECT_EQ(Join(" ", steps(monitoring.EndedMoments)),
+              "Crashlytics Adjust Localization CustomTYFirebaseTag FirebaseTag DefaultConfig Currencies "
+              "GameConfiguration DailyGameConfiguration UserSaveData DailyGameSaveData EndGameRewards DailyRewardInfo "
+              "PremiumDailyRewardInfo ThemeSaveInfo EndGameRewardsThemes Missions Achievements QuizConfiguration "
+              "Collections");
+    EXPECT_EQ(Recorder(Resolve<IObservable<WantToInitializeAdInfo>>()).Values.size(), 1U);
+    EXPECT_EQ(Loadings(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_EQ(percents.back(), 100);
+    // Thirteen answers count, out of nineteen.
+    EXPECT_GT(percents.end()[-2], 30);
+    EXPECT_LE(percents.end()[-2], 68);
+}
+
+TEST_F(Startup, KeepsTheFirstLanguageAndShowsTheSavedLandscape) {
+    Options.Locale = "de_CH";
+    Start();
+    Load();
+    PrefsHelper::SetAndSaveInt(meta::CurrentBackgroundKey, 500);
+
+    Options.Locale = "fr_FR";
+    Restart();
+    Step();
+    EXPECT_EQ(Image(Item("Loading/Background")).GetPicture(), meta::AllThemes().back().BackgroundName);
+    Load();
+    EXPECT_EQ(Resolve<ILocalizationManager>().GetLanguage(), "de_DE");
+    EXPECT_EQ(Loadings(), 2);
+}
+
+TEST_F(Startup, StopsOnDamagedContentAndNamesTheFile) {
+    Options.Locale = "it_IT";
+    for (const char* file : {"localization.csv", "gameConfiguration-it_IT"}) {
+        DamagedAssets::File = file;
+        Engine::Options game = app::DescribeGame();
+        game.InstallApp = [](Container& container) {
+            app::InstallApp(container);
+            container.Decorate<IAssets, DamagedAssets>();
+        };
+        Start(game);
+        Until("LoadingMenu/Problem");
+        Wait(5);
+
+        EXPECT_EQ(Menu(), "LoadingMenu");
+        EXPECT_TRUE(std::ranges::any_of(Texts(), [&](const driver::Seen& text) { return text.Name.contains(file); }));
+        EXPECT_TRUE(Join("\n", TakeErrors()).contains(file));
+        EXPECT_EQ(Loadings(), 0);
+        EXPECT_EQ(LocalizationSavedLangHelper::GetSavedLang(), "it_IT");
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace tessary::framework
