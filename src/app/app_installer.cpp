@@ -2,12 +2,14 @@
 #include "framework/device/device_capability.h"
 #include "framework/framework_installers.h"
 #include "platform/device/desktop_device.h"
+#include "platform/http/qt_web_transport.h"
 #include "ui/ui_installer.h"
 
 namespace tessary::app {
 
 void InstallApp(Container& container) {
     container.Install<DesktopDeviceInstaller>();
+    container.Bind<QtWebTransport>().As<IWebTransport>();
     container.Bind<framework::DeviceCapability>();
 }
 

@@ -1,6 +1,7 @@
 #include "app/pending/pending.h"
 #include "leaderboard/eligibility/leaderboard_eligibility.h"
 #include "levels/config/config_values.h"
+#include "levels/user/user_save_data.h"
 
 namespace tessary::app::pending {
 namespace {
@@ -18,6 +19,7 @@ struct NoLeaderboard final : leaderboard::ILeaderboardEligibilityService {
 
 void InstallLeaderboard(Container& container) {
     BindStandIn<NoLeaderboard, leaderboard::ILeaderboardEligibilityService>(container);
+    BindSilent<levels::IAdditionalSaveDataStream>(container);
 }
 
 }  // namespace tessary::app::pending

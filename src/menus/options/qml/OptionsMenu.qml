@@ -36,6 +36,7 @@ MenuScreen {
                 SwitchRow { toggleId: "OptionsMenu/ToggleSoundEffectsButton"; glyph: "volume_up"; key: "Options_SoundEffects" }
                 SwitchRow { toggleId: "OptionsMenu/ToggleVibrationsButton"; glyph: "vibration"; tint: Style.go; key: "Options_Vibrations" }
                 SwitchRow {
+                    objectName: "PauseMenu/ToggleDailyRewardNotificationsButtonRoot"
                     toggleId: "OptionsMenu/ToggleDailyRewardNotificationsButton"
                     glyph: "notifications"; tint: Style.orange; key: "Options_Notifications"
                 }
