@@ -7,7 +7,7 @@ FeedbackButton {
     property string language
     property bool selected: false
 
-    objectName: "LanguagePanelMenu/" + language
+    objectName: "LanguagePanelMenu/Row"
     width: parent ? parent.width : 0
     height: 84
 

@@ -1,0 +1,134 @@
+#include "framework/localization/localization_manager.h"
+#include "menus/tests/menus_game_test.h"
+#include "platform/device/desktop_device.h"
+#include "platform/engine/services.h"
+
+namespace tessary::menus {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class OptionsTest : public MenusGameTest {
+protected:
+    std::string Language() const { return Resolve<framework::ILocalizationManager>().GetLanguage(); }
+
+    void AnswerLanguage(int row, std::string_view button) {
+        Click("LanguagePanelMenu/Row@" + std::to_string(row));
+        Until("ConfirmChangeLanguage");
+        Tap(button);
+    }
+};
+
+TEST_F(OptionsTest, SwitchesLastAndSilenceTheGame) {
+    StartAtHome();
+    OpenOptions();
+    for (const char* id : {"OptionsMenu/ToggleMusicButton", "OptionsMenu/ToggleSoundEffectsButton",
+                           "OptionsMenu/ToggleVibrationsButton"}) {
+        Click(id);
+    }
+    Restart();
+    Until("SplashMenu");
+    Wait(3);
+    EXPECT_FALSE(Preferences().VibrationsToggled().Value().Toggled);
+    EXPECT_FALSE(Resolve<IAudio>().IsPlaying("music"));
+    EXPECT_EQ(Resolve<IAudio>().Volume(AudioGroup::Effects), 0);
+}
+
+TEST_F(OptionsTest, TheNotificationsSwitchFlipsOncePerClickWhilePermissionIsAsked) {
+    for (const bool initially : {false, true}) {
+        const TemporaryFolder data;
+        Options.Data = data.Path();
+        StartAtHome();
+        Preferences().DailyRewardNotificationsToggled().Set({initially});
+        OpenOptions();
+        Click("OptionsMenu/ToggleDailyRewardNotificationsButton");
+        Wait(1);
+        EXPECT_EQ(Preferences().DailyRewardNotificationsToggled().Value().Toggled, !initially);
+        EXPECT_EQ(Resolve<DesktopNotificationCenter>().Permission(), NotificationPermission::Allowed);
+        Quit();
+    }
+}
+
+TEST_F(OptionsTest, AnotherLanguageReloadsTheGameOnceConfirmed) {
+    Options.Locale = "de_DE";
+    StartAtHome();
+    OpenOptions();
+    Click("PauseMenu/LanguageButtonRoot");
+    Until("LanguagePanelMenu");
+    std::vector<std::string> order;
+    for (const Node& row : Item("LanguagePanelMenu/Content").Find("list").Children())
+        order.push_back(row.Get("language").AsString());
+    EXPECT_THAT(order, ElementsAre("de_DE", "en_US", "fr_FR", "it_IT", "es_ES", "pt_BR", "da_DK", "nl_NL"));
+    EXPECT_FALSE(CanTap("LanguagePanelMenu/Row@0"));
+
+    AnswerLanguage(3, "Popup/Choice/DeclineButton");
+    WaitForPopupsToClose();
+    EXPECT_EQ(Menu(), "LanguagePanelMenu");
+    EXPECT_EQ(Language(), "de_DE");
+
+    AnswerLanguage(2, "Popup/Choice/AcceptButton");
+    Until("SplashMenu");
+    EXPECT_TRUE(Shows("Niveau 1"));
+}
+
+TEST_F(OptionsTest, TheWayBackFromTheLanguagePanelDependsOnHowItOpened) {
+    Options.Config.clear();
+    Options.Locale = "ja_JP";
+    Start();
+    Until("LanguagePanelMenu");
+    Back();
+    Until("SplashMenu");
+
+    OpenOptions();
+    Click("PauseMenu/LanguageButtonRoot");
+    Until("LanguagePanelMenu");
+    Back();
+    Until("OptionMenu");
+    Back();
+    Until("SplashMenu");
+}
+
+class LinksTest : public MenusGameTest {
+protected:
+    void FollowEveryLink() {
+        StartAtHome();
+        OpenBurger();
+        for (const char* id :
+             {"PrivacyPolicyButton", "HelpButton", "RateTheGame", "ContactUsButton", "InviteFriends"}) {
+            Click(std::string("BurgerMenu/") + id);
+        }
+    }
+
+    const DesktopShell& Shell() const { return Resolve<DesktopShell>(); }
+};
+
+TEST_F(LinksTest, EachLinkOpensItsConfiguredAddress) {
+    Options.Locale = "de_DE";
+    Options.Settings = {{"links.site_host", "site.example"},           {"links.help_page", "https://help.example"},
+                        {"links.store_page", "https://store.example"}, {"links.support_address", "care@site.example"},
+                        {"links.share_host", "share.example"},         {"links.share_tracker", "abc1234"}};
+    FollowEveryLink();
+
+    const auto mail = AllOf(StartsWith("mailto:care@site.example?subject=Letterfield-Support&body=%0A%0A"),
+                            HasSubstr("%0Auid%20%3A%20" + Preferences().UserAccount().Value().UserId + "%0A"));
+    EXPECT_THAT(Shell().OpenedUrls, ElementsAre("https://site.example/privacy/de/index.html", "https://help.example",
+                                                "https://store.example", mail));
+    ASSERT_EQ(Shell().Shared.size(), 1U);
+    EXPECT_THAT(Shell().Shared[0].Text, testing::EndsWith(": https://share.example/share_application?adj_t=abc1234"));
+    EXPECT_TRUE(Preferences().RateApplicationClicked().Value().Toggled);
+}
+
+TEST_F(LinksTest, ALinkWithoutAnAddressOpensNothingAndSaysWhy) {
+    FollowEveryLink();
+    EXPECT_TRUE(Shell().OpenedUrls.empty());
+    EXPECT_TRUE(Shell().Shared.empty());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("links.site_host"), HasSubstr("links.help_page"), HasSubstr("links.store_page"),
+                            HasSubstr("links.support_address"), HasSubstr("links.share_")));
+}
+
+}  // namespace
+}  // namespace tessary::menus
