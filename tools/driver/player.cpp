@@ -12,7 +12,9 @@
 namespace tessary::driver {
 namespace {
 
-QPointF ToQt(Vec2 point) { return {point.X, point.Y}; }
+QPointF ToQt(Vec2 point) {
+    return {point.X, point.Y};
+}
 
 /// The part of the item that its window and clipping ancestors leave; empty when it is hidden or transparent.
 QRectF VisibleArea(const QQuickItem* item) {
@@ -71,7 +73,12 @@ QQuickItem* VisibleItem(QQuickItem* root, std::string_view id) {
 }
 
 void Send(QQuickWindow& window, QInputEvent&& event) {
-    event.setTimestamp(static_cast<quint64>(FrameLoop::Current().Time(TimeMode::Unscaled) * 1000));
+    // Qt's pointer outlives each game and its clock, and loses its velocity if time runs backwards.
+    static quint64 epoch = 0;
+    static quint64 latest = 0;
+    const auto now = static_cast<quint64>(FrameLoop::Current().Time(TimeMode::Unscaled) * 1000);
+    if (epoch + now < latest) epoch = latest + 1000;
+    event.setTimestamp(latest = epoch + now);
     QCoreApplication::sendEvent(&window, &event);
 }
 
@@ -86,7 +93,8 @@ void SendKey(QQuickWindow& window, int key, const QString& text) {
         window.create();
         QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(&window);
     }
-    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) Send(window, QKeyEvent(type, key, Qt::NoModifier, text));
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+        Send(window, QKeyEvent(type, key, Qt::NoModifier, text));
 }
 
 }  // namespace
@@ -95,7 +103,9 @@ void Player::Step(int frames) {
     for (int i = 0; i < frames; ++i) GetEngine().Step();
 }
 
-void Player::Wait(double seconds) { Step(static_cast<int>(std::lround(seconds / FrameLoop::StepSeconds))); }
+void Player::Wait(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / FrameLoop::StepSeconds)));
+}
 
 bool Player::StepUntil(const std::function<bool()>& condition, double seconds) {
     for (double waited = 0; !condition(); waited += FrameLoop::StepSeconds) {
@@ -111,9 +121,13 @@ Node Player::Item(std::string_view id) const {
     return visible ? bridge::NodeOf(visible) : canvas.TryFind(id);
 }
 
-bool Player::IsVisible(std::string_view id) const { return VisibleItem(bridge::As(GetEngine().Canvas()), id) != nullptr; }
+bool Player::IsVisible(std::string_view id) const {
+    return VisibleItem(bridge::As(GetEngine().Canvas()), id) != nullptr;
+}
 
-bool Player::CanTap(std::string_view id) const { return TapPoint(VisibleItem(bridge::As(GetEngine().Canvas()), id)).has_value(); }
+bool Player::CanTap(std::string_view id) const {
+    return TapPoint(VisibleItem(bridge::As(GetEngine().Canvas()), id)).has_value();
+}
 
 Vec2 Player::ToPixels(Vec2 world) const {
     const QQuickItem& canvas = *bridge::As(GetEngine().Canvas());
@@ -125,6 +139,7 @@ std::vector<Seen> Player::Texts() const {
     std::vector<Seen> texts;
     ForEachVisibleItem(bridge::As(GetEngine().Canvas()), [&](QQuickItem* item) {
         if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return;
+        if (item->property("echo").toBool()) return;
         const QString text = item->property("text").toString();
         const bool isIcon = item->property("font").value<QFont>().family().startsWith("Material");
         const QRectF area = VisibleArea(item);
@@ -146,7 +161,8 @@ std::vector<Seen> Player::Buttons() const {
         while (named != canvas && named->objectName().isEmpty()) named = named->parentItem();
         const auto namesakes = VisibleItemsNamed(canvas, named->objectName());
         const auto index = std::ranges::find(namesakes, named) - namesakes.begin();
-        const QString id = namesakes.size() > 1 ? named->objectName() + '@' + QString::number(index) : named->objectName();
+        const QString id =
+            namesakes.size() > 1 ? named->objectName() + '@' + QString::number(index) : named->objectName();
         if (named != canvas) buttons.push_back(Describe(id, VisibleArea(item)));
     });
     return buttons;
@@ -191,14 +207,16 @@ void Player::Release(Vec2 point) {
 }
 
 void Player::Scroll(Vec2 point, int notches) {
-    Send(GetEngine().Window(), QWheelEvent(ToQt(point), ToQt(point), {}, {0, 120 * notches}, Qt::NoButton, Qt::NoModifier,
-                                           Qt::NoScrollPhase, false));
+    Send(GetEngine().Window(), QWheelEvent(ToQt(point), ToQt(point), {}, {0, 120 * notches}, Qt::NoButton,
+                                           Qt::NoModifier, Qt::NoScrollPhase, false));
     Step();
 }
 
 void Player::Type(std::string_view text) {
     for (const QChar letter : bridge::ToQt(text)) {
-        const int key = letter == '\n' ? Qt::Key_Return : letter == '\b' ? Qt::Key_Backspace : int{letter.toUpper().unicode()};
+        const int key = letter == '\n'   ? Qt::Key_Return
+                        : letter == '\b' ? Qt::Key_Backspace
+                                         : int{letter.toUpper().unicode()};
         SendKey(GetEngine().Window(), key, letter);
         Step();
     }
@@ -206,7 +224,8 @@ void Player::Type(std::string_view text) {
 
 void Player::PressKey(std::string_view name) {
     const QKeySequence keys(bridge::ToQt(name));
-    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown) throw DriverError(fmt::format("There is no key \"{}\"", name));
+    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown)
+        throw DriverError(fmt::format("There is no key \"{}\"", name));
     SendKey(GetEngine().Window(), keys[0].key(), {});
     Step();
 }

@@ -19,6 +19,6 @@ Label {
         lines: heading.lines
         horizontalAlignment: heading.horizontalAlignment
         color: "#590e1430"
-        Accessible.ignored: true
+        echo: true
     }
 }

@@ -11,9 +11,12 @@ Text {
     property int lines: 1
     // A dark edge below, for white text on a colour or a landscape.
     property bool raised: false
+    // It only repeats another label, for effect.
+    property bool echo: false
     // Its width on one line at full size, for a parent that grows with it.
     readonly property real naturalWidth: Math.ceil(metrics.advanceWidth) + 2
 
+    Accessible.ignored: echo
     text: key ? Texts.get(key) : ""
     textFormat: Text.PlainText
     color: Style.ink

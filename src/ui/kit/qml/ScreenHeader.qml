@@ -24,9 +24,9 @@ Item {
         id: title
 
         // Centred on the screen while it fits, then growing towards the back button.
-        x: Math.min((parent.width - width) / 2, parent.width - Style.coinCounterWidth - Style.margin - width)
+        x: Math.min((parent.width - width) / 2, parent.width - Style.coinCounterWidth - Style.margin - 8 - width)
         y: back.y
-        width: Math.min(naturalWidth, parent.width - back.width - Style.coinCounterWidth - 2 * Style.margin - Style.gap)
+        width: Math.min(naturalWidth, parent.width - back.width - Style.coinCounterWidth - 3 * Style.margin)
         height: back.height - Style.lip
     }
 }

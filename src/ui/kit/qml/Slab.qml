@@ -48,9 +48,8 @@ Item {
         width: slab.width
         height: slab.height - slab.lip
         radius: slab.radius
-        gradient: Gradient {
-            GradientStop { position: 0; color: Style.lighten(slab.color, 0.24) }
-            GradientStop { position: 0.6; color: slab.color }
-        }
+        color: slab.color
+
+        Gloss {}
     }
 }

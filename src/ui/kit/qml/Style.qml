@@ -13,7 +13,7 @@ QtObject {
     readonly property color alert: "#f0506e"
     readonly property color coin: "#ffc531"
     readonly property color white: "#ffffff"
-    readonly property color disabled: "#b4bcd4"
+    readonly property color disabled: "#9da7c4"
     // A row on a card, the track of a bar, and the edge under anything white.
     readonly property color panel: "#eff2fc"
     readonly property color track: "#dde3f5"

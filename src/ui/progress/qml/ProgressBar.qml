@@ -29,20 +29,17 @@ Rectangle {
         property string text
         property real textSize
 
-        width: fullWidth * Math.max(0, Math.min(1, fraction))
+        // The least progress shows as a disc.
+        width: fraction > 0 ? Math.max(height, fullWidth * Math.min(1, fraction)) : 0
         visible: width > 0
         clip: true
 
         Rectangle {
-            // Never narrower than a disc: a sliver is cut from one.
-            width: Math.max(fill.width, height)
-            height: fill.height
+            anchors.fill: parent
             radius: height / 2
-            gradient: Gradient {
-                GradientStop { position: 0; color: Style.lighten(fill.color, 0.25) }
-                GradientStop { position: 0.55; color: fill.color }
-                GradientStop { position: 1; color: Qt.darker(fill.color, 1.12) }
-            }
+            color: fill.color
+
+            Gloss {}
         }
         Label {
             width: fill.fullWidth
@@ -50,7 +47,7 @@ Rectangle {
             text: fill.text
             size: fill.textSize
             color: fill.color.hslHue < 0.17 ? Style.ink : Style.textOn(fill.color)
-            Accessible.ignored: true
+            echo: true
         }
     }
 

@@ -15,9 +15,8 @@ class OpenHyperlinks final : public SceneComponent {
     }
 
     void Open(const std::string& key) const {
-        // A missing key comes back as itself, which is no address.
-        const std::string url = localizationManager->Get(key);
-        if (!url.empty() && url != key) openUrlService->OpenUrl(url);
+        if (!localizationManager->HasKey(key)) return;
+        if (const std::string url = localizationManager->Get(key); !url.empty()) openUrlService->OpenUrl(url);
     }
 
     Inject<backend::IOpenUrlService> openUrlService;

@@ -1,0 +1,145 @@
+#include "ui/animation/animation_helper.h"
+#include "ui/animation/animators.h"
+#include "ui/animation/clips.h"
+#include "ui/animation/synchronized_tasks.h"
+#include "ui/tests/kit_test.h"
+
+namespace tessary::ui {
+namespace {
+
+using testing::ElementsAre;
+
+class ClipsTest : public KitTest {
+protected:
+    /// A timeline of one second around the clip, between two points 300 units apart.
+    void ShowClip(const std::string& type, const std::string& properties) {
+        Show(R"(Item { id: from; objectName: "From"; x: 100; y: 500 }
+                Item { id: to; objectName: "To"; x: 400; y: 200 }
+                Item { id: layer; objectName: "Layer"; anchors.fill: parent }
+                ProgressBar { id: subject; objectName: "Subject" }
+                Timeline { objectName: "Timeline"; )" +
+             type + R"( { objectName: "Clip"; duration: 1; )" + properties + " } }");
+    }
+
+    Timeline& Director() const { return Resolve<Timeline>("Timeline"); }
+};
+
+TEST_F(ClipsTest, StaggeredCopiesArriveOneByOneAndAreCleanedUp) {
+    ShowClip("FlightClip",
+             R"(count: 3; delta: 1; stage: layer; startPoint: from; endPoint: to; moveCurve: "Linear"; dispersion: 0)");
+    const Recorder arrivals(Resolve<PopulateAndTranslateConfig>("Clip").OnSingleTranslateComplete());
+
+    Director().Play();
+    Wait(0.5);
+    std::vector<double> xs;
+    for (const Node& copy : Item("Layer").Children()) xs.push_back(std::round(copy.Position().X));
+    EXPECT_THAT(xs, ElementsAre(130, -20, -170));
+    EXPECT_EQ(arrivals.Values.size(), 1);
+
+    Wait(0.6);
+    EXPECT_EQ(arrivals.Values.size(), 3);
+    EXPECT_TRUE(Item("Layer").Children().empty());
+
+    FrameLoop::Current().SetTimeScale(100);
+    Director().Play();
+    Step();
+    EXPECT_EQ(arrivals.Values.size(), 6) << "one long step skips no arrival";
+}
+
+TEST_F(ClipsTest, AFlightWithoutItsEndsSaysWhatIsMissing) {
+    ShowClip("FlightClip", "startPoint: from");
+    Director().Play();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("\"Config Clip - End point is null - Parent is null\"")));
+}
+
+TEST_F(ClipsTest, ATranslationFollowsAMovingEnd) {
+    ShowClip("TranslationClip", R"(main: subject; startPoint: from; endPoint: to; xCurve: "Linear"; yCurve: "InQuad")");
+    Director().EvaluateTime(0.5);
+    EXPECT_EQ(Item("Subject").Position(), Item("From").Position() + (Vec2{150, 75}));
+    Director().Play();
+    Item("To").SetPosition({0, -200});
+    Wait(1.1);
+    EXPECT_EQ(Item("Subject").Position(), (Vec2{0, -200}));
+}
+
+TEST_F(ClipsTest, ACounterRoundsHalvesToEvenAndSurvivesABadFormat) {
+    ShowClip("CounterClip", "label: subject");
+    auto& counter = Resolve<ElementLerpingConfig>("Clip");
+    const Text label = Item("Subject");
+
+    counter.SetConfig(2.5, 2002.5, "+{0}");
+    EXPECT_EQ(label.GetText(), "+2");
+    Director().EvaluateTime(0.5);
+    EXPECT_EQ(label.GetText(), "+1,002");
+    counter.SetConfig(3.5, 9, "{1}");
+    EXPECT_EQ(label.GetText(), "4");
+}
+
+TEST_F(ClipsTest, ABarSnapsToItsEnd) {
+    ShowClip("ProgressBarClip", "bar: subject");
+    auto& clip = Resolve<ProgressBarTimelineScript>("Clip");
+    clip.SetStart(0.2);
+    clip.SetEnd(0.8);
+    EXPECT_EQ(Number("Subject", "value"), 0.2);
+    Director().EvaluateTime(0.98);
+    EXPECT_NEAR(Number("Subject", "value"), 0.788, 1e-9);
+    Director().EvaluateTime(0.99);
+    EXPECT_EQ(Number("Subject", "value"), 0.8);
+}
+
+TEST_F(ClipsTest, ARotationTurnsForTheLengthOfItsClip) {
+    ShowClip("RotationClip", "item: subject; anglePerSec: 40");
+    const Recorder halfway(PlayThenAtProgressAsObservable(Director(), 0.5));
+    Wait(0.4);
+    EXPECT_TRUE(halfway.Values.empty());
+    Wait(1);
+    EXPECT_EQ(halfway.Values.size(), 1);
+    EXPECT_NEAR(Item("Subject").Rotation(), 40, 1e-3);
+}
+
+TEST_F(ClipsTest, AKilledShakeLeavesTheItemUpright) {
+    Show(R"(Item { objectName: "Gift" })");
+    const Tween shake = AnimationHelper::ShakeAndPunchTransform(Item("Gift"), 1, 0, 10, 0.2);
+    Wait(1.75);
+    EXPECT_NEAR(Item("Gift").Rotation(), -10, 1);
+    shake.Kill();
+    EXPECT_EQ(Item("Gift").Rotation(), 0);
+    EXPECT_EQ(Item("Gift").Scale(), (Vec2{1, 1}));
+}
+
+TEST_F(ClipsTest, TheShowHideAnimatorsReportTheirRestingStates) {
+    Show(R"(Item { id: a; objectName: "A"; ShowHideAnimator { objectName: "Pop"; item: a } }
+            Item { id: b; objectName: "B"; ShowHideLeftRightAnimator { objectName: "Slide"; item: b } })");
+    const Recorder shown(Merge(Resolve<ShowHideACDispatcher>("Pop").BaseLayerShownEnterSubject(),
+                               Resolve<ShowHideLeftRightACDispatcher>("Slide").BaseLayerShownEnterSubject()));
+    EXPECT_FALSE(Item("A").IsActive() || Item("B").IsActive());
+
+    Resolve<ShowHideACReceiver>("Pop").ShowSet();
+    Resolve<ShowHideLeftRightACReceiver>("Slide").ShowRightToLeftSet();
+    Wait(0.1);
+    EXPECT_TRUE(Item("A").IsActive() && Item("B").IsActive() && shown.Values.empty());
+    Wait(0.3);
+    EXPECT_EQ(shown.Values.size(), 2);
+
+    Resolve<ShowHideACReceiver>("Pop").HideInstantSet();
+    Resolve<ShowHideLeftRightACReceiver>("Slide").HideFadeOutSet();
+    Wait(0.3);
+    EXPECT_FALSE(Item("A").IsActive() || Item("B").IsActive());
+}
+
+TEST(SynchronizedTasks, FinishOnceEvenIfAnActionEndsAsItStarts) {
+    SynchronizedActionScript instant, slow;
+    DisposableBag bag;
+    instant.OnInvoke.Subscribe([&] { instant.Finish(); }).AddTo(bag);
+    WaitAllExtentionScript all;
+    all.Actions = {&instant, &slow};
+    const Recorder<Unit> finished(all.OnFinished);
+
+    all.WaitAll();
+    EXPECT_TRUE(finished.Values.empty());
+    slow.Finish();
+    EXPECT_EQ(finished.Values.size(), 1);
+}
+
+}  // namespace
+}  // namespace tessary::ui

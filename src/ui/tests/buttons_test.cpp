@@ -1,0 +1,67 @@
+#include "ui/buttons/button_scripts.h"
+#include "ui/tests/kit_test.h"
+
+namespace tessary::ui {
+namespace {
+
+using framework::VibrationType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ButtonsTest = KitTest;
+
+TEST_F(ButtonsTest, FeedbackComesOnReleaseAndTheClickAfterTheAnimation) {
+    Show(R"(AdButton { objectName: "Button"; x: 100; y: 100; text: "Watch"; vibration: 7 })");
+    auto& button = Resolve<IButton>("Button");
+    const Recorder sounds(Resolve<IAudio>().OnPlayed());
+    const Recorder starts(button.OnClickStartedAsObservable());
+    const Recorder clicks(button.OnClickAsObservable());
+    const Task<> firstWait = button.OnClickAsync({});
+    const Task<> secondWait = button.OnClickAsync({});
+
+    Tap("Button");
+    EXPECT_THAT(sounds.Values, ElementsAre("button-click"));
+    EXPECT_THAT(vibrator.Played, ElementsAre(VibrationType::SimpleHeavyVibration));
+    EXPECT_EQ(starts.Values.size(), 1);
+    EXPECT_THAT(clicks.Values, IsEmpty());
+
+    button.SetInteractable(false);
+    Wait(0.3);
+    EXPECT_EQ(clicks.Values.size(), 1) << "a click under way is still reported";
+    EXPECT_TRUE(firstWait.IsSucceeded() && secondWait.IsSucceeded());
+
+    Tap(Vec2{150, 130});
+    Wait(0.3);
+    EXPECT_EQ(clicks.Values.size(), 1);
+    EXPECT_EQ(sounds.Values.size(), 1);
+}
+
+TEST_F(ButtonsTest, APlainButtonReportsAtOnceAndInSilence) {
+    Show(R"(PlainButton { objectName: "Button"; anchors.fill: parent })");
+    const Recorder clicks(Resolve<IButton>("Button").OnClickAsObservable());
+    Tap("Button");
+    EXPECT_EQ(clicks.Values.size(), 1);
+    EXPECT_THAT(vibrator.Played, IsEmpty());
+}
+
+TEST_F(ButtonsTest, AToggleSlidesFromWhereItStandsAndJumpsWhileHidden) {
+    Show(R"(Toggle { objectName: "Toggle"; x: 100; y: 100 })");
+    auto& toggle = Resolve<ToggleButtonScript>("Toggle");
+
+    toggle.SetNewStatus(true);
+    Wait(0.1);
+    const double halfway = Number("Toggle", "position");
+    EXPECT_THAT(halfway, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    toggle.SetNewStatus(false);
+    Step();
+    EXPECT_THAT(Number("Toggle", "position"), testing::AllOf(testing::Gt(0), testing::Lt(halfway)));
+
+    toggle.SetActive(false);
+    toggle.SetNewStatus(true);
+    EXPECT_EQ(Number("Toggle", "position"), 1);
+    Wait(0.5);
+    EXPECT_EQ(Number("Toggle", "position"), 1);
+}
+
+}  // namespace
+}  // namespace tessary::ui

@@ -1,0 +1,125 @@
+#include "ui/widgets/widgets.h"
+
+#include "ui/progress/progress_bars.h"
+#include "ui/tests/kit_test.h"
+#include "ui/widgets/safe_area.h"
+#include "ui/widgets/visual_states.h"
+
+namespace tessary::ui {
+namespace {
+
+using testing::ElementsAre;
+
+using WidgetsTest = KitTest;
+
+TEST_F(WidgetsTest, ABarClampsAndANewFillCompletesTheOldOne) {
+    Show(R"(ProgressBar { objectName: "Bar" })");
+    auto& bar = Resolve<ProgressBarScript>("Bar");
+
+    bar.PlayProgress(0, 1.2, 1);
+    Wait(0.5);
+    EXPECT_NEAR(Number("Bar", "value"), 0.6, 0.03);
+    bar.PlayProgress(0.1, 0.3, 0.2);
+    Wait(1);
+    EXPECT_EQ(Number("Bar", "value"), 0.3);
+
+    bar.PlayProgress(0, 1.2, 0.1);
+    Wait(0.2);
+    EXPECT_EQ(Number("Bar", "value"), 1);
+
+    CancellationTokenSource source;
+    const Task<> task = bar.TaskProgress(0, 1, 1, TweenCancelBehaviour::KillAndCancelAwait, source.Token());
+    Wait(0.5);
+    source.Cancel();
+    EXPECT_FALSE(task.IsSucceeded());
+    EXPECT_EQ(bar.Progress(), 0);
+}
+
+TEST_F(WidgetsTest, TheSecondColourShowsExactlyTheGain) {
+    Show(R"(ProgressBar { objectName: "Bar" })");
+    auto& bar = Resolve<DoubleColorProgressBarScript>("Bar");
+    const Recorder completions(bar.OnProgressAnimationComplete());
+
+    bar.SetProgress(0.2, 0.6, 1);
+    Wait(0.5);
+    EXPECT_NEAR(Number("Bar", "gain"), 0.3, 0.02);
+    Wait(0.6);
+    EXPECT_EQ(Number("Bar", "value"), 0.2);
+    EXPECT_EQ(Number("Bar", "gain"), 0.6);
+
+    bar.SetProgress(0.6, 0.7, 0);
+    Step(2);
+    EXPECT_EQ(completions.Values.size(), 2);
+}
+
+TEST_F(WidgetsTest, TheSafeZoneKeepsClearOfANotchAndOfTheBanner) {
+    struct Notched final : ISafeAreaProvider {
+        Rect SafeArea() const override { return Area; }
+        Rect Area{{0, 0}, {540, 1140}};
+    } phone;
+    Show(R"(SafeZone { objectName: "Zone" })", [&](Container& container) {
+        container.Unbind<ISafeAreaProvider>();
+        container.BindInstance<ISafeAreaProvider>(phone);
+    });
+    EXPECT_EQ(Item("Zone").WorldRect().Min, (Vec2{-270, -510}));
+    EXPECT_EQ(Item("Zone").WorldRect().Max, (Vec2{270, 570}));
+
+    phone.Area.Max.Y -= 114;
+    Step();
+    EXPECT_NEAR(Item("Zone").WorldRect().Max.Y, 456, 0.01);
+    EXPECT_NEAR(Item("Zone").Size().Y, 1080, 0.01) << "it shrinks as a whole, and its layout keeps its room";
+    Quit();
+}
+
+TEST_F(WidgetsTest, SwipesAreToldFromOtherDrags) {
+    Show(R"(SwipeArea { objectName: "Swipe"; anchors.fill: parent })");
+    const auto& swipe = Resolve<SwipeDetector>("Swipe");
+    const Recorder<std::string> seen(Merge(swipe.LeftSwipeAsObservable().To<std::string>("left"),
+                                           swipe.RightSwipeSubjectAsObservable().To<std::string>("right"),
+                                           swipe.UpSwipeAsObservable().To<std::string>("up"),
+                                           swipe.DownSwipeAsObservable().To<std::string>("down"),
+                                           swipe.EndDragWithoutSwipeAsObservable().To<std::string>("none")));
+
+    const Vec2 start{270, 500};
+    for (const Vec2 move : {Vec2{100, 0}, {-120, 300}, {0, -100}, {99, 150}, {99, 99}}) Drag(start, start + move);
+    Drag(start, start + Vec2{200, 0}, 45);
+    Tap(start);
+    EXPECT_THAT(seen.Values, ElementsAre("right", "left", "up", "down", "none", "none"));
+}
+
+TEST_F(WidgetsTest, ALinkOpensItsLocalizedAddressOrNothing) {
+    Show(R"(LinkLabel { objectName: "Known"; text: '<a href="Privacy_Url">Privacy</a>' }
+            LinkLabel { objectName: "Unknown"; y: 100; text: '<a href="Lost_Url">Terms</a>' })");
+    for (const char* id : {"Unknown", "Known"}) Tap(ToPixels(Item(id).WorldRect().Center()));
+    EXPECT_THAT(browser.Opened, ElementsAre("https://example.com/privacy"));
+}
+
+TEST_F(WidgetsTest, VisualStatesFollowFlagsAndRefuseAnUnlistedState) {
+    enum class Look { None = 0, A = 1, B = 2, AB = 3 };
+    Show(
+        R"(Item { objectName: "A" } Item { objectName: "B" } Item { objectName: "Both" } Icon { objectName: "Icon" })");
+
+    VisualStateCanvasGroup<Look> groups({{Look::A, {Item("A"), Item("Both")}}, {Look::B, {Item("B"), Item("Both")}}},
+                                        true);
+    const auto alphas = [&] { return std::vector{Item("A").Alpha(), Item("B").Alpha(), Item("Both").Alpha()}; };
+    groups.SetVisualState(Look::A);
+    EXPECT_THAT(alphas(), ElementsAre(1, 0, 1));
+    groups.SetVisualState(Look::AB);
+    EXPECT_THAT(alphas(), ElementsAre(1, 1, 1));
+
+    VisualStateSpriteChange<Look> sprites(Item("Icon"), {{Look::A, "icons/coin"}, {Look::B, ""}});
+    sprites.SetVisualState(Look::B);
+    EXPECT_FALSE(IsVisible("Icon"));
+    EXPECT_THROW(sprites.SetVisualState(Look::AB), std::logic_error);
+    EXPECT_EQ(sprites.CurrentVisualState, Look::B);
+}
+
+TEST_F(WidgetsTest, ALongCaptionShrinksIntoItsButton) {
+    Show(R"(TextButton { objectName: "Button"; width: 220; text: "Belohnung einsammeln" })");
+    const Node label = Item("Button").Find("label");
+    EXPECT_LE(label.Get("contentWidth").AsNumber(), label.Size().X);
+    EXPECT_LT(label.Size().X, 220);
+}
+
+}  // namespace
+}  // namespace tessary::ui
