@@ -4,6 +4,7 @@
 #include "debug/cheats/cheat_streams.h"
 #include "framework/framework_installers.h"
 #include "gameplay-model/dictionary/words_dictionary.h"
+#include "ingame/in_game_installer.h"
 #include "levels/ab-tests/ab_tests.h"
 #include "levels/catalogue/game_configuration.h"
 #include "levels/config/config_assets.h"
@@ -45,6 +46,7 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<framework::QuillonAudioInstaller>();
     container.Install<framework::CommonApplicationInstaller>();
     container.Install<ui::ForegroundInstaller>();
+    container.Install<ingame::InGameInstallerV2>();
     container.Install<levels::TessaryABTestInstaller>();
     container.Install<framework::TessaryLocalizationInstaller>();
     container.Install<framework::LocalizationInstaller>();

@@ -12,12 +12,18 @@ Item {
     SplashMenu { }
     OptionsMenu { }
     LanguagePanelMenu { }
+    InGameMenu { }
     ShopMenu { }
 
     PopupCanvas {
+        BonusWordsPopup { }
+        RiddleGameOverPopup { }
+        RiddleSkipPopup { }
     }
 
-    Foreground { }
+    Foreground {
+        GameplayMessageZone { }
+    }
     BurgerMenu { }
 
     DeviceNotice { }

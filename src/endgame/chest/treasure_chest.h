@@ -48,6 +48,8 @@ class ITreasureChestTutorials {
 public:
     virtual ~ITreasureChestTutorials() = default;
 
+    /// The last tooltip that came by itself and was closed; 0 for none.
+    virtual int GetTreasureChestCompletedStep() const = 0;
     virtual bool IsDisplayingTutorial() const = 0;
     virtual bool ShouldShowEnterLevelTutorial() const = 0;
     virtual bool TryToDisplayTutorialEnterLevel() = 0;

@@ -24,6 +24,9 @@ public:
     virtual void SetBonusWordButtonBackgroundAndInteractable(bool active) = 0;
 };
 
+/// The `IButton` and `InGameButtonBonus` that counts the bonus words.
+inline constexpr const char* BonusWordsButtonId = "InGame/BonusWordsButton";
+
 /// Where the footer's buttons are, for effects that start or end at one.
 class InGameBonusButtonsExposers {
 public:

@@ -28,11 +28,13 @@ public:
                         CancellationToken token) = 0;
 };
 
-/// A tutorial that shows until the player has once pressed its OK button. Its name gives its text key,
-/// "Tutorial_<name>_Tooltip", and its preference.
+/// A message that is due until the player has once pressed its OK button.
 class BasicTutorial {
 public:
-    explicit BasicTutorial(std::string tutorialName) : tutorialName(std::move(tutorialName)) {}
+    explicit BasicTutorial(const std::string& tutorialName)
+        : BasicTutorial("Tutorial_" + tutorialName + "_Tooltip", "Tutorial_" + tutorialName + "_Already_Shown") {}
+    BasicTutorial(std::string textKey, std::string preferenceKey)
+        : textKey(std::move(textKey)), preferenceKey(std::move(preferenceKey)) {}
 
     bool TutorialAlreadySown() const;
     bool IsShowingTutorial() const { return isShowingTutorial; }
@@ -43,9 +45,9 @@ public:
 
 private:
     Task<> Run(std::vector<Node> targets, bool withBorder, CancellationToken token);
-    std::string PreferenceKey() const { return "Tutorial_" + tutorialName + "_Already_Shown"; }
 
-    std::string tutorialName;
+    std::string textKey;
+    std::string preferenceKey;
     bool isShowingTutorial = false;
     CancellationTokenSource showing;
     Inject<ITutorialMessageService> messages;

@@ -5,7 +5,7 @@ import Letterfield
 Item {
     id: letter
 
-    property WordEntry owner
+    property var owner
     property int index
     // The name of a WordLetterState and of a WordLetterStatus.
     property string look: "Deactivated"

@@ -1,0 +1,98 @@
+import QtQuick
+import Letterfield
+
+// The Riddle's letters in two rows, over its skip, validate and erase buttons. A key's id is "Riddle/Key/<letter>".
+Column {
+    id: keyboard
+
+    property var rowLengths: [0, 0]
+    property alias erase: erase
+    property alias validate: validate
+    property alias skip: skip
+
+    function keys(): var {
+        return [upper, lower].reduce((all, row) => all.concat(row.keys()), [])
+    }
+
+    spacing: 10
+
+    component KeyRow: Row {
+        id: row
+
+        property alias count: repeater.model
+
+        function keys(): var {
+            return Array.from({length: repeater.count}, (_, i) => repeater.itemAt(i))
+        }
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 70
+        spacing: 7
+
+        Repeater {
+            id: repeater
+
+            FeedbackButton {
+                id: key
+
+                property alias letterState: face.letterState
+
+                function prepare(letter: string, state: int) {
+                    face.prepare(letter, state)
+                    opacity = 0
+                }
+
+                objectName: "Riddle/Key/" + face.letter
+                width: 65
+                height: row.height
+                sound: "key-press"
+
+                RiddleLetter { id: face; anchors.fill: parent; isKey: true; sink: key.sink }
+            }
+        }
+    }
+
+    KeyRow { id: upper; count: keyboard.rowLengths[0] }
+    KeyRow { id: lower; count: keyboard.rowLengths[1] }
+
+    Item {
+        width: keyboard.width
+        height: 70
+
+        TextButton {
+            id: skip
+
+            objectName: "Riddle/SkipButton"
+            anchors.bottom: parent.bottom
+            width: 137
+            height: 62
+            textSize: 20
+            color: Style.white
+            key: "Riddle_Skip_Button"
+        }
+        TextButton {
+            id: validate
+
+            objectName: "Riddle/ValidateButton"
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            width: 196
+            height: 62
+            outlined: true
+            muted: !interactable
+            breathing: interactable
+            key: "Riddle_Validate_Button"
+        }
+        ThickButton {
+            id: erase
+
+            objectName: "Riddle/EraseButton"
+            anchors { bottom: parent.bottom; right: parent.right }
+            width: 137
+            height: 62
+            muted: !interactable
+            sound: ""
+
+            Glyph { anchors.centerIn: parent; name: "backspace"; color: erase.textColor }
+        }
+    }
+}

@@ -1,0 +1,174 @@
+#include <algorithm>
+
+#include "debug/cheats/cheat_streams.h"
+#include "framework/core/collections.h"
+#include "gameplay-model/gameplay/gameplay_installers.h"
+#include "gameplay-model/gameplay/gameplay_signals.h"
+#include "gameplay-model/history/word_history_service.h"
+#include "gameplay-model/save/in_game_save_data.h"
+#include "ingame/flow/current_level.h"
+#include "ingame/flow/in_game_signals.h"
+#include "ingame/footer/footer.h"
+#include "ingame/header/internal/stars_won_controller.h"
+#include "ingame/internal/installers.h"
+#include "levels/catalogue/game_configuration.h"
+#include "platform/sdk/app_monitoring.h"
+#include "platform/storage/data_folder.h"
+
+namespace tessary::ingame {
+namespace {
+
+using namespace gameplay_model;
+
+GameConfigSaveData ConfigOf(const levels::ILevelConfiguration& level) {
+    const levels::LevelConfigData& data = level.LevelConfigData();
+    return {level.LevelIndex(), level.LevelType(),      data.LettersInLine,
+            data.RiddleWord,    data.GoldenWordIndexes, data.HiddenWordIndexes};
+}
+
+/// The part of the save that all modes share: which level it is, and what has been won in it.
+class LevelSaveRecorder final : public IGameplaySaveProvider<InGameSaveData>,
+                                public IGameplaySaveValidator<InGameSaveData> {
+public:
+    InGameSaveData WriteSave() override {
+        const auto& bonusWords = history->GetHistory(WordType::BonusWord);
+        return {
+            .Version = InGameSaveData::COMPATIBILITY_VERSION,
+            .Config = ConfigOf(currentLevel->Level()),
+            .Progress = {.BonusWordsFound = bonusWords,
+                         .BonusStars = stars->BonusStarCount(),
+                         .BonusWordsFoundConsumed = static_cast<int>(bonusWords.size()) - bonusWordBar->GetProgress(),
+                         .ValidWordsFound = history->GetHistory(WordType::ValidWord),
+                         .GameplayType = currentGameplay->CurrentGameplayType().Value()},
+        };
+    }
+
+    bool ValidateSave(const InGameSaveData& save) override {
+        const levels::ILevelConfiguration& level = currentLevel->Level();
+        const auto isOfLevel = [&words = level.LevelConfigData().Words](const std::u16string& word) {
+            return std::ranges::find(words, word, &levels::LevelWord::Word) != words.end();
+        };
+        return save.Version == InGameSaveData::COMPATIBILITY_VERSION && save.Config == ConfigOf(level) &&
+               save.Progress.BonusStars >= 0 && std::ranges::all_of(save.Progress.ValidWordsFound, isOfLevel);
+    }
+
+private:
+    Inject<CurrentLevelConfigProvider> currentLevel;
+    Inject<ICurrentGameplayService> currentGameplay;
+    Inject<IWordHistoryService> history;
+    Inject<StarsWonController> stars;
+    Inject<IBonusWordBarController> bonusWordBar;
+};
+
+/// Keeps the one level in progress of each language in two files: the level's record and the state of its mode.
+class GameplayLoadSaveFileController final : public AbstractController,
+                                             public Emits<LoadSaveCompleteSignal>,
+                                             public IGameplaySaveReader<GameProgressSaveData> {
+public:
+    Optional<GameProgressSaveData> ReadSave() override {
+        const Optional<InGameSaveData> save = levelCache->ReadSave();
+        return {save.Value.Progress, save.HasValue};
+    }
+
+private:
+    void InitializeController() override {
+        gameConfiguration
+            ->Subscribe([this](const levels::GameConfigurationPtr& configuration) {
+                language = configuration->Language();
+                ClearCaches();
+            })
+            .AddTo(Disposable);
+        MergeAll(saveRequests).Subscribe([this] { SaveAtEndOfFrame().Forget(); }).AddTo(Disposable);
+        loadRequests->Subscribe([this] { Load(); }).AddTo(Disposable);
+        Merge(deleteRequests->AsUnit(), *debugClear).Subscribe([this] { Delete(); }).AddTo(Disposable);
+    }
+
+    /// All the requests of one frame make one save.
+    Task<> SaveAtEndOfFrame() {
+        if (std::exchange(savePending, true)) co_return;
+        co_await EndOfFrame(Token());
+        savePending = false;
+        if (!Save()) Delete();
+    }
+
+    bool Save() {
+        const MonitoringMoment moment(*monitoring, "GamePlay_Save");
+        ClearCaches();
+        IGameplaySaveCache* modeCache = CacheOf(currentGameplay->CurrentGameplayType().Value());
+        if (!modeCache) return false;
+        levelCache->Build();
+        modeCache->Build();
+        return modeCache->Write(GameplayPath()) && levelCache->Write(LevelPath());
+    }
+
+    void Load() {
+        // The caches hold the last save, so only the first load of a run needs the files.
+        if (!levelCache->HasValue()) ReadFiles();
+        const IGameplaySaveCache* modeCache = CacheOfSavedMode();
+        if (!levelCache->Validate() || !modeCache || !modeCache->Validate()) Delete();
+        Emit(LoadSaveCompleteSignal{});
+    }
+
+    void ReadFiles() {
+        const MonitoringMoment moment(*monitoring, "GamePlay_ReadSaveFiles");
+        ClearCaches();
+        if (!levelCache->Read(LevelPath())) return;
+        if (IGameplaySaveCache* modeCache = CacheOfSavedMode()) modeCache->Read(GameplayPath());
+    }
+
+    void Delete() {
+        ClearCaches();
+        io->SafeDeleteFile(LevelPath());
+        io->SafeDeleteFile(GameplayPath());
+    }
+
+    void ClearCaches() {
+        levelCache->Clear();
+        for (const auto& [mode, cache] : *modeCaches) {
+            if (cache) cache->Clear();
+        }
+    }
+
+    /// Null without a gameplay, and for a number in a damaged file that is no mode.
+    IGameplaySaveCache* CacheOf(GameplayEnum mode) const { return GetValueOrDefault(*modeCaches, mode); }
+    IGameplaySaveCache* CacheOfSavedMode() { return CacheOf(ReadSave().Value.GameplayType); }
+
+    std::string LevelPath() const { return PersistentDataPath("userCurrentLevelSaveData-" + language + ".json"); }
+    std::string GameplayPath() const {
+        return PersistentDataPath("userCurrentLevelGameplaySaveData-" + language + ".json");
+    }
+
+    std::string language;
+    bool savePending = false;
+
+    Inject<GameplaySaveCache<InGameSaveData>> levelCache;
+    Inject<EnumDictionary<GameplayEnum, IGameplaySaveCache>> modeCaches;
+    Inject<ICurrentGameplayService> currentGameplay;
+    Inject<levels::IGameConfigurationStream> gameConfiguration;
+    InjectAll<IObservable<WantToSaveGameSignal>> saveRequests;
+    Inject<IObservable<WantToLoadSaveSignal>> loadRequests;
+    Inject<IObservable<WantToDeleteCurrentSaveData>> deleteRequests;
+    Inject<debug::IDebugConsoleInGameCheckpointClearStream> debugClear;
+    Inject<framework::IIoService> io;
+    Inject<IAppMonitoring> monitoring;
+};
+
+/// The player's save keeps the best result of each level.
+class SaveService final : public levels::ISaveService {
+public:
+    float ConvertToSaveData(float resultData) const override { return resultData; }
+    bool ReplaceSaveData(float oldSave, float newSave) const override { return oldSave < newSave; }
+};
+
+}  // namespace
+
+void InstallLevelSave(Container& container) {
+    container.Bind<LevelSaveRecorder>()
+        .As<IGameplaySaveProvider<InGameSaveData>, IGameplaySaveValidator<InGameSaveData>>();
+    container.Bind<GameplaySaveCache<InGameSaveData>>();
+    container.Install<EnumDictionaryInstaller<GameplayEnum, IGameplaySaveCache>>(GameplayEnum::NoGameplay);
+    BindController<GameplayLoadSaveFileController, IGameplaySaveReader<GameProgressSaveData>>(container);
+    container.Bind<SaveService>().As<levels::ISaveService>();
+}
+
+}  // namespace tessary::ingame

@@ -1,0 +1,33 @@
+#include "ingame/flow/internal/level_transitions.h"
+
+#include "ingame/internal/fast_forward.h"
+
+namespace tessary::ingame {
+
+Task<> EnterLevelTransition::WantToDoTransition(CancellationToken token) {
+    const levels::ILevelConfiguration& level = currentLevel->Level();
+    if (level.LevelType() == levels::LevelType::DailyPuzzle) {
+        title->SetDailyPuzzleTitle(level.Date());
+    } else {
+        title->SetClassicLevelTitle(level.LevelIndex(), level.LevelConfigData().SubTheme);
+    }
+
+    const bool comesFromHome = menus->CurrentMenuState().Value().Previous == menus::MenuType::SplashMenu;
+    const bool firstEntry = !std::exchange(hasEnteredALevel, true) || comesFromHome;
+    co_await title->ShowTitleInstant(firstEntry, token);
+
+    if (stars->FirstStarIsAlreadyWon()) stars->ShowStarBoxAnimation();
+    co_await Delay(0.1, token);
+}
+
+Task<> LevelCompleteTransition::WantToDoTransition(CancellationToken token) {
+    co_await WhenAll(PlayExit(token), footer->HideAllBonusAnimation().Await(token));
+}
+
+Task<> LevelCompleteTransition::PlayExit(CancellationToken token) {
+    co_await FastForward(*exitLevel, token);
+    completed->OnNext();
+    co_await Delay(0.5, token);
+}
+
+}  // namespace tessary::ingame

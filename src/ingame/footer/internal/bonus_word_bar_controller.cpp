@@ -1,0 +1,103 @@
+#include "economy/discounts/timed_discounts.h"
+#include "framework/core/controller.h"
+#include "gameplay-model/effects/in_game_audio.h"
+#include "gameplay-model/gameplay/gameplay_contracts.h"
+#include "gameplay-model/gameplay/gameplay_signals.h"
+#include "ingame/footer/footer.h"
+#include "ingame/footer/in_game_button_bonus.h"
+#include "ingame/header/level_display.h"
+#include "ingame/internal/installers.h"
+#include "levels/config/config_values.h"
+#include "platform/storage/preference_store.h"
+
+namespace tessary::ingame {
+namespace {
+
+using namespace gameplay_model;
+
+constexpr auto StarBoost = economy::TimedDiscountType::BonusWordStarBoost;
+
+class BonusWordBarController final : public AbstractController,
+                                     public Emits<BonusWordsProgressTowardsNextStarSignal, BonusWordBarCompletedSignal,
+                                                  BonusWordsClearedSignal, WantToSaveGameSignal>,
+                                     public IBonusWordBarController {
+public:
+    Tween Setup() override { return SetProgress(GetProgress()); }
+    Tween AdvanceProgress() override { return SetProgress(GetProgress() + 1); }
+    bool IsBusyForAsynchronousOperation() const override { return completion.IsActive(); }
+    int GetProgress() const override { return PreferenceStore::GetInt(PreferenceKey()); }
+    void SetBackGroundActive(bool active) override { button->Set("lit", active); }
+
+    int GetCompletionTarget() const override {
+        using namespace levels::DefaultConfigKeys;
+        return config->GetIntValue(discounts->IsActive(StarBoost) ? GridBonusWordsCountNeededToUnlockStarOnStarBoost
+                                                                  : GridBonusWordsCountNeededToUnlockStar);
+    }
+
+    void ResetProgress() override {
+        completion = {};
+        button->Set("price", "");
+        Emit(BonusWordsClearedSignal{});
+    }
+
+private:
+    void InitializeController() override {
+        discounts->Status(StarBoost)
+            .Subscribe([this](const economy::TimedDiscountStatus& boost) {
+                button->SetDiscount(boost.Active, boost.EndTime);
+                // A lower target can fill the bar. Between levels its star would be lost, so it waits for `Setup`.
+                if (currentGameplay->CurrentGameplayType().Value() == GameplayEnum::NoGameplay) return;
+                Setup();
+                Emit(WantToSaveGameSignal{});
+            })
+            .AddTo(Disposable);
+    }
+
+    /// Completes the bar at most once; any surplus waits for the next call.
+    Tween SetProgress(int count) {
+        const int target = GetCompletionTarget();
+        if (target <= 0) return Sequence();
+        const Tween animation = Sequence().Append(Store(count, target));
+        if (count >= target) animation.Append(Complete(count - target, target));
+        return animation;
+    }
+
+    Tween Complete(int surplus, int target) {
+        Emit(BonusWordBarCompletedSignal{});
+        completion = Sequence()
+                         .AppendCallback([this] { audio->PlayAudioSource(InGameAudioEnum::BonusWordBarCompleteSound); })
+                         .Append(Store(surplus, target))
+                         .AppendCallback([this] { congratulations->LaunchCongratulationsTextAndTimeline(); })
+                         .Append(stars->GainBonusStarAnimation());
+        return completion;
+    }
+
+    /// The count is stored and announced at once, and shown when the answer plays.
+    Tween Store(int count, int target) {
+        PrefsHelper::SetAndSaveInt(PreferenceKey(), count);
+        Emit(BonusWordsProgressTowardsNextStarSignal{static_cast<double>(count) / target, count, target});
+        return Sequence().AppendCallback(
+            [this, text = Format("{0}/{1}", count, target)] { button->Set("price", text); });
+    }
+
+    std::string PreferenceKey() const { return "currentBonusWordsCount_" + localization->GetLanguage(); }
+
+    Tween completion;
+
+    Inject<InGameButtonBonus> button{BonusWordsButtonId};
+    Inject<ICurrentGameplayService> currentGameplay;
+    Inject<IStarsWonController> stars;
+    Inject<IInGameCongratulationController> congratulations;
+    Inject<IInGameAudioController> audio;
+    Inject<economy::ITimedDiscounts> discounts;
+    Inject<levels::IConfigValuesService> config;
+    Inject<framework::ILocalizationManager> localization;
+};
+
+}  // namespace
+
+void InstallBonusWordBar(Container& container) {
+    BindController<BonusWordBarController, IBonusWordBarController>(container);
+}
+
+}  // namespace tessary::ingame

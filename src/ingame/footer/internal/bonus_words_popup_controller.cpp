@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "economy/discounts/timed_discounts.h"
+#include "framework/core/controller.h"
+#include "framework/localization/localization_manager.h"
+#include "gameplay-model/gameplay/gameplay_contracts.h"
+#include "gameplay-model/history/word_history_service.h"
+#include "ingame/flow/in_game_signals.h"
+#include "ingame/footer/footer.h"
+#include "ingame/internal/installers.h"
+#include "menus/popups/popup_routes.h"
+#include "platform/engine/timeline.h"
+#include "platform/text/strings.h"
+#include "platform/time/clock.h"
+#include "ui/buttons/button.h"
+
+namespace tessary::ingame {
+namespace {
+
+using namespace gameplay_model;
+
+constexpr auto Kind = menus::PopupType::BonusWords;
+constexpr const char* PopupId = "InGame/BonusWordsPopup";
+
+/// Lists the bonus words of this level, with the way to the next star and what is left of a star boost.
+class BonusWordsPopupController final : public AbstractController, public Emits<WantToOpenBonusWordPopup> {
+    void InitializeController() override {
+        button->OnClickAsObservable()
+            .Where([this] { return activity->IsGameIdle() && !bar->IsBusyForAsynchronousOperation(); })
+            .Subscribe([this] { Emit(WantToOpenBonusWordPopup{}); })
+            .AddTo(Disposable);
+
+        popups->CurrentPopupState()
+            .Subscribe([this](const menus::PopupState& state) {
+                view->Set("scrollable", state.IsOpened(Kind));
+                if (state.IsOpening(Kind)) Open();
+            })
+            .AddTo(Disposable);
+
+        progress
+            ->Subscribe([this](const BonusWordsProgressTowardsNextStarSignal& signal) {
+                view->Set("fill", signal.NormalizedValue);
+                view->Set("progressText", Format("{0}/{1}", signal.Value, signal.OutOf));
+                view->Set("target", signal.OutOf);
+                const menus::PopupState& state = popups->CurrentPopupState().Value();
+                if (state.IsOpening(Kind) || state.IsOpened(Kind)) Open();
+            })
+            .AddTo(Disposable);
+        cleared->Subscribe([this] { view->Set("words", Value::List{}); }).AddTo(Disposable);
+
+        discounts->Status(economy::TimedDiscountType::BonusWordStarBoost)
+            .Subscribe([this](const economy::TimedDiscountStatus& boost) {
+                view->Set("boosted", boost.Active);
+                const CancellationToken token = countdown.Renew(Token());
+                if (boost.Active) CountDown(boost.EndTime, token).Forget();
+            })
+            .AddTo(Disposable);
+    }
+
+    void Open() {
+        view->Set("words", SortedWords());
+        opening->Stop();
+        opening->Play();
+    }
+
+    /// Shortest first, then in the language's alphabetical order.
+    Value::List SortedWords() const {
+        std::vector<std::u16string> words = history->GetHistory(WordType::BonusWord);
+        std::ranges::sort(words, [&culture = localization->GetCultureInfo()](const auto& a, const auto& b) {
+            return a.size() != b.size() ? a.size() < b.size() : culture.Compare(ToUtf8(a), ToUtf8(b)) < 0;
+        });
+        Value::List list;
+        for (const std::u16string& word : words) list.emplace_back(ToUtf8(word));
+        return list;
+    }
+
+    Task<> CountDown(DateTime endTime, CancellationToken token) {
+        while (true) {
+            const TimeSpan left = std::max(endTime - clock->Now(), TimeSpan());
+            const int hours = static_cast<int>(left.TotalHours());
+            const int form = hours > 0 ? 1 : left.Minutes() > 0 ? 2 : 3;
+            view->Set("countdown", localization->Get(Format("BonusWordPopup_Discount_RemainingTime_{0}", form), "",
+                                                     hours, left.Minutes(), left.Seconds()));
+            co_await tessary::Delay(1, token);
+        }
+    }
+
+    CancellationTokenSource countdown;
+
+    Inject<Node> view{PopupId};
+    Inject<Timeline> opening{"InGame/BonusWordPopupOpenDirector"};
+    Inject<ui::IButton> button{BonusWordsButtonId};
+    Inject<menus::IPopupController> popups;
+    Inject<IGameActivityProvider> activity;
+    Inject<IWordHistoryService> history;
+    Inject<IBonusWordBarController> bar;
+    Inject<IObservable<BonusWordsProgressTowardsNextStarSignal>> progress;
+    Inject<IObservable<BonusWordsClearedSignal>> cleared;
+    Inject<economy::ITimedDiscounts> discounts;
+    Inject<framework::ILocalizationManager> localization;
+    Inject<IClock> clock;
+};
+
+}  // namespace
+
+void InstallBonusWordsPopup(Container& container) {
+    BindController<BonusWordsPopupController>(container);
+    menus::BindPopupLayout(container, Kind, PopupId);
+    menus::ShowPopupOn<WantToOpenBonusWordPopup>(container, Kind);
+    menus::HidePopupOnClick(container, "InGame/BonusWordsPopup/CloseButton", menus::PopupClosingReason::Close);
+}
+
+}  // namespace tessary::ingame

@@ -1,0 +1,113 @@
+import QtQuick
+import Letterfield
+
+// The bonus words of this level, dealt into two columns, and the way to the next bonus star.
+Item {
+    id: popup
+
+    property var words: []
+    property real fill: 0
+    property string progressText
+    property int target: 0
+    property bool scrollable: false
+    property bool boosted: false
+    property string countdown
+    // How much of the fill the opening has drawn.
+    property real drawn: 0
+
+    objectName: "InGame/BonusWordsPopup"
+    anchors.fill: parent
+
+    PopupCard {
+        key: "BonusWordPopup_Title"
+        closeId: "InGame/BonusWordsPopup/CloseButton"
+
+        Row {
+            spacing: Style.gap
+
+            Icon {
+                name: "bonus-book"
+                size: 84
+
+                Icon { x: 48; y: -8; name: "discount"; size: 44; visible: popup.boosted }
+            }
+            Label {
+                width: 332
+                height: 84
+                lines: 3
+                horizontalAlignment: Text.AlignLeft
+                text: Texts.get("BonusWordPopup_Description").replace("{0}", popup.target)
+            }
+        }
+        Item {
+            width: parent.width
+            height: 56
+
+            ProgressBar {
+                id: bar
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 34
+                height: 36
+                value: popup.fill * popup.drawn
+                text: popup.progressText
+
+                Sparkles {
+                    anchors.centerIn: bar.tip
+                    width: 70
+                    height: 70
+                    count: 4
+                    visible: popup.fill > 0 && popup.drawn > 0 && popup.drawn < 1
+                }
+            }
+            Icon { anchors.right: parent.right; name: "star"; size: 56 }
+        }
+        Badge { anchors.horizontalCenter: parent.horizontalCenter; visible: popup.boosted; text: popup.countdown }
+        Panel {
+            width: parent.width
+            height: 270
+
+            Label {
+                anchors.fill: parent
+                anchors.margins: 24
+                visible: popup.words.length === 0
+                key: "BonusWordPopup_Empty"
+                lines: 4
+                color: Style.inkSoft
+            }
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 12
+                contentHeight: list.height
+                interactive: popup.scrollable
+                clip: true
+
+                Grid {
+                    id: list
+
+                    width: parent.width
+                    columns: 2
+
+                    Repeater {
+                        model: popup.words
+
+                        Label {
+                            required property string modelData
+
+                            width: list.width / 2
+                            height: 38
+                            text: modelData
+                            size: 24
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Timeline {
+        objectName: "InGame/BonusWordPopupOpenDirector"
+
+        Track { target: popup; property: "drawn"; keys: [[0, 0], [0.3, 0], [0.8, 1, "OutQuad"]] }
+    }
+}

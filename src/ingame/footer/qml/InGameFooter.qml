@@ -1,0 +1,25 @@
+import QtQuick
+import Letterfield
+
+// Six places in a row: the bonus words, the chest, one for the video button, and up to three priced bonuses.
+Item {
+    property alias bonusWordsButton: bonusWords
+
+    height: 100
+
+    FooterGroup {
+        objectName: "InGame/Footer/Left"
+
+        BonusWordsButton { id: bonusWords }
+    }
+    TreasureChest { x: bonusWords.width + 8 }
+    FooterGroup {
+        objectName: "InGame/Footer/Right"
+        anchors.right: parent.right
+
+        BonusButton { objectName: "InGame/Bonus/Shuffle"; icon: "shuffle" }
+        BonusButton { objectName: "InGame/Bonus/RevealStartLetter"; icon: "hint" }
+        BonusButton { objectName: "InGame/Bonus/TripleHint"; icon: "triple-hint" }
+        BonusButton { objectName: "InGame/Bonus/RevealWord"; icon: "reveal" }
+    }
+}

@@ -1,0 +1,23 @@
+#include "ingame/tutorials/tutorials.h"
+
+#include "platform/finally.h"
+#include "platform/storage/preference_store.h"
+
+namespace tessary::ingame {
+
+bool BasicTutorial::TutorialAlreadySown() const {
+    return PreferenceStore::HasKey(preferenceKey);
+}
+
+void BasicTutorial::ShowTutorialWithHighlight(std::vector<Node> targets, bool withBorder) {
+    Run(std::move(targets), withBorder, showing.Renew()).Forget();
+}
+
+Task<> BasicTutorial::Run(std::vector<Node> targets, bool withBorder, CancellationToken token) {
+    isShowingTutorial = true;
+    const Finally lower([this] { isShowingTutorial = false; });
+    co_await messages->Show(textKey, std::move(targets), withBorder, token);
+    PrefsHelper::SetAndSaveBool(preferenceKey, true);
+}
+
+}  // namespace tessary::ingame
