@@ -14,6 +14,6 @@ Row {
     visible: shown > 0
     transform: Translate { y: 90 * (1 - group.shown) }
 
-    Timeline { id: show; visible: false; Track { target: group; property: "shown"; keys: [[0, 0], [0.35, 1, "OutBack"]] } }
-    Timeline { id: hide; visible: false; Track { target: group; property: "shown"; keys: [[0, 1], [0.2, 0, "InQuad"]] } }
+    Timeline { id: show; Track { target: group; property: "shown"; keys: [[0, 0], [0.35, 1, "OutBack"]] } }
+    Timeline { id: hide; Track { target: group; property: "shown"; keys: [[0, 1], [0.2, 0, "InQuad"]] } }
 }
