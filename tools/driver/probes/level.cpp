@@ -1,9 +1,62 @@
+#include <algorithm>
+
 #include "driver/driver.h"
+#include "gameplay-model/gameplay/gameplay_contracts.h"
+#include "gameplay-model/grid/grid_selection_helper.h"
+#include "gameplay-model/grid/grid_services.h"
+#include "gameplay/grid/grid_gameplay.h"
+#include "ingame/flow/current_level.h"
 
 namespace tessary::driver {
+namespace {
 
-void Driver::Trace(std::string_view) { throw DriverError("There is no grid"); }
+using namespace gameplay_model;
 
-void Driver::LookAtLevel(Json&) const {}
+/// Where the level placed the word, else anywhere that the letters happen to spell it.
+GridSelectionInfo CellsThatSpell(const std::u16string& word, Container& scene) {
+    for (const GridSelectionInfo& placed : scene.Resolve<IGridWordsPlayableService>().PlayableWords()) {
+        if (GridSelectionHelper::GetWord(placed) == word) return placed;
+    }
+    const auto& letters = scene.Resolve<IGridLettersService>();
+    for (const GridLetterData& first : letters.GetAllLetters()) {
+        for (const SelectionDirection direction : GridSelectionHelper::AllDirections) {
+            const Vector2Int reach = GridSelectionHelper::ToStepVector(direction) * (static_cast<int>(word.size()) - 1);
+            GridSelectionInfo run = letters.GetSelection(first, {.Pos = first.Pos + reach});
+            if (GridSelectionHelper::GetWord(run) == word) return run;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void Driver::Trace(std::string_view word) {
+    const auto gridTakesInput = [this] {
+        const auto* letters = GetEngine().SceneContainer().TryResolve<IGridLettersService>();
+        return letters && !letters->GetAllLetters().empty() && Resolve<IGameActivityProvider>().IsGameInteractable();
+    };
+    if (!StepUntil(gridTakesInput, 15)) throw DriverError("There is no grid that takes input");
+
+    const GridSelectionInfo cells = CellsThatSpell(ToUpper(ToUtf16(word)), GetEngine().SceneContainer());
+    if (cells.empty()) throw DriverError(fmt::format("The grid does not spell \"{}\"", word));
+    const std::vector<Node> tiles = Resolve<gameplay::IGridTiles>().GetLetterNodes(cells);
+    Drag(ToPixels(tiles.front().Position()), ToPixels(tiles.back().Position()), 2 * static_cast<int>(cells.size()));
+}
+
+void Driver::LookAtLevel(Json& view) const {
+    const auto* current = GetEngine().SceneContainer().TryResolve<ingame::CurrentLevelConfigProvider>();
+    if (!current || !current->CurrentLevelConfig().Value()) return;
+    view["level"] = current->Level().LevelIndex();
+
+    const auto& letters = Resolve<IGridLettersService>();
+    std::vector<std::string> rows(letters.GridSize().y);
+    for (const GridLetterData& cell : letters.GetAllLetters()) rows[cell.Pos.y] += ToUtf8(cell.Char);
+    view["grid"] = rows;
+
+    const WordList& remaining = Resolve<IGridWordsRemainingService>().RemainingWords();
+    view["words"] = Json::array();
+    for (const std::u16string& word : Resolve<IGridWordsService>().Words())
+        view["words"].push_back({{"word", ToUtf8(word)}, {"found", std::ranges::count(remaining, word) == 0}});
+}
 
 }  // namespace tessary::driver
