@@ -40,6 +40,9 @@ Item {
         anchors.fill: letters
         anchors.margins: -zone.padding
         opacity: 0
+
+        // The trace polls the pointer; this only claims it, so that the game can tell when something covers the grid.
+        MouseArea { anchors.fill: parent }
     }
     Item {
         id: lines
