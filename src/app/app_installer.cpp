@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "backend/crosspromo/cross_promo.h"
 #include "framework/device/device_capability.h"
 #include "framework/framework_installers.h"
 #include "platform/device/desktop_device.h"
@@ -10,6 +11,7 @@ namespace tessary::app {
 void InstallApp(Container& container) {
     container.Install<DesktopDeviceInstaller>();
     container.Bind<QtWebTransport>().As<IWebTransport>();
+    container.Bind<backend::cross_promo::CrossPromoServiceBuilder>();
     container.Bind<framework::DeviceCapability>();
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "services/local_services.h"
 
 namespace tessary::driver {
 namespace {
@@ -31,20 +32,24 @@ struct Driver::Run {
     std::optional<Engine> engine;
 };
 
-Driver::~Driver() { Quit(); }
+Driver::~Driver() {
+    Quit();
+}
 
-void Driver::Start() { Start(app::DescribeGame()); }
+void Driver::Start() {
+    Start(app::DescribeGame());
+}
 
 void Driver::Start(Engine::Options description) {
     Quit();
     Runtime::EnsureWithoutDisplay();
-    if (Options.Data.empty()) Options.Data = scratch.emplace().Path();
-    run = std::make_shared<Run>(Options.Data, Options.Seed);
+    run = std::make_shared<Run>(DataPath(), Options.Seed);
     if (Options.Now) run->clock.Set(*Options.Now);
 
     Settings& settings = run->settings;
     settings.Locale = Options.Locale;
     settings.IsProduction = !Options.Dev;
+    settings.Values["services.url"] = ConnectServices();
     for (const auto& [key, value] : Options.Config) settings.ConfigValues[key] = value;
     for (const auto& [key, value] : Options.Settings) settings.Values[key] = value;
 
@@ -52,12 +57,38 @@ void Driver::Start(Engine::Options description) {
     run->engine.emplace(std::move(description), settings, run->clock, run->random);
 }
 
+const std::string& Driver::DataPath() {
+    if (Options.Data.empty()) Options.Data = scratch.emplace().Path();
+    return Options.Data;
+}
+
+services::LocalServices& Driver::Services() {
+    if (!localServices) localServices = std::make_shared<services::LocalServices>(DataPath() + "/local-services");
+    return *localServices;
+}
+
+std::string Driver::ConnectServices() {
+    if (Options.Services == "off") return {};
+    if (Options.Services.starts_with("http")) return Options.Services;
+    if (Options.Services != "local") throw DriverError("The services are local, off or an http address");
+
+    const auto shareClock = [&server = Services(), &clock = run->clock] {
+        server.SetNow(std::chrono::sys_seconds(std::chrono::seconds(clock.UtcNow().ToUnixSeconds())));
+        return true;
+    };
+    shareClock();
+    run->loop.Schedule(Phase::Input, shareClock);
+    return Services().Url();
+}
+
 void Driver::Quit() {
     if (run) Options.Now = run->clock.Now();
     run.reset();
 }
 
-void Driver::Restart() { Start(); }
+void Driver::Restart() {
+    Start();
+}
 
 Engine& Driver::GetEngine() const {
     if (!run || !run->engine) throw DriverError("The game is not running");
@@ -67,7 +98,8 @@ Engine& Driver::GetEngine() const {
 void Driver::Until(std::string_view menuOrId) {
     const auto isThere = [&] { return IsMenuOrPopup(menuOrId) ? IsOpen(menuOrId) : IsVisible(menuOrId); };
     if (!StepUntil(isThere)) {
-        throw DriverError(fmt::format("\"{}\" did not come; the menu is \"{}\", the popup \"{}\"", menuOrId, Menu(), Popup()));
+        throw DriverError(
+            fmt::format("\"{}\" did not come; the menu is \"{}\", the popup \"{}\"", menuOrId, Menu(), Popup()));
     }
 }
 

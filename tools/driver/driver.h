@@ -11,6 +11,10 @@
 #include "platform/log.h"
 #include "platform/storage/data_folder.h"
 
+namespace tessary::services {
+class LocalServices;
+}
+
 namespace tessary::driver {
 
 struct DriverOptions {
@@ -43,6 +47,8 @@ public:
     void Quit();
     void Restart();
     Engine& GetEngine() const override;
+    /// The backend of `Options.Services = "local"`. It outlives restarts, and its clock follows the game's.
+    services::LocalServices& Services();
 
     /// Until that menu or popup is open, or that item visible. Throws after 60 game seconds.
     void Until(std::string_view menuOrId);
@@ -70,12 +76,15 @@ private:
     bool IsOpen(std::string_view menuOrPopup) const;
     void LookAtLevel(Json& view) const;
     void LookAtBalances(Json& view) const;
+    const std::string& DataPath();
+    std::string ConnectServices();
     void NoteError(LogLevel level, std::string_view message);
 
     std::mutex errorsMutex;
     std::vector<std::string> errors;
     LogListener listener{[this](LogLevel level, std::string_view message) { NoteError(level, message); }};
     std::optional<TemporaryFolder> scratch;
+    std::shared_ptr<services::LocalServices> localServices;
     std::shared_ptr<Run> run;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@ struct Picture {
     std::string Name;
     /// What an image of a scene takes as its source.
     std::string Source;
+    /// The source is good for as long as a copy of this lives.
+    std::shared_ptr<void> Storage;
 };
 
 /// Empty when the bytes are no picture. Any thread may call this.

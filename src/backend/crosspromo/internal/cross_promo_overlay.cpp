@@ -1,12 +1,13 @@
 #include "backend/crosspromo/internal/cross_promo_overlay.h"
 
 #include "platform/engine/handles.h"
+#include "platform/engine/overlay.h"
 #include "platform/finally.h"
 
 namespace tessary::backend::cross_promo {
 
 Task<DisplayStatus> ShowOverlay(CrossPromoSchedule schedule, Picture picture, CancellationToken token) {
-    const Node canvas = Template::Named("CrossPromoCanvas").Instantiate({});
+    const Node canvas = InstantiateOverlay("CrossPromoCanvas");
     if (!canvas) throw std::runtime_error("The overlay could not be made");
     const Finally removeOverlay([&] { canvas.Destroy(); });
     canvas.Set("picture", picture.Source);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/internal/bridge.h"
 #include "platform/engine/internal/scene.h"
+#include "platform/engine/overlay.h"
 
 namespace tessary {
 
@@ -11,7 +12,9 @@ void Group::SetInteractable(bool interactable) const {
     if (*this) Link()->interactable = interactable;
 }
 
-bool Group::IsInteractable() const { return *this && Link()->interactable; }
+bool Group::IsInteractable() const {
+    return *this && Link()->interactable;
+}
 
 void Group::SetInput(bool on) const {
     SetInteractable(on);
@@ -23,7 +26,9 @@ void Group::SetAlphaInteractableBlockRaycast(bool on) const {
     SetInput(on);
 }
 
-Template Template::Named(std::string_view type) { return bridge::NodeOf(&Scene::Current().ViewNamed(type)); }
+Template Template::Named(std::string_view type) {
+    return bridge::NodeOf(&Scene::Current().ViewNamed(type));
+}
 
 Node Template::Instantiate(const Node& parent) const {
     auto* component = bridge::As<QQmlComponent>(*this);
@@ -31,6 +36,13 @@ Node Template::Instantiate(const Node& parent) const {
     const Node copy = bridge::NodeOf(Scene::Current().Create(*component, *bridge::As(parent)));
     Scene::Current().AttachDeclared();
     return copy;
+}
+
+Node InstantiateOverlay(std::string_view type) {
+    constexpr double aboveEverything = 32767;
+    const Node overlay = Template::Named(type).Instantiate(bridge::NodeOf(Scene::Current().Root()));
+    overlay.SetOrder(aboveEverything);
+    return overlay;
 }
 
 }  // namespace tessary

@@ -24,6 +24,7 @@ public:
 
     Container& GetContainer() { return *container; }
     QQuickItem& Canvas() const { return canvas; }
+    QObject* Root() const { return root.get(); }
 
     QQmlComponent& ViewNamed(std::string_view type);
     QObject* Create(QQmlComponent& view, QQuickItem& parent);
