@@ -1,0 +1,57 @@
+#pragma once
+
+#include "economy/currencies/currencies.h"
+#include "levels/config/config_values.h"
+#include "menus/popups/popup_state.h"
+#include "meta/themes/internal/theme_save_controller.h"
+#include "platform/engine/scene_component.h"
+
+namespace tessary::meta {
+
+/// Holds the chosen theme and paints it, or a preview of another, behind every menu.
+class ThemeController final : public AbstractController, public IThemesServices, public IWantToAnimateChangeThemeSetter {
+public:
+    const IReadOnlyReactiveProperty<ColorsAndBackGround>& CurrentTheme() const { return currentTheme; }
+
+    std::optional<ColorsAndBackGround> GetThemeById(int id) const override;
+    int CurrentThemeId() const override { return chosenId; }
+    void SetBackground(int id, bool apply) override;
+    void SetTemporaryBackground(int id) override;
+    void EndTemporaryBackground(bool apply) override;
+    ThemeProgression ThemeUnlocked(const ColorsAndBackGround& theme) const override;
+    int UnlockCoinsCost(const ColorsAndBackGround& theme) const override;
+    void Animate() override;
+
+private:
+    void InitializeController() override;
+    void FallBackToOwnedTheme();
+    void Show(const ColorsAndBackGround& theme);
+    void FadeTo(const ColorsAndBackGround& theme);
+    void SetToHighlight(const ColorsAndBackGround& theme) const;
+
+    int chosenId = 0;
+    std::optional<int> previewedId;
+    ReactiveProperty<ColorsAndBackGround> currentTheme{SavedTheme()};
+    Tween fade;
+
+    Inject<Image> backgroundImage{"Background/BackgroundImage"};
+    Inject<Image> newBackgroundImage{"Background/NewBackgroundImage"};
+    InjectAll<Node> graphicToHighlight{"ActiveColorImages"};
+    Inject<IGreenBackgroundService> greenScreen;
+    Inject<IThemeUnlockedController> unlocks;
+    Inject<ThemeSaveController> save;
+    Inject<economy::ICurrenciesCurrentValueController> currencies;
+    Inject<levels::IConfigValuesService> config;
+    Inject<framework::ILoadingCompletedStream> loadingCompleted;
+    Inject<IObservable<menus::PopupState>> popupStates;
+};
+
+/// Swaps the landscape for plain green, and hides what would spoil a recording.
+class GreenBackgroundController final : public AbstractController, public IGreenBackgroundService {
+    void InitializeController() override;
+
+    Inject<Node> greenBackground{"MenusGrayBackground/GreenBackground"};
+    InjectAll<Node> hiddenNodes{"InGame/GreenBackground/HiddenTransform"};
+};
+
+}  // namespace tessary::meta
