@@ -1,0 +1,33 @@
+#include "endgame/endgame_installer.h"
+
+#include "endgame/chest/internal/treasure_chest_tutorial_controller.h"
+#include "endgame/menu/internal/end_game_menu_controller.h"
+#include "endgame/tracks/internal/gift_track_controller.h"
+
+namespace tessary::endgame {
+
+void EndGameRewardInstaller::InstallBindings(Container& container) const {
+    using Controller = EndGameRewardsNoThemeConfigurationController;
+    BindController<Controller>(container);
+    container.BindFrom<IEndGameRewardsService, Controller>(&Controller::Track).WithId(GiftTrackId);
+}
+
+void EndGameMenuInstaller::InstallBindings(Container& container) const {
+    BindController<EndGameMenuController>(container);
+    BindController<EndGameLevelInfoService>(container);
+    container.Bind<EndGameNextLevelButtonService>();
+    container.Bind<EndGameProgressBarService>();
+    container.Bind<EndGameThemeProgressService>();
+    container.Bind<EndGameGiftProgressService>();
+    container.Bind<EndGameTimelineService>();
+    container.Bind<EndGameAccelerateService>();
+    container.Bind<EndGameExitService>();
+}
+
+void TreasureChestInstaller::InstallBindings(Container& container) const {
+    BindController<TreasureChestController, ITreasureChestController>(container);
+    BindController<TreasureChestValueController>(container);
+    BindController<TreasureChestTutorialController, ITreasureChestTutorials>(container);
+}
+
+}  // namespace tessary::endgame
