@@ -2,6 +2,8 @@
 
 #include "economy/currencies/internal/currencies_current_value_controller.h"
 #include "economy/currencies/internal/currencies_rewardable_controller.h"
+#include "economy/currencies/internal/currency_animation_controller.h"
+#include "economy/reveal/internal/animation_rewards_controller.h"
 #include "economy/discounts/internal/new_timed_discount_stream.h"
 #include "economy/discounts/internal/timed_discount_localization_service.h"
 #include "economy/discounts/internal/timed_discount_status_controller.h"
@@ -27,6 +29,14 @@ void DiscountStatusInstaller::InstallBindings(Container& container) const {
     BindStream<NewTimedDiscountStream>(container);
     BindController<TimedDiscountStatusController, ITimedDiscounts>(container);
     container.Bind<TimedDiscountLocalizationService>().As<ITimedDiscountLocalizationService>();
+}
+
+void AnimationRewardsInstaller::InstallBindings(Container& container) const {
+    BindController<CurrencyAnimationController>(container);
+    BindController<AnimationRewardsController, IAnimationRewardsController>(container);
+    container.Bind<RevealPlanner>();
+    container.BindFrom<IReadOnlyReactiveProperty<AnimationRewardsStatus>, AnimationRewardsController>(&AnimationRewardsController::Status)
+        .As<IObservable<AnimationRewardsStatus>>();
 }
 
 }  // namespace tessary::economy

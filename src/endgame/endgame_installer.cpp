@@ -16,7 +16,7 @@ void EndGameMenuInstaller::InstallBindings(Container& container) const {
     BindController<EndGameMenuController>(container);
     BindController<EndGameLevelInfoService>(container);
     container.Bind<EndGameNextLevelButtonService>();
-    container.Bind<EndGameProgressBarService>();
+    BindController<EndGameProgressBarService>(container);
     container.Bind<EndGameThemeProgressService>();
     container.Bind<EndGameGiftProgressService>();
     container.Bind<EndGameTimelineService>();

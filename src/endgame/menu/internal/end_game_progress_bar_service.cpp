@@ -7,6 +7,10 @@ constexpr int MaxStarsToPopulate = 15;
 
 }  // namespace
 
+void EndGameProgressBarService::InitializeController() {
+    collectStars->Find("giftFlight").OnSignal("arrived").Subscribe([this] { sounds->AddStar2AudioSource.Play(); }).AddTo(Disposable);
+}
+
 void EndGameProgressBarService::UpdateProgressBarConfig(int totalStars, int score) {
     totalStartStars = totalStars - score;
     totalEndStars = totalStars;
@@ -15,7 +19,7 @@ void EndGameProgressBarService::UpdateProgressBarConfig(int totalStars, int scor
 }
 
 Task<> EndGameProgressBarService::CollectStarAndBarAnimationSequence(CancellationToken token) const {
-    collectStars->Set("stars", std::min(totalEndStars - totalStartStars, MaxStarsToPopulate));
+    for (auto* flight : starFlights) flight->NbElems = std::min(totalEndStars - totalStartStars, MaxStarsToPopulate);
     collectStars->MuteRootTracks("Theme", !themes->HasStep(totalStartStars));
     collectStars->MuteRootTracks("Leaderboard", !leaderboard->LeaderboardActive());
     return collectStars->PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);

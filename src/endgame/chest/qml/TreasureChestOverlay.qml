@@ -1,0 +1,23 @@
+import QtQuick
+import Letterfield
+
+// What the treasure chest draws over the whole screen: its flying coins and its tooltips.
+Item {
+    anchors.fill: parent
+
+    Item { objectName: "Foreground/TreasureCoinsContainer"; anchors.fill: parent }
+    Rectangle {
+        objectName: "TreasureChest/GreyBackground"
+        anchors.fill: parent
+        visible: false
+        color: Style.scrim
+
+        TapArea { anchors.fill: parent }
+    }
+    TutorialMessageZone { objectName: "TreasureChest/Tooltip"; buttonKey: "TreasureChest_Ok" }
+    TutorialMessageZone {
+        objectName: "TreasureChest/OpenTooltip"
+        buttonKey: "TreasureChest_Later"
+        secondButtonKey: "TreasureChest_Open"
+    }
+}

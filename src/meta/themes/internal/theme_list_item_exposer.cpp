@@ -1,0 +1,25 @@
+#include "meta/themes/internal/theme_list_item_exposer.h"
+
+namespace tessary::meta {
+
+void ThemeListItemExposer::SetData(const ColorsAndBackGround& cellTheme) {
+    theme = cellTheme;
+    selectButton.Set("objectName", Format("Menu/Themes/{0}/Select", theme.Id));
+    buyButton.Set("objectName", Format("Menu/Themes/{0}/Buy", theme.Id));
+    Set("landscape", theme.BackgroundName);
+    Set("accent", theme.SuperHighLightColor);
+    Set("price", localization->GetNumberStringFormat(themes->UnlockCoinsCost(theme)));
+    currentTheme->Subscribe([this](const ColorsAndBackGround& current) { Set("selected", current.Id == theme.Id); }).AddTo(Disposable);
+}
+
+void ThemeListItemExposer::UpdateLock(bool celebrate) {
+    const ThemeProgression progression = themes->ThemeUnlocked(theme);
+    if (celebrate && progression.Unlocked && Get("locked").AsBool()) unlockTimeline.Play();
+    Set("locked", !progression.Unlocked);
+    if (progression.Unlocked) return;
+
+    Set("progress", static_cast<double>(progression.Progression) / progression.Goal);
+    Set("progressText", Format("{0}/{1}", progression.Progression, progression.Goal));
+}
+
+}  // namespace tessary::meta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/localization/localization_manager.h"
+#include "meta/themes/themes.h"
+#include "platform/engine/timeline.h"
+#include "ui/buttons/button.h"
+
+namespace tessary::meta {
+
+/// A `ThemeListItem`.
+class ThemeListItemExposer : public SceneComponent {
+public:
+    void SetData(const ColorsAndBackGround& cellTheme);
+    /// With `celebrate`, a lock that has opened since the last time does so with a show.
+    void UpdateLock(bool celebrate);
+
+    Observable<> OnSelect() const { return selectButton.Component<ui::IButton>().OnClickAsObservable(); }
+    Observable<> OnBuy() const { return buyButton.Component<ui::IButton>().OnClickAsObservable(); }
+
+private:
+    ColorsAndBackGround theme;
+
+    Node selectButton = Find("selectButton");
+    Node buyButton = Find("buyButton");
+    Timeline unlockTimeline = Find("unlock");
+    Inject<IThemesServices> themes;
+    Inject<IReadOnlyReactiveProperty<ColorsAndBackGround>> currentTheme;
+    Inject<framework::ILocalizationManager> localization;
+};
+
+}  // namespace tessary::meta

@@ -1,0 +1,26 @@
+#include "menus/popups/popup_routes.h"
+#include "meta/themes/internal/menu_themes_button_controller.h"
+#include "meta/themes/internal/theme_controller.h"
+#include "meta/themes/internal/theme_unlock_popup_controller.h"
+#include "meta/themes/internal/theme_unlocked_controller.h"
+
+namespace tessary::meta {
+
+void ThemesInstaller::InstallBindings(Container& container) const {
+    BindController<ThemeSaveController>(container);
+    BindController<ThemeUnlockedController, IThemeUnlockedController>(container);
+    container.BindFrom<endgame::IEndGameRewardsService, ThemeUnlockedController>(&ThemeUnlockedController::Track).WithId(endgame::ThemeTrackId);
+
+    BindController<ThemeController, IThemesServices, IWantToAnimateChangeThemeSetter>(container);
+    container.BindFrom<IReadOnlyReactiveProperty<ColorsAndBackGround>, ThemeController>(&ThemeController::CurrentTheme);
+    BindController<GreenBackgroundController, IGreenBackgroundService>(container);
+
+    BindController<ThemesMenuController>(container);
+    BindController<MenuThemesButtonController>(container);
+    BindController<ThemeUnlockPopupController>(container);
+    menus::BindPopupLayout(container, menus::PopupType::ThemeUnlock, ThemePopupId);
+    menus::ShowPopupOn<WantToShowThemePopup>(container, menus::PopupType::ThemeUnlock);
+    menus::HidePopupOn<WantToHideThemePopup>(container);
+}
+
+}  // namespace tessary::meta

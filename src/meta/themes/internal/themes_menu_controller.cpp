@@ -1,0 +1,79 @@
+#include "meta/themes/internal/themes_menu_controller.h"
+
+#include <algorithm>
+
+#include "meta/themes/internal/theme_unlocked_controller.h"
+#include "platform/enum_name.h"
+
+namespace tessary::meta {
+namespace {
+
+constexpr double FadeSeconds = 0.3;
+
+bool Covers(const menus::PopupState& popup) {
+    using enum menus::PopupTransitionState;
+    return popup.OriginMenu == menus::MenuType::ThemeMenu && (popup.TransitionState == Opening || popup.TransitionState == Opened);
+}
+
+}  // namespace
+
+void ThemesMenuController::InitializeController() {
+    menuStates->Where([](const menus::MenuState& state) { return state.IsOpening(menus::MenuType::ThemeMenu); })
+        .Subscribe([this](const menus::MenuState& state) { OnMenuOpening(state.Previous); })
+        .AddTo(Disposable);
+    popupStates->Select(Covers)
+        .DistinctUntilChanged()
+        .Skip(1)
+        .Subscribe([this](bool covered) {
+            fade.Kill();
+            fade = content->Fade(!covered, FadeSeconds);
+        })
+        .AddTo(Disposable);
+    // A frame later, when the purchase has moved the other themes up the track.
+    save->CurrentSave().DelayFrames(1).Subscribe([this] { UpdateLocks(true); }).AddTo(Disposable);
+}
+
+void ThemesMenuController::OnMenuOpening(menus::MenuType previousMenu) {
+    if (cells.empty()) BuildList();
+    UpdateLocks(false);
+    // Back from the shop, the theme that the player wanted is still in view.
+    if (previousMenu == menus::MenuType::ShopMenu) return;
+    content->Call("scrollTo", {rows.at(AllThemes()[themes->CurrentThemeId()].ThemeCategory)});
+}
+
+void ThemesMenuController::BuildList() {
+    std::vector<ColorsAndBackGround> sorted = AllThemes();
+    std::ranges::stable_sort(sorted, {}, PlaceInMenu);
+
+    for (const ColorsAndBackGround& theme : sorted) {
+        Node& row = rows[theme.ThemeCategory];
+        if (!row) {
+            row = Template(content->Find("row")).Instantiate(content->Find("rows"));
+            row.Set("key", "Themes_Category_" + EnumName(theme.ThemeCategory));
+        }
+        auto& cell = Template(content->Find("cell")).Instantiate(row.Find("cells")).Component<ThemeListItemExposer>();
+        cell.SetData(theme);
+        cell.OnSelect().Subscribe([this, theme] { ThemeClicked(theme); }).AddTo(Disposable);
+        cell.OnBuy().Subscribe([this, theme] { UnLockThemeWithCurrencyClick(theme); }).AddTo(Disposable);
+        cells.push_back(&cell);
+    }
+}
+
+void ThemesMenuController::UpdateLocks(bool celebrate) const {
+    for (ThemeListItemExposer* cell : cells) cell->UpdateLock(celebrate);
+}
+
+void ThemesMenuController::ThemeClicked(const ColorsAndBackGround& theme) {
+    if (theme.Id == themes->CurrentThemeId()) return;
+    if (themes->ThemeUnlocked(theme).Unlocked) {
+        Emit(WantToShowThemePopupFromThemeMenu{theme});
+    } else if (theme.UnlockCondition == ThemeUnlockCondition::RewardedVideo) {
+        unlocks->WatchRewarded(theme, UnlockThemeSource::ThemePopup);
+    }
+}
+
+void ThemesMenuController::UnLockThemeWithCurrencyClick(const ColorsAndBackGround& theme) {
+    if (!themes->ThemeUnlocked(theme).Unlocked) unlocks->UnlockWithCurrency(theme, UnlockThemeSource::ThemePopup);
+}
+
+}  // namespace tessary::meta

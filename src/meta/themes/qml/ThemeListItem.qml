@@ -1,0 +1,100 @@
+import QtQuick
+import Letterfield
+
+// One theme of the themes menu (ThemeListItemExposer). While it is locked it shows its stars and its price.
+Item {
+    id: cell
+
+    property string landscape
+    property color accent
+    property bool selected: false
+    property bool locked: false
+    property real progress: 0
+    property string progressText
+    property string price
+
+    property alias selectButton: selectButton
+    property alias buyButton: buyButton
+    property alias unlock: unlock
+
+    property real lockShown: locked ? 1 : 0
+
+    width: 148
+    height: 196
+
+    Behavior on lockShown {
+        enabled: cell.visible
+
+        NumberAnimation { duration: 450; easing.type: Easing.InBack }
+    }
+
+    FeedbackButton {
+        id: selectButton
+
+        anchors.fill: parent
+        interactable: !cell.locked
+
+        ThemeThumbnail {
+            anchors.fill: parent
+            key: cell.landscape
+            frameColor: cell.selected ? Style.go : cell.locked ? Style.track : cell.accent
+
+            Rectangle { anchors.fill: parent; color: Style.ink; opacity: 0.42 * cell.lockShown }
+        }
+        Rectangle {
+            x: parent.width - width + 6
+            y: -8
+            width: 44
+            height: 44
+            radius: width / 2
+            color: Style.go
+            border.color: Style.white
+            border.width: 3
+            scale: cell.selected ? 1 : 0
+
+            Behavior on scale { NumberAnimation { duration: Style.smooth; easing.type: Easing.OutBack } }
+
+            Glyph { anchors.centerIn: parent; name: "check"; color: Style.white }
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: cell.lockShown > 0
+        enabled: cell.locked
+        scale: cell.lockShown
+
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 22; name: "lock"; size: 56 }
+        ProgressBar {
+            id: bar
+
+            x: 24
+            y: 92
+            width: parent.width - x - 10
+            height: 28
+            value: cell.progress
+            text: cell.progressText
+            fillColor: Style.orange
+        }
+        Icon { x: 4; anchors.verticalCenter: bar.verticalCenter; name: "star"; size: 32 }
+        TextButton {
+            id: buyButton
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 12
+            width: 122
+            height: 54
+            icon: "coin"
+            text: cell.price
+        }
+    }
+    Burst { id: confetti; anchors.centerIn: parent; count: 24; radius: 150 }
+
+    Timeline {
+        id: unlock
+
+        Cue { at: 0; sound: "unlock" }
+        Track { target: selectButton; property: "scale"; keys: [[0.3, 1], [0.45, 1.12, "OutQuad"], [0.85, 1, "OutBounce"]] }
+        Track { target: confetti; property: "progress"; keys: [[0.35, 0], [1.5, 1, "Linear"]] }
+    }
+}

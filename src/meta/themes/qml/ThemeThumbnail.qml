@@ -1,0 +1,20 @@
+import QtQuick
+import Letterfield
+
+// A landscape in a rounded frame, which also hides the picture's corners.
+Item {
+    id: thumbnail
+
+    property alias key: landscape.key
+    property color frameColor: Style.white
+    default property alias overlay: landscape.data
+
+    Landscape { id: landscape; anchors.fill: parent; anchors.margins: 5 }
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        color: "transparent"
+        border.width: 6
+        border.color: thumbnail.frameColor
+    }
+}
