@@ -28,7 +28,7 @@ Task<> EndGameThemeProgressService::ThemeUnlockAnimation(FilledStep filled, int 
         // Until it has closed, or the popup of the next step would mistake this one's closing for its own.
         co_await popups->WaitForAnswer(menus::PopupType::ThemeUnlock, token);
     }
-    co_await Delay(PauseAfterTheme, token);
+    co_await tessary::Delay(PauseAfterTheme, token);
 
     ShowThemeAfter(filled.End);
     if (filled.Next) {
