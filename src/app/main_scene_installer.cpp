@@ -1,5 +1,9 @@
 #include "app/game.h"
 #include "app/pending/pending.h"
+#include "economy/economy_installer.h"
+#include "endgame/endgame_installer.h"
+#include "leaderboard/score/leaderboard_score.h"
+#include "meta/themes/themes.h"
 #include "backend/web/web_services.h"
 #include "debug/cheats/cheat_streams.h"
 #include "framework/framework_installers.h"
@@ -36,6 +40,15 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<levels::UnlockableContentInstaller>();
     container.Install<framework::LoadingMenuInstaller>();
     container.Install<menus::PopupInstaller>();
+    container.Install<economy::GameRewardableInstaller>();
+    container.Install<economy::CurrenciesGameInstaller>();
+    container.Install<economy::DiscountStatusInstaller>();
+    container.Install<economy::AnimationRewardsInstaller>();
+    container.Install<meta::ThemesInstaller>();
+    container.Install<endgame::EndGameRewardInstaller>();
+    container.Install<endgame::EndGameMenuInstaller>();
+    container.Install<endgame::TreasureChestInstaller>();
+    container.Install<leaderboard::LeaderboardScoreInstaller>();
     container.Install<menus::SplashMenuInstaller>();
     container.Install<menus::OptionsMenuInstaller>();
     container.Install<menus::RateApplicationInstaller>();

@@ -74,6 +74,8 @@ private:
     static bool IsMenuOrPopup(std::string_view name);
     /// The menu is open and at rest, or the popup is.
     bool IsOpen(std::string_view menuOrPopup) const;
+    /// The next word of the level on screen, if it has one left.
+    void MakeMove();
     void LookAtLevel(Json& view) const;
     void LookAtBalances(Json& view) const;
     const std::string& DataPath();

@@ -1,7 +1,64 @@
+#include <nlohmann/json.hpp>
+
 #include "driver/driver.h"
+#include "levels/user/level_completion.h"
 
 namespace tessary::driver {
+namespace {
 
-void Driver::Play(int) { throw DriverError("There is no level to play"); }
+constexpr const char* NextLevelButton = "EndGameMenu/NextLevelButton";
+constexpr const char* PlayButton = "SplashMenu/PlayButton";
+constexpr double Glance = 0.25;
+constexpr double PatiencePerLevel = 180;
+
+/// The button that acknowledges a tutorial or a tooltip, if one is up.
+std::optional<std::string> PromptButton(const Player& player) {
+    for (const auto& [id, area] : player.Buttons()) {
+        const bool inPrompt = id.contains("Tutorial") || id.contains("Tooltip") || id.contains("MessageBox");
+        if (inPrompt && id.ends_with("Button") && !id.ends_with("SecondButton")) return id;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Driver::Play(int levels) {
+    Until("ForegroundMenu/ShopButton");
+    int completed = 0;
+    double waited = 0;
+    DisposableBag watching;
+    Resolve<levels::IGameCompletedStream>()
+        .Subscribe([&] {
+            ++completed;
+            waited = 0;
+        })
+        .AddTo(watching);
+
+    for (; completed < levels || !CanTap(NextLevelButton); waited += Glance) {
+        if (waited > PatiencePerLevel) throw DriverError("Stuck on " + Menu() + " " + Popup());
+        if (const auto prompt = PromptButton(*this)) {
+            Tap(*prompt);
+        } else if (!Popup().empty()) {
+            if (IsOpen(Popup())) Back();
+        } else if (IsOpen("InGameMenu")) {
+            MakeMove();
+        } else if (IsOpen("EndGameMenu")) {
+            if (CanTap(NextLevelButton)) Tap(NextLevelButton);
+        } else if (IsOpen("SplashMenu")) {
+            if (CanTap(PlayButton)) Tap(PlayButton);
+        } else if (IsOpen(Menu())) {
+            Back();
+        }
+        Wait(Glance);
+    }
+}
+
+void Driver::MakeMove() {
+    Json view = Json::object();
+    LookAtLevel(view);
+    for (const Json& word : view.value("words", Json::array())) {
+        if (!word.at("found").get<bool>()) return Trace(word.at("word").get<std::string>());
+    }
+}
 
 }  // namespace tessary::driver

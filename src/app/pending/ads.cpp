@@ -20,9 +20,14 @@ struct NoAds final : ads::IAdIsRewardedVideoReadyController,
     ReactiveProperty<bool> never;
 };
 
+struct NoVideoPlayer final : ads::IRewardedVideoPlayer {
+    void Play(ads::RewardedAdSourceType) override {}
+};
+
 }  // namespace
 
 void InstallAds(Container& container) {
+    BindStandIn<NoVideoPlayer, ads::IRewardedVideoPlayer>(container);
     BindSilent<ads::IAdInterstitialShownStream>(container);
     BindSilent<ads::IAdRewardedResultStream>(container);
     BindSilent<ads::IAdInterstitialResultStream>(container);

@@ -1,4 +1,5 @@
 #include "app/pending/pending.h"
+#include "daily/reward_grant_signals.h"
 #include "daily/wheel/daily_reward.h"
 #include "framework/startup/startup_signals.h"
 
@@ -24,6 +25,9 @@ struct NoDailyReward final : daily::IDailyRewardStatusController,
 }  // namespace
 
 void InstallDaily(Container& container) {
+    BindSilent<daily::ISingleDailyRewardConsumedStream>(container);
+    BindSilent<daily::DailyPuzzleEndGameReward>(container);
+    BindSilent<daily::PremiumDailyRewardSpinConsumed>(container);
     AnswerAtOnce<framework::WantToInitializeDailyRewardInfo, framework::DailyRewardInitializedInfo>(container);
     AnswerAtOnce<framework::WantToInitializePremiumDailyRewardInfo, framework::PremiumDailyRewardInitializedInfo>(
         container);

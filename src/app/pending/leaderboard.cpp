@@ -1,4 +1,6 @@
 #include "app/pending/pending.h"
+#include "economy/reveal/animation_rewards.h"
+#include "leaderboard/score/leaderboard_score.h"
 #include "leaderboard/eligibility/leaderboard_eligibility.h"
 #include "levels/config/config_values.h"
 #include "levels/user/user_save_data.h"
@@ -15,9 +17,19 @@ struct NoLeaderboard final : leaderboard::ILeaderboardEligibilityService {
     Inject<levels::IConfigValuesService> config;
 };
 
+struct NoScorePoster final : leaderboard::ILeaderboardScorePoster {
+    Task<> PostScoreIncrease(double) override { return {}; }
+};
+
+struct NoProfilePicture final : economy::IRewardProfilePictureProvider {
+    Task<std::string> GetProfilePicture(CancellationToken) override { return FromResult(std::string()); }
+};
+
 }  // namespace
 
 void InstallLeaderboard(Container& container) {
+    BindStandIn<NoScorePoster, leaderboard::ILeaderboardScorePoster>(container);
+    BindStandIn<NoProfilePicture, economy::IRewardProfilePictureProvider>(container);
     BindStandIn<NoLeaderboard, leaderboard::ILeaderboardEligibilityService>(container);
     BindSilent<levels::IAdditionalSaveDataStream>(container);
 }

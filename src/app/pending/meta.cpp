@@ -1,11 +1,15 @@
 #include "app/pending/pending.h"
+#include "meta/quiz/quiz_progression.h"
 #include "framework/startup/startup_signals.h"
 #include "meta/achievements/achievements_waiting.h"
 #include "meta/missions/crescent_moons.h"
 
 namespace tessary::app::pending {
-
 namespace {
+
+struct NoQuiz final : meta::IQuizProgressionService {
+    bool ShouldShowQuizMenuAfterLevelIndex(int) const override { return false; }
+};
 
 struct NoCrescentMoonsMission final : meta::ICrescentMoonsMission {
     bool IsCollectingCrescentMoons() const override { return false; }
@@ -16,6 +20,7 @@ struct NoCrescentMoonsMission final : meta::ICrescentMoonsMission {
 void InstallMeta(Container& container) {
     if (!container.HasBinding<meta::ICrescentMoonsMission>())
         container.Bind<NoCrescentMoonsMission>().As<meta::ICrescentMoonsMission>();
+    BindStandIn<NoQuiz, meta::IQuizProgressionService>(container);
     BindSilent<meta::IAchievementsWaitingToBeCollectedStream>(container);
     AnswerAtOnce<framework::WantToInitializeMissionsInfo, framework::MissionsInitializedInfo>(container);
     AnswerAtOnce<framework::WantToInitializeAchievementsInfo, framework::AchievementsInitializedInfo>(container);

@@ -9,6 +9,7 @@ namespace tessary::app::pending {
 void InstallAds(Container& container);
 void InstallAnalytics(Container& container);
 void InstallDaily(Container& container);
+void InstallEndGame(Container& container);
 void InstallLeaderboard(Container& container);
 void InstallLevelGallery(Container& container);
 void InstallMeta(Container& container);
@@ -17,6 +18,7 @@ inline void Install(Container& container) {
     InstallAds(container);
     InstallAnalytics(container);
     InstallDaily(container);
+    InstallEndGame(container);
     InstallLeaderboard(container);
     InstallLevelGallery(container);
     InstallMeta(container);

@@ -7,6 +7,7 @@ Item {
 
     TextsFeed { }
 
+    ThemeBackground { }
     MenusGrayBackground { }
     LoadingMenu { }
     SplashMenu { }
@@ -14,6 +15,8 @@ Item {
     LanguagePanelMenu { }
     InGameMenu { }
     ShopMenu { }
+    ThemesMenu { }
+    EndGameMenu { }
 
     PopupCanvas {
         BonusWordsPopup { }
@@ -24,6 +27,12 @@ Item {
     Foreground {
         GameplayMessageZone { }
     }
+        ThemeUnlockPopup { }
+    }
+
+    RewardOverlay { }
+    Foreground { }
+    TreasureChestOverlay { }
     BurgerMenu { }
 
     DeviceNotice { }

@@ -35,7 +35,7 @@ private:
 
     Inject<ingame::TutorialMessageZoneExposer> simpleTooltip{"TreasureChest/Tooltip"};
     Inject<ingame::TutorialMessageZoneExposer> openTooltip{"TreasureChest/OpenTooltip"};
-    Inject<Node> greyBackground{"TreasureChest/GreyBackground"};
+    Inject<Node> greyBackground{"Foreground/WidthFirstCanvas/GreyBackgroundRoot"};
     Inject<InGameTreasureChestExposer> chestView{TreasureChestId};
     Inject<TreasureChestController> chest;
     Inject<TreasureChestValueController> value;

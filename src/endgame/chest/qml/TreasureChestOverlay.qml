@@ -6,14 +6,6 @@ Item {
     anchors.fill: parent
 
     Item { objectName: "Foreground/TreasureCoinsContainer"; anchors.fill: parent }
-    Rectangle {
-        objectName: "TreasureChest/GreyBackground"
-        anchors.fill: parent
-        visible: false
-        color: Style.scrim
-
-        TapArea { anchors.fill: parent }
-    }
     TutorialMessageZone { objectName: "TreasureChest/Tooltip"; buttonKey: "TreasureChest_Ok" }
     TutorialMessageZone {
         objectName: "TreasureChest/OpenTooltip"

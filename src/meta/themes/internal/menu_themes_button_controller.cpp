@@ -23,7 +23,8 @@ void MenuThemesButtonController::InitializeController() {
 }
 
 void MenuThemesButtonController::ShowBadges(bool visible) const {
-    for (const Node* badge : badges) badge->SetActive(visible);
+    themeButtonPicto->SetActive(visible);
+    burgerButtonPicto->SetActive(visible);
 }
 
 }  // namespace tessary::meta

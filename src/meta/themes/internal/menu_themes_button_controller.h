@@ -12,7 +12,8 @@ class MenuThemesButtonController final : public AbstractController {
     void InitializeController() override;
     void ShowBadges(bool visible) const;
 
-    InjectAll<Node> badges{"Menu/Themes/Picto"};
+    Inject<Node> themeButtonPicto{"SplashMenu/ThemesPicto"};
+    Inject<Node> burgerButtonPicto{"BurgerMenu/ThemesPicto"};
     Inject<IObservable<WantToHideThemePopup>> answers;
     Inject<menus::ICurrentMenuStateStream> menuStates;
 };

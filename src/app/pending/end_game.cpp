@@ -1,0 +1,53 @@
+#include "app/pending/pending.h"
+#include "endgame/menu/end_game_sections.h"
+
+// One stand-in for each feature that has yet to bring its part of the end-of-level menu.
+namespace tessary::app::pending {
+namespace {
+
+struct NoLeaderboardSection final : endgame::IEndGameLeaderboardSection {
+    void Reset() override {}
+    Task<> UpdateLeaderboardInfo(CancellationToken) override { return {}; }
+    bool LeaderboardActive() const override { return false; }
+    Task<> PrepareLeaderboardButton(bool, CancellationToken) override { return {}; }
+    void ShowLeaderboardRank() override {}
+    Task<> UpdateLeaderboardRank(CancellationToken) override { return {}; }
+    Task<> WaitForLeaderboardButton(CancellationToken token) override { return Never(token); }
+    Task<bool> ShowDueTutorial(CancellationToken) override { return FromResult(false); }
+};
+
+struct NoStarMultiplier final : endgame::IEndGameStarMultiplierSection {
+    void Reset() override {}
+    void UpdateVisualState(int) override {}
+    bool FreeStarMultiplierActive() const override { return false; }
+    Task<> WaitForStarMultiplier(CancellationToken token) override { return Never(token); }
+    Task<bool> ShowRewardedForDoubleTripleStar(CancellationToken) override { return FromResult(false); }
+    void HandleStarMultiplier(int) override {}
+    Task<> ShowRewardedStars(int, bool, CancellationToken) override { return {}; }
+    Task<bool> ShowDueTutorial(CancellationToken) override { return FromResult(false); }
+};
+
+struct NoMissionSection final : endgame::IEndGameMissionSection {
+    void Reset() override {}
+    void Setup() override {}
+    Task<> WaitForMissionButton(CancellationToken token) override { return Never(token); }
+    Task<bool> ShowDueTutorial(CancellationToken) override { return FromResult(false); }
+};
+
+struct NoBrainy final : endgame::IEndGameBrainySection {
+    void Reset() override {}
+    Task<> InstantiateBrainy(CancellationToken) override { return {}; }
+    Task<> HandleBrainyVisibility(bool, CancellationToken) override { return {}; }
+    Task<> HideBrainyAndDestroy(CancellationToken) override { return {}; }
+};
+
+}  // namespace
+
+void InstallEndGame(Container& container) {
+    BindStandIn<NoLeaderboardSection, endgame::IEndGameLeaderboardSection>(container);
+    BindStandIn<NoStarMultiplier, endgame::IEndGameStarMultiplierSection>(container);
+    BindStandIn<NoMissionSection, endgame::IEndGameMissionSection>(container);
+    BindStandIn<NoBrainy, endgame::IEndGameBrainySection>(container);
+}
+
+}  // namespace tessary::app::pending
