@@ -22,16 +22,13 @@ Item {
         BonusWordsPopup { }
         RiddleGameOverPopup { }
         RiddleSkipPopup { }
-    }
-
-    Foreground {
-        GameplayMessageZone { }
-    }
         ThemeUnlockPopup { }
     }
 
     RewardOverlay { }
-    Foreground { }
+    Foreground {
+        GameplayMessageZone { }
+    }
     TreasureChestOverlay { }
     BurgerMenu { }
 
