@@ -36,6 +36,21 @@ class WantToLeaveThemeMenuStream final : public AbstractHotStream<WantToDisplayM
     MenuExit exit{MenuType::ThemeMenu, "Menu/Themes/BackButton"};
 };
 
+/// A video that was to unlock a level ends on the home menu, whatever came of it.
+class WantToReturnFromUnlockVideoStream final : public AbstractHotStream<WantToDisplayMenu> {
+    Observable<WantToDisplayMenu> Describe() override {
+        return videoResults
+            ->Where([this](const ads::AdRewardedResult& result) {
+                return result.SourceInfo == ads::RewardedAdSourceType::LevelUnlock &&
+                       menus->CurrentMenuState().Value().Previous == MenuType::SplashMenu;
+            })
+            .To(WantToDisplayMenu{MenuType::SplashMenu});
+    }
+
+    Inject<ads::IAdRewardedResultStream> videoResults;
+    Inject<ICurrentMenuStateController> menus;
+};
+
 class QuitApplicationController final : public AbstractController {
     void InitializeController() override {
         popupStates
@@ -98,6 +113,7 @@ void TransitionInstaller::InstallBindings(Container& container) const {
     RouteToMenu<WantToDisplayThemeMenuFromSplashMenu>(container, MenuType::ThemeMenu,
                                                       Keys::AdInterstitialSplashToThemeEnabled);
     BindStream<WantToLeaveThemeMenuStream>(container);
+    BindStream<WantToReturnFromUnlockVideoStream>(container);
 }
 
 }  // namespace tessary::menus

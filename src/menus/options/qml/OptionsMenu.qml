@@ -9,7 +9,7 @@ MenuScreen {
         property alias toggleId: toggle.objectName
 
         width: parent.width
-        trailing: Toggle { id: toggle }
+        trailing: Toggle { id: toggle; interactable: position === 0 || position === 1 }
     }
 
     Item {

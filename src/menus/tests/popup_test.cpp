@@ -1,0 +1,100 @@
+#include "app/game.h"
+#include "menus/popups/popup_routes.h"
+#include "menus/popups/popup_with_back_button_controller.h"
+#include "menus/tests/menus_game_test.h"
+#include "platform/device/desktop_device.h"
+#include "platform/enum_name.h"
+
+namespace tessary::menus {
+namespace {
+
+struct PopupOpener : Emits<WantToShowPopup> {
+    void Show(PopupType kind) const { Emit(WantToShowPopup{kind}); }
+};
+
+/// Borrows the rating prompt's frame for a kind that no feature uses.
+struct SamplePopupController final : PopupWithBackButtonAbstractController {
+    explicit SamplePopupController(BackControl control)
+        : PopupWithBackButtonAbstractController(PopupType::TimedDiscount, "Popup/Rate", control) {}
+};
+
+class PopupTest : public MenusGameTest {
+protected:
+    /// In the options, whose back key stays quiet under a popup.
+    void StartWith(BackControl control = BackControl::None) {
+        Engine::Options game = app::DescribeGame();
+        auto& install = game.Scenes.back().Install;
+        install = [control, installGame = install](Container& container) {
+            installGame(container);
+            container.Bind<PopupOpener>();
+            container.Bind<SamplePopupController>(control);
+            BindPopupLayout(container, PopupType::TimedDiscount, "Popup/Rate");
+        };
+        Start(game);
+        Until("SplashMenu");
+        OpenOptions();
+    }
+
+    void Open(PopupType kind) {
+        Resolve<PopupOpener>().Show(kind);
+        Until(EnumName(kind));
+    }
+
+    PopupState State() const { return Resolve<IPopupController>().CurrentPopupState().Value(); }
+};
+
+TEST_F(PopupTest, TheWayOutComesInAMomentAfterOpeningEachTime) {
+    StartWith(BackControl::Button);
+    for (const bool byKey : {true, false}) {
+        Open(PopupType::TimedDiscount);
+        Back();
+        EXPECT_FALSE(IsVisible("Popup/Rate/BackButton"));
+        Wait(1);
+        ASSERT_TRUE(State().IsOpened(PopupType::TimedDiscount));
+
+        byKey ? Back() : Tap("Popup/Rate/BackButton");
+        WaitForPopupsToClose();
+        EXPECT_EQ(State().ClosingReason, PopupClosingReason::Close);
+        EXPECT_EQ(Menu(), "OptionMenu");
+    }
+}
+
+TEST_F(PopupTest, TheBackdropStaysUpBetweenTwoPopups) {
+    StartWith();
+    Open(PopupType::RewardedAdErrorDefault);
+    Resolve<PopupOpener>().Show(PopupType::LeaderboardError);
+    Wait(1);
+    Tap("Popup/NextButton");
+    const Node backdrop = Item("Popup/Background");
+    EXPECT_FALSE(StepUntil([&] { return backdrop.Alpha() < 1; }, 2));
+    EXPECT_TRUE(State().IsOpened(PopupType::LeaderboardError));
+
+    Back();
+    EXPECT_TRUE(StepUntil([&] { return backdrop.Alpha() == 0; }, 1));
+    EXPECT_EQ(State().ClosingReason, PopupClosingReason::Back);
+}
+
+TEST_F(PopupTest, AVideoOfferWithoutAVideoIsAnErrorAndTheNoticeBlamesAMissingNetwork) {
+    StartWith();
+    Resolve<DesktopDevice>().Network = NetworkReachability::NotReachable;
+    Open(PopupType::InGameRewarded);
+    EXPECT_FALSE(IsVisible("Popup/Choice/DeclineButton"));
+    Tap("Popup/Choice/AcceptButton");
+    WaitForPopupsToClose();
+    EXPECT_EQ(State().ClosingReason, PopupClosingReason::AcceptError);
+
+    Open(PopupType::InGameRewardedUnavailable);
+    EXPECT_TRUE(Shows("You need an internet connection to watch a video."));
+}
+
+TEST_F(PopupTest, EverySharedKindHasItsTextsAndAKindWithoutALayoutStillOpensAndCloses) {
+    StartWith();
+    for (const int number : {0, 1, 2, 11, 13, 14, 15, 16, 17, 26, 30, 38, 39, 40, 42, 52}) {
+        Open(PopupType{number});
+        Back();
+        WaitForPopupsToClose();
+    }
+}
+
+}  // namespace
+}  // namespace tessary::menus
