@@ -11,7 +11,8 @@ void TreasureChestController::InitializeController() {
     // Coins from the grid show when they arrive in the chest.
     currencyUpdates
         ->Where([](const economy::CurrencyUpdate& update) {
-            return update.Type == economy::CurrencyType::Safe && update.Reason != economy::CurrencyUpdateReason::EarnFromGameGrid;
+            return update.Type == economy::CurrencyType::Safe &&
+                   update.Reason != economy::CurrencyUpdateReason::EarnFromGameGrid;
         })
         .Subscribe([this](const economy::CurrencyUpdate& update) {
             counting.Kill();
@@ -19,7 +20,7 @@ void TreasureChestController::InitializeController() {
         })
         .AddTo(Disposable);
 
-    Merge(loadingCompleted->AsUnit(), userSaveChanges->AsUnit())
+    userSaveChanges->SkipUntil(*loadingCompleted)
         .Subscribe([this] {
             coinsOnGridAvailable.SetAndForceNotify(CurrentLevelAllowTreasureChest());
             UpdateStatus();
@@ -28,12 +29,18 @@ void TreasureChestController::InitializeController() {
     tooltipClosed
         ->Subscribe([this](const TreasureChestTooltipClosed& closed) {
             UpdateStatus();
-            if (closed.CloseReason == TreasureChestTooltipClosedReason::WantOpenChest) OpenAndCollectChest(TreasureChestOpenLocation::InGame);
+            if (closed.CloseReason == TreasureChestTooltipClosedReason::WantOpenChest)
+                OpenAndCollectChest(TreasureChestOpenLocation::InGame);
         })
         .AddTo(Disposable);
-    status.Subscribe([this](const endgame::TreasureChestStatus& now) { chest->Button.Component<ui::IButton>().SetInteractable(now.Active); })
+    status
+        .Subscribe([this](const endgame::TreasureChestStatus& now) {
+            chest->Button.Component<ui::IButton>().SetInteractable(now.Active);
+        })
         .AddTo(Disposable);
-    bonusButtons->CurrentState().Subscribe([this](const ingame::InGameBonusDisplayState& state) { FollowBonusButtons(state); }).AddTo(Disposable);
+    bonusButtons->CurrentState()
+        .Subscribe([this](const ingame::InGameBonusDisplayState& state) { FollowBonusButtons(state); })
+        .AddTo(Disposable);
 }
 
 bool TreasureChestController::CurrentLevelAllowTreasureChest() const {
@@ -59,7 +66,8 @@ void TreasureChestController::CollectCoins(const std::vector<CoinToCollect>& coi
 
 void TreasureChestController::OpenAndCollectChest(TreasureChestOpenLocation location) {
     const int amount = value->PayOut();
-    overlay->PlayRewardAnimation({economy::AnimationSource::InGame, economy::AnimationType::TreasureChest,
+    overlay->PlayRewardAnimation({economy::AnimationSource::InGame,
+                                  economy::AnimationType::TreasureChest,
                                   {economy::MakeReward<economy::Currency>(economy::CurrencyType::Coins, amount)}},
                                  Token());
     Emit(TreasureChestOpened{amount, location});
