@@ -20,6 +20,7 @@ struct Neighbours final : ILocalizationManager, IAvailableGameLanguagesService, 
     const Culture& GetCultureInfo() const override { return Culture::Invariant(); }
     void LoadFromString(const std::string&, std::string_view) override {}
     void ResetTrad() override {}
+    bool HasKey(std::string_view) const override { return false; }
     void SetVersion(std::string) override {}
     std::string Get(std::string_view, std::string_view) const override { return {}; }
     std::string GetWithOrWithoutSuffix(std::string_view, std::string_view, std::string_view) const override {
