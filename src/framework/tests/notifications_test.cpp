@@ -1,10 +1,10 @@
 #include "framework/notifications/notifications.h"
 #include "driver/game_test.h"
 #include "framework/application/application_focus.h"
-#include "framework/localization/localization_manager.h"
 #include "levels/user/user_account.h"
 #include "platform/device/desktop_device.h"
 #include "platform/testing/frame_test.h"
+#include "platform/text/format.h"
 
 namespace tessary::framework {
 namespace {
@@ -13,13 +13,13 @@ class Reminders : public GameTest {
 protected:
     void SetUp() override {
         Options.Now = DateTime(2027, 3, 1, 14);
+        Options.Config["enter_in_game_at_first_launch"] = "false";
         Start();
         UntilLoaded();
     }
 
     void UntilLoaded() {
-        Until("LoadingMenu");
-        ASSERT_TRUE(StepUntil([this] { return Menu() != "LoadingMenu"; }));
+        Until("SplashMenu");
         Wait(1);
     }
 
@@ -67,6 +67,16 @@ TEST_F(Reminders, AreNotSentAfterARefusalWhichIsRemembered) {
     Restart();
     UntilLoaded();
     EXPECT_FALSE(Resolve<ILocalNotificationsService>().MustAskNotification());
+}
+
+TEST_F(Reminders, SwitchingThemOnInTheOptionsAsksThePhone) {
+    for (const char* id : {"SplashMenu/BurgerMenuButton", "BurgerMenu/OptionsButton",
+                           "OptionsMenu/ToggleDailyRewardNotificationsButton"}) {
+        TapWhenReady(id);
+        Wait(1);
+    }
+    EXPECT_EQ(Phone().Permission(), NotificationPermission::Allowed);
+    EXPECT_TRUE(Resolve<INotificationsController>().NotificationsStatus().Value().IsActive());
 }
 
 TEST_F(Reminders, AreNotSentWhileTheSettingIsOff) {

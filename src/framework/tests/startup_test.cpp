@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "driver/game_test.h"
+#include "framework/application/lifetime_counters.h"
 #include "framework/localization/languages.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/startup/startup_signals.h"
@@ -87,6 +88,19 @@ TEST_F(Startup, KeepsTheFirstLanguageAndShowsTheSavedLandscape) {
     Load();
     EXPECT_EQ(Resolve<ILocalizationManager>().GetLanguage(), "de_DE");
     EXPECT_EQ(Loadings(), 2);
+}
+
+TEST_F(Startup, LevelsStartedAreCountedAcrossRuns) {
+    Start();
+    Until("InGameMenu");
+    Restart();
+    Until("SplashMenu");
+    const Recorder started(Resolve<IObservable<TotalGameCountInfo>>());
+    TapWhenReady("SplashMenu/PlayButton");
+    Until("InGameMenu");
+    ASSERT_EQ(started.Values.size(), 1U);
+    EXPECT_EQ(started.Values[0].Count, 2);
+    EXPECT_EQ(started.Values[0].LevelConfiguration->LevelIndex(), 1);
 }
 
 TEST_F(Startup, StopsOnDamagedContentAndNamesTheFile) {

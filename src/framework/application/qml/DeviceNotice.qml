@@ -14,6 +14,7 @@ Card {
     y: shown * (height + 2 * Style.margin) - height - Style.margin
     height: Math.max(96, texts.height + 2 * Style.margin)
     visible: shown > 0
+    color: Style.ink
 
     Icon {
         x: Style.margin
@@ -33,6 +34,7 @@ Card {
             width: parent.width
             visible: text !== ""
             text: banner.title
+            color: Style.white
             horizontalAlignment: Text.AlignLeft
         }
         Label {
@@ -41,7 +43,7 @@ Card {
             lines: 5
             wrapMode: Text.Wrap
             size: Style.textSmall
-            color: Style.inkSoft
+            color: Style.track
             horizontalAlignment: Text.AlignLeft
         }
     }
