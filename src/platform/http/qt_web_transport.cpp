@@ -123,7 +123,7 @@ Task<WebResponse> QtWebTransport::Send(WebRequest request, CancellationToken tok
     const QUrl url(QString::fromStdString(request.Url));
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
         co_await NextFrame(token);
-        co_return WebResponse{.Error = "Not a web address: " + request.Url};
+        co_return WebResponse{.Error = "Not a web address; is its host set?"};
     }
 
     if (!network) network = std::make_shared<NetworkThread>();

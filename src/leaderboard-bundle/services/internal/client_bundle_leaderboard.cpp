@@ -48,8 +48,8 @@ bool WasCounted(const AddScoreResponse& reply) {
 
 auto ClientBundleService::SafeIncreaseScoreAsync(double scoreIncreaseAmount, CancellationToken token)
     -> Task<Answer<AddScoreResponse>> {
-    return WhenEligible(*getLeaderboardUserEligibilityFunc, token, &ClientBundleService::IncreaseScore,
-                        scoreIncreaseAmount);
+    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
+                                             &ClientBundleService::IncreaseScore, scoreIncreaseAmount);
 }
 
 auto ClientBundleService::IncreaseScore(double amount, CancellationToken token) -> Task<Answer<AddScoreResponse>> {
@@ -77,7 +77,8 @@ auto ClientBundleService::IncreaseScore(double amount, CancellationToken token) 
 
 auto ClientBundleService::SafeGetUserStatusAsync(std::optional<int> seasonId, CancellationToken token)
     -> Task<Answer<GetUserStatusResponse>> {
-    return WhenEligible(*getLeaderboardUserEligibilityFunc, token, &ClientBundleService::GetUserStatus, seasonId);
+    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
+                                             &ClientBundleService::GetUserStatus, seasonId);
 }
 
 auto ClientBundleService::GetUserStatus(std::optional<int> seasonId, CancellationToken token)
@@ -97,7 +98,8 @@ auto ClientBundleService::GetUserStatus(std::optional<int> seasonId, Cancellatio
 
 auto ClientBundleService::SafeGetLastPeriodResultAsync(int seasonId, CancellationToken token)
     -> Task<Answer<GetLastPeriodResultResponse>> {
-    return WhenEligible(*getLeaderboardUserEligibilityFunc, token, &ClientBundleService::GetLastPeriodResult, seasonId);
+    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
+                                             &ClientBundleService::GetLastPeriodResult, seasonId);
 }
 
 auto ClientBundleService::GetLastPeriodResult(int seasonId, CancellationToken token)
@@ -107,7 +109,8 @@ auto ClientBundleService::GetLastPeriodResult(int seasonId, CancellationToken to
 }
 
 auto ClientBundleService::SafeSetResultDisplayedAsync(int seasonId, CancellationToken token) -> Task<MarkOutcome> {
-    return WhenEligible(*getLeaderboardUserEligibilityFunc, token, &ClientBundleService::SetResultDisplayed, seasonId);
+    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
+                                             &ClientBundleService::SetResultDisplayed, seasonId);
 }
 
 auto ClientBundleService::SetResultDisplayed(int seasonId, CancellationToken token) -> Task<MarkOutcome> {
@@ -123,7 +126,8 @@ auto ClientBundleService::SetResultDisplayed(int seasonId, CancellationToken tok
 }
 
 auto ClientBundleService::SafeGetCurrentGroupUserInfoAsync(CancellationToken token) -> Task<GroupAnswer> {
-    return WhenEligible(*getLeaderboardUserEligibilityFunc, token, &ClientBundleService::GetCurrentGroupUserInfo);
+    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
+                                             &ClientBundleService::GetCurrentGroupUserInfo);
 }
 
 auto ClientBundleService::GetCurrentGroupUserInfo(CancellationToken token) -> Task<GroupAnswer> {

@@ -17,7 +17,7 @@ Task<backend::UserInfo> ClientBundleService::GetOwnProfile(CancellationToken tok
 }
 
 auto ClientBundleService::SafeGetUserIdAsync(CancellationToken token) -> Task<Answer<std::string>> {
-    return WhenLoggedIn(token, &ClientBundleService::GetUserId);
+    return TrySafeLoginIfNeededAndThenAsync(token, &ClientBundleService::GetUserId);
 }
 
 auto ClientBundleService::GetUserId(CancellationToken) -> Task<Answer<std::string>> {
@@ -25,7 +25,7 @@ auto ClientBundleService::GetUserId(CancellationToken) -> Task<Answer<std::strin
 }
 
 auto ClientBundleService::SafeGetUserNameAsync(CancellationToken token) -> Task<Answer<std::string>> {
-    return WhenLoggedIn(token, &ClientBundleService::GetUserName);
+    return TrySafeLoginIfNeededAndThenAsync(token, &ClientBundleService::GetUserName);
 }
 
 auto ClientBundleService::GetUserName(CancellationToken token) -> Task<Answer<std::string>> {
@@ -35,7 +35,7 @@ auto ClientBundleService::GetUserName(CancellationToken token) -> Task<Answer<st
 }
 
 auto ClientBundleService::SafeGetProfilePictureIdAsync(CancellationToken token) -> Task<Answer<std::string>> {
-    return WhenLoggedIn(token, &ClientBundleService::GetProfilePictureId);
+    return TrySafeLoginIfNeededAndThenAsync(token, &ClientBundleService::GetProfilePictureId);
 }
 
 auto ClientBundleService::GetProfilePictureId(CancellationToken token) -> Task<Answer<std::string>> {
@@ -43,7 +43,7 @@ auto ClientBundleService::GetProfilePictureId(CancellationToken token) -> Task<A
 }
 
 auto ClientBundleService::SafeSetUserNameAsync(std::string userName, CancellationToken token) -> Task<ProfileOutcome> {
-    return WhenLoggedIn(token, &ClientBundleService::SetUserName, userName);
+    return TrySafeLoginIfNeededAndThenAsync(token, &ClientBundleService::SetUserName, userName);
 }
 
 auto ClientBundleService::SetUserName(std::string userName, CancellationToken token) -> Task<ProfileOutcome> {
@@ -53,7 +53,7 @@ auto ClientBundleService::SetUserName(std::string userName, CancellationToken to
 
 auto ClientBundleService::SafeSetUserPictureIdAsync(std::string userPictureId, CancellationToken token)
     -> Task<ProfileOutcome> {
-    return WhenLoggedIn(token, &ClientBundleService::SetUserPictureId, userPictureId);
+    return TrySafeLoginIfNeededAndThenAsync(token, &ClientBundleService::SetUserPictureId, userPictureId);
 }
 
 auto ClientBundleService::SetUserPictureId(std::string userPictureId, CancellationToken token) -> Task<ProfileOutcome> {

@@ -68,8 +68,8 @@ auto ClientBundleService::GetCurrentSeasonsInfoAsync(LeaderboardType leaderboard
 
 auto ClientBundleService::SafeGetCurrentSeasonInfoAsync(LeaderboardType leaderboardType, CancellationToken token)
     -> Task<SeasonAnswer<GetCurrentSeasonInfoResult>> {
-    return WhenEligible(EligibilityFor(leaderboardType), token, &ClientBundleService::GetCurrentSeasonInfo,
-                        leaderboardType);
+    return TryGetUserEligibilityAndThenAsync(EligibilityFor(leaderboardType), token,
+                                             &ClientBundleService::GetCurrentSeasonInfo, leaderboardType);
 }
 
 auto ClientBundleService::GetCurrentSeasonInfo(LeaderboardType leaderboardType, CancellationToken token)
@@ -86,8 +86,8 @@ auto ClientBundleService::GetCurrentSeasonInfo(LeaderboardType leaderboardType, 
 auto ClientBundleService::SafeGetCurrentSeasonRemainingTimeAsync(LeaderboardType leaderboardType,
                                                                  CancellationToken token)
     -> Task<SeasonAnswer<TimeSpan>> {
-    return WhenEligible(EligibilityFor(leaderboardType), token, &ClientBundleService::GetCurrentSeasonRemainingTime,
-                        leaderboardType);
+    return TryGetUserEligibilityAndThenAsync(EligibilityFor(leaderboardType), token,
+                                             &ClientBundleService::GetCurrentSeasonRemainingTime, leaderboardType);
 }
 
 auto ClientBundleService::GetCurrentSeasonRemainingTime(LeaderboardType leaderboardType, CancellationToken token)
@@ -99,8 +99,8 @@ auto ClientBundleService::GetCurrentSeasonRemainingTime(LeaderboardType leaderbo
 auto ClientBundleService::SafeGetCurrentPeriodRemainingTimeAsync(LeaderboardType leaderboardType,
                                                                  CancellationToken token)
     -> Task<SeasonAnswer<TimeSpan>> {
-    return WhenEligible(EligibilityFor(leaderboardType), token, &ClientBundleService::GetCurrentPeriodRemainingTime,
-                        leaderboardType);
+    return TryGetUserEligibilityAndThenAsync(EligibilityFor(leaderboardType), token,
+                                             &ClientBundleService::GetCurrentPeriodRemainingTime, leaderboardType);
 }
 
 auto ClientBundleService::GetCurrentPeriodRemainingTime(LeaderboardType leaderboardType, CancellationToken token)
@@ -113,8 +113,8 @@ auto ClientBundleService::GetCurrentPeriodRemainingTime(LeaderboardType leaderbo
 
 auto ClientBundleService::SafeGetNextSeasonInfoAsync(LeaderboardType leaderboardType, CancellationToken token)
     -> Task<NextSeasonAnswer> {
-    return WhenEligible(EligibilityFor(leaderboardType), token, &ClientBundleService::GetNextSeasonInfo,
-                        leaderboardType);
+    return TryGetUserEligibilityAndThenAsync(EligibilityFor(leaderboardType), token,
+                                             &ClientBundleService::GetNextSeasonInfo, leaderboardType);
 }
 
 auto ClientBundleService::GetNextSeasonInfo(LeaderboardType leaderboardType, CancellationToken token)
@@ -136,7 +136,7 @@ auto ClientBundleService::GetNextSeasonInfo(LeaderboardType leaderboardType, Can
 
 auto ClientBundleService::SafeGetSeasonInfoAsync(int seasonId, CancellationToken token)
     -> Task<Answer<backend::GetSeasonResponse>> {
-    return WhenLoggedIn(token, &ClientBundleService::GetSeasonInfo, seasonId);
+    return TrySafeLoginIfNeededAndThenAsync(token, &ClientBundleService::GetSeasonInfo, seasonId);
 }
 
 auto ClientBundleService::GetSeasonInfo(int seasonId, CancellationToken token)

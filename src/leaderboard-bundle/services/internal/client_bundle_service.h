@@ -94,11 +94,13 @@ private:
 
     // Gates. `work` is a member that takes `arguments` and then the token.
     template <class TResult, class... Parameters, class... Arguments>
-    Task<TResult> WhenLoggedIn(CancellationToken token, Task<TResult> (ClientBundleService::*work)(Parameters...),
-                               Arguments... arguments);
+    Task<TResult> TrySafeLoginIfNeededAndThenAsync(CancellationToken token,
+                                                   Task<TResult> (ClientBundleService::*work)(Parameters...),
+                                                   Arguments... arguments);
     template <class TResult, class... Parameters, class... Arguments>
-    Task<TResult> WhenEligible(GetUserEligibilityFunc isEligible, CancellationToken token,
-                               Task<TResult> (ClientBundleService::*work)(Parameters...), Arguments... arguments);
+    Task<TResult> TryGetUserEligibilityAndThenAsync(GetUserEligibilityFunc isEligible, CancellationToken token,
+                                                    Task<TResult> (ClientBundleService::*work)(Parameters...),
+                                                    Arguments... arguments);
     const GetUserEligibilityFunc& EligibilityFor(LeaderboardType leaderboardType) const;
 
     // Login

@@ -4,7 +4,8 @@ namespace tessary::leaderboard_bundle {
 
 auto ClientBundleService::SafeGetCurrentTeamInfoAsync(CancellationToken token)
     -> Task<TeamAnswer<backend::TeamInfoWithMembers>> {
-    return WhenEligible(*getTeamUserEligibilityFunc, token, &ClientBundleService::GetCurrentTeamInfo);
+    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
+                                             &ClientBundleService::GetCurrentTeamInfo);
 }
 
 auto ClientBundleService::GetCurrentTeamInfo(CancellationToken token)
@@ -17,7 +18,8 @@ auto ClientBundleService::GetCurrentTeamInfo(CancellationToken token)
 }
 
 auto ClientBundleService::SafeGetCurrentTeamIdAsync(CancellationToken token) -> Task<TeamAnswer<std::string>> {
-    return WhenEligible(*getTeamUserEligibilityFunc, token, &ClientBundleService::GetCurrentTeamId);
+    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
+                                             &ClientBundleService::GetCurrentTeamId);
 }
 
 auto ClientBundleService::GetCurrentTeamId(CancellationToken token) -> Task<TeamAnswer<std::string>> {
@@ -28,7 +30,8 @@ auto ClientBundleService::GetCurrentTeamId(CancellationToken token) -> Task<Team
 }
 
 auto ClientBundleService::SafeGetCurrentTeamMembersAsync(CancellationToken token) -> Task<MembersAnswer> {
-    return WhenEligible(*getTeamUserEligibilityFunc, token, &ClientBundleService::GetCurrentTeamMembers);
+    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
+                                             &ClientBundleService::GetCurrentTeamMembers);
 }
 
 auto ClientBundleService::GetCurrentTeamMembers(CancellationToken token) -> Task<MembersAnswer> {
@@ -44,8 +47,8 @@ auto ClientBundleService::GetCurrentTeamMembers(CancellationToken token) -> Task
 
 auto ClientBundleService::SafeGetSuggestedTeamsAsync(int64_t userLevel, backend::Language language,
                                                      CancellationToken token) -> Task<SuggestionsAnswer> {
-    return WhenEligible(*getTeamUserEligibilityFunc, token, &ClientBundleService::GetSuggestedTeams, userLevel,
-                        language);
+    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
+                                             &ClientBundleService::GetSuggestedTeams, userLevel, language);
 }
 
 auto ClientBundleService::GetSuggestedTeams(int64_t userLevel, backend::Language language, CancellationToken token)
@@ -60,7 +63,8 @@ auto ClientBundleService::GetSuggestedTeams(int64_t userLevel, backend::Language
 }
 
 auto ClientBundleService::SafeSearchTeamsByNameAsync(std::string name, CancellationToken token) -> Task<Answer<Teams>> {
-    return WhenEligible(*getTeamUserEligibilityFunc, token, &ClientBundleService::SearchTeamsByName, name);
+    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
+                                             &ClientBundleService::SearchTeamsByName, name);
 }
 
 auto ClientBundleService::SearchTeamsByName(std::string name, CancellationToken token) -> Task<Answer<Teams>> {

@@ -39,9 +39,8 @@ TResult PassOn(const ClientBundleError<TError>& error) {
 }
 
 template <class TResult, class... Parameters, class... Arguments>
-Task<TResult> ClientBundleService::WhenLoggedIn(CancellationToken token,
-                                                Task<TResult> (ClientBundleService::*work)(Parameters...),
-                                                Arguments... arguments) {
+Task<TResult> ClientBundleService::TrySafeLoginIfNeededAndThenAsync(
+    CancellationToken token, Task<TResult> (ClientBundleService::*work)(Parameters...), Arguments... arguments) {
     try {
         co_await SafeLoginIfNeededAsync(token);
         co_return co_await (this->*work)(arguments..., token);
@@ -51,11 +50,11 @@ Task<TResult> ClientBundleService::WhenLoggedIn(CancellationToken token,
 }
 
 template <class TResult, class... Parameters, class... Arguments>
-Task<TResult> ClientBundleService::WhenEligible(GetUserEligibilityFunc isEligible, CancellationToken token,
-                                                Task<TResult> (ClientBundleService::*work)(Parameters...),
-                                                Arguments... arguments) {
+Task<TResult> ClientBundleService::TryGetUserEligibilityAndThenAsync(
+    GetUserEligibilityFunc isEligible, CancellationToken token,
+    Task<TResult> (ClientBundleService::*work)(Parameters...), Arguments... arguments) {
     try {
-        if (co_await isEligible(token)) co_return co_await WhenLoggedIn(token, work, arguments...);
+        if (co_await isEligible(token)) co_return co_await TrySafeLoginIfNeededAndThenAsync(token, work, arguments...);
         co_return Failure<TResult>(ErrorOf<TResult>::UserNotEligible,
                                    Exception("User is not eligible for this feature"));
     } catch (...) {
