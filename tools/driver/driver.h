@@ -57,6 +57,8 @@ public:
     void SetClock(DateTime local);
     /// Drags over the cells that spell the word.
     void Trace(std::string_view word);
+    /// Types the word on the Riddle's keys, in place of what the line holds, and submits it if the game allows.
+    void Guess(std::string_view word);
     /// Completes that many levels, answering whatever comes up, and ends on the end-of-level menu.
     void Play(int levels);
 

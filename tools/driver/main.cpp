@@ -101,6 +101,8 @@ Json Execute(Driver& game, const std::string& line) {
         game.Back();
     } else if (verb == "trace") {
         game.Trace(rest);
+    } else if (verb == "guess") {
+        game.Guess(rest);
     } else if (verb == "play") {
         game.Play(static_cast<int>(Numbers(rest, 1)[0]));
     } else if (verb == "focus" && (rest == "on" || rest == "off")) {
@@ -117,9 +119,13 @@ Json Execute(Driver& game, const std::string& line) {
     return answer;
 }
 
-void Say(const Json& answer) { std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl; }
+void Say(const Json& answer) {
+    std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
 
-Json Failure(const std::exception& error) { return {{"ok", false}, {"error", error.what()}}; }
+Json Failure(const std::exception& error) {
+    return {{"ok", false}, {"error", error.what()}};
+}
 
 }  // namespace
 

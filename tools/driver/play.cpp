@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/driver.h"
+#include "gameplay-model/gameplay/gameplay_contracts.h"
+#include "ingame/flow/current_level.h"
 #include "levels/user/level_completion.h"
 
 namespace tessary::driver {
@@ -54,6 +56,10 @@ void Driver::Play(int levels) {
 }
 
 void Driver::MakeMove() {
+    if (IsVisible("Riddle/Zone")) {
+        if (!Resolve<gameplay_model::IGameActivityProvider>().IsGameIdle()) return;
+        return Guess(ToUtf8(Resolve<ingame::CurrentLevelConfigProvider>().Level().LevelConfigData().RiddleWord));
+    }
     Json view = Json::object();
     LookAtLevel(view);
     for (const Json& word : view.value("words", Json::array())) {

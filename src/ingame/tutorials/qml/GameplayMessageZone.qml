@@ -1,8 +1,8 @@
 import QtQuick
 import Letterfield
 
-// The first level's instructions. They lie over the footer, which that level has no use for.
+// The first level's instructions. They end just above the grid, so that no letter is hidden.
 TutorialMessageZone {
     objectName: "InGame/Tutorial/MessageWithoutButton"
-    y: parent.height - Style.bannerHeight - height - Style.margin
+    y: 396 - height
 }

@@ -6,7 +6,8 @@ import Letterfield
 Card {
     id: zone
 
-    property alias text: message.text
+    // A word may be coloured: "<color=#2479FF>TREE</color>".
+    property string text
     property string buttonKey
     property string secondButtonKey
     property alias button: button
@@ -33,6 +34,8 @@ Card {
             x: mascot.x + mascot.width - column.x + 8
             width: column.width - x
             height: Math.max(72, implicitHeight)
+            text: zone.text.replace(/<color=(#\w+)>(.*?)<\/color>/g, '<font color="$1">$2</font>')
+            textFormat: Text.StyledText
             lines: 7
             size: 23
             fontSizeMode: Text.FixedSize

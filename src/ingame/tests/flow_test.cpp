@@ -1,0 +1,156 @@
+#include <nlohmann/json.hpp>
+
+#include "ingame/flow/end_of_level.h"
+#include "ingame/flow/game_completed_machines.h"
+#include "ingame/flow/in_game_cues.h"
+#include "ingame/flow/in_game_signals.h"
+#include "ingame/flow/internal/level_transitions.h"
+#include "ingame/tests/level_test.h"
+#include "platform/storage/files.h"
+#include "platform/testing/frame_test.h"
+
+namespace tessary::ingame {
+namespace {
+
+class FlowTest : public LevelTest {
+protected:
+    int FoundWords() {
+        const Json view = Look();
+        return static_cast<int>(
+            std::ranges::count_if(view.at("words"), [](const Json& word) { return word.at("found").get<bool>(); }));
+    }
+};
+
+TEST_F(FlowTest, ALevelIsReportedOnceWithItsStars) {
+    StartAtLevel(5);
+    EXPECT_TRUE(Shows("Level 5"));
+    EXPECT_TRUE(Shows(Level().SubTheme));
+    EXPECT_FALSE(IsVisible("InGame/Header/StarCounter"));
+    const Recorder results(Resolve<levels::IGameCompletedStream>());
+    const Recorder ended(Resolve<IObservable<GameplayEndedInfo>>());
+    const Recorder scoreShown(Resolve<InGameSignalsExposer>().On(InGameSignal::ScoreDisplayedSignal));
+    const int words = Level().NbWords();
+
+    Play(1);
+    ASSERT_EQ(results.Values.size(), 1);
+    EXPECT_EQ(results.Values[0].Score, words);
+    EXPECT_EQ(results.Values[0].UserLevelStatus, levels::UserLevelStatus::WinPerfect);
+    ASSERT_EQ(ended.Values.size(), 1);
+    EXPECT_EQ(ended.Values[0].GameplayType, "grid");
+    EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+
+    Play(1);
+    EXPECT_EQ(results.Values.at(1).CompletedLevel->LevelIndex(), 6);
+    EXPECT_EQ(scoreShown.Values.size(), 1);
+}
+
+TEST_F(FlowTest, SkippingTheExitAnimationDoesNotReportTheLevelTwice) {
+    StartAtLevel(5);
+    const Recorder triggers(Resolve<levels::IEndGameTriggerStream>());
+    const Timeline exit = Item(ExitLevelTimelineId);
+    exit.Set("duration", 1000);
+    for (const levels::LevelWord& word : Level().Words) Trace(ToUtf8(word.Word));
+
+    Until("InGame/AcceleratorExitAnimation");
+    Tap("InGame/AcceleratorExitAnimation");
+    EXPECT_FALSE(exit.IsPlaying());
+    Until("EndGameMenu");
+    EXPECT_EQ(triggers.Values.size(), 1);
+    EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+}
+
+TEST_F(FlowTest, TheLevelCannotBeLeftWhileAWordIsInTheAir) {
+    StartAtLevel(5);
+    Trace(ToUtf8(Level().Words[0].Word));
+    Back();
+    WaitUntilIdle();
+    EXPECT_EQ(Menu(), "InGameMenu");
+    Back();
+    Until("SplashMenu");
+}
+
+TEST_F(FlowTest, ResumesAfterLeavingAndAfterQuitting) {
+    StartAtLevel(5);
+    Find(0);
+    LeaveByHomeButton();
+    Enter();
+    EXPECT_EQ(FoundWords(), 1);
+
+    Find(1);
+    RestartAndEnter();
+    EXPECT_EQ(FoundWords(), 2);
+    EXPECT_EQ(Item("InGame/Header/StarCounter").Get("text").AsString(), "2");
+    EXPECT_TRUE(IsVisible("InGame/Header/StarCounter"));
+}
+
+TEST_F(FlowTest, ADamagedSaveStartsTheLevelAfresh) {
+    using Damage = void (*)(Json&);
+    const Damage damages[] = {
+        [](Json& save) { save["Version"] = 1; },
+        [](Json& save) { save["Config"]["CurrentLevel"] = 6; },
+        [](Json& save) { save["Config"]["LettersInLine"] = "ABC"; },
+        [](Json& save) { save.erase("Progress"); },
+        [](Json& save) { save["Progress"]["GameplayType"] = 7; },
+        [](Json& save) { save["Progress"]["GameplayType"] = 3; },
+        [](Json& save) { save["Progress"]["ValidWordsFound"] = nullptr; },
+        [](Json& save) { save["Progress"]["ValidWordsFound"] = Json::array({"XYZZY"}); },
+        [](Json&) { DeleteFile(GameplayFile()); },
+    };
+    StartAtLevel(5);
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        Find(0);
+        Json save = Json::parse(ReadFile(LevelFile()));
+        damage(save);
+        ReplaceFile(LevelFile(), save.dump());
+
+        RestartAndEnter();
+        EXPECT_EQ(FoundWords(), 0);
+        EXPECT_EQ(Stars(), 0);
+        EXPECT_TRUE(Shows("Level 5"));
+    }
+}
+
+TEST_F(FlowTest, TheOptionsRestartTheLevelOnlyWhenConfirmed) {
+    StartAtLevel(5);
+    Find(0);
+    LeaveByHomeButton();
+    Click("SplashMenu/BurgerMenuButton");
+    Click("BurgerMenu/OptionsButton");
+
+    Click("Options/ReinitLevel");
+    Click("Popup/Choice/DeclineButton");
+    EXPECT_TRUE(FileExists(LevelFile()));
+
+    Click("Options/ReinitLevel");
+    Click("Popup/Choice/AcceptButton");
+    Until("ReinitSaveConfirm");
+    EXPECT_FALSE(FileExists(LevelFile()));
+    EXPECT_FALSE(FileExists(GameplayFile()));
+}
+
+TEST(EndOfLevelTest, TheBarsStopAtTheEndOfTheirStep) {
+    const ProgressBarConfig bars{.TotalStartStars = 25,
+                                 .TotalEndStars = 33,
+                                 .CurrentGiftStep = {.MaxStarsConfig = 10},
+                                 .TotalStarsForZeroCurrentStepGift = 20};
+    EXPECT_EQ(bars.GiftProgressBarStartFillPercent(), 0.5);
+    EXPECT_EQ(bars.GiftProgressBarEndValue(), 10);
+    EXPECT_EQ(bars.GiftProgressBarEndFillPercent(), 1);
+    EXPECT_EQ(bars.ThemeProgressBarEndValue(), -1);
+    EXPECT_EQ(bars.ThemeProgressBarStartFillPercent(), 1);
+}
+
+TEST(EndOfLevelTest, ARewardedVideoLeadsBackToTheWaitingScreen) {
+    using enum GameCompletedMenuEvent;
+    GameCompletedStateMachine machine;
+    for (const auto event :
+         {Open, PrepareMenuComplete, HandleAnimationComplete, HandleAnimationComplete, HandleAnimationComplete,
+          HandleRewardedButtonClicked, Open, HandleRewardedCompleted, HandleAnimationComplete}) {
+        machine.HandleTransitionEvent(event);
+    }
+    EXPECT_EQ(machine.CurrentState(), GameCompletedMenuState::WaitingWithTimer);
+}
+
+}  // namespace
+}  // namespace tessary::ingame

@@ -1,0 +1,181 @@
+#include <set>
+
+#include "economy/discounts/timed_discounts.h"
+#include "gameplay-model/dictionary/words_dictionary.h"
+#include "ingame/flow/action_tracker.h"
+#include "ingame/footer/footer.h"
+#include "ingame/footer/in_game_button_bonus.h"
+#include "ingame/tests/level_test.h"
+#include "platform/testing/frame_test.h"
+
+namespace tessary::ingame {
+namespace {
+
+using economy::CurrencyType;
+using economy::TimedDiscountType;
+using Reason = economy::CurrencyUpdateReason;
+using ::testing::ElementsAre;
+
+constexpr const char* HintButton = "InGame/Bonus/RevealStartLetter";
+constexpr const char* TripleHintButton = "InGame/Bonus/TripleHint";
+constexpr const char* RevealButton = "InGame/Bonus/RevealWord";
+
+class FooterTest : public LevelTest {
+protected:
+    void Use(std::string_view button) {
+        Click(button);
+        WaitUntilIdle();
+    }
+
+    void GrantDiscount(TimedDiscountType type) {
+        Resolve<economy::ITimedDiscounts>().SetNewEndDate(type, Resolve<IClock>().Now().AddMinutes(10));
+        Wait(1.5);
+    }
+
+    /// Words that the grid happens to spell and the level does not ask for.
+    std::vector<std::string> BonusWords() const {
+        const levels::LevelConfigData& level = Level();
+        const auto& dictionary = Resolve<gameplay_model::ISwitchingWordsDictionaryService>();
+        std::set<std::string> found;
+        for (int start = 0; start < level.NbLetters(); ++start) {
+            for (const Vector2Int step : {Vector2Int{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, -1}}) {
+                std::u16string word;
+                for (Vector2Int cell{start % level.GridWidth, start / level.GridWidth}; level.Contains(cell);
+                     cell = cell + step) {
+                    word += level.LettersInLine[cell.y * level.GridWidth + cell.x];
+                    if (dictionary.HasWordWithCurrentLocale(word, 3, 10)) found.insert(ToUtf8(word));
+                }
+            }
+        }
+        for (const levels::LevelWord& word : level.Words) found.erase(ToUtf8(word.Word));
+        return {found.begin(), found.end()};
+    }
+
+    void FindBonusWords(size_t count) {
+        const std::vector<std::string> words = BonusWords();
+        for (size_t i = 0; i < count; ++i) {
+            Trace(words.at(i));
+            Wait(1.5);
+            WaitUntilIdle();
+        }
+    }
+
+    std::string Tag(std::string_view button) const { return Item(button).Get("price").AsString(); }
+    int Total(InGameCounter counter) const { return Resolve<IInGameActionTracker>().Total(counter).Value().Count; }
+};
+
+TEST_F(FooterTest, AnItemPaysBeforeCoinsAndADiscountHalvesThePrice) {
+    StartAtLevel(12);
+    SetBalance(CurrencyType::BonusRevealWord, 1);
+    SetBalance(CurrencyType::Coins, 150);
+    const Recorder payments(Resolve<economy::ICurrencyUpdateStream>());
+
+    Use(RevealButton);
+    Use(RevealButton);
+    GrantDiscount(TimedDiscountType::RevealWord);
+    EXPECT_EQ(Tag(RevealButton), "50");
+    Use(RevealButton);
+
+    using Update = economy::CurrencyUpdate;
+    EXPECT_THAT(payments.Values,
+                ElementsAre(Update{Reason::SpendForBonusRevealWord, CurrencyType::BonusRevealWord, -1, 0},
+                            Update{Reason::SpendForBonusRevealWord, CurrencyType::Coins, -100, 50},
+                            Update{Reason::SpendForBonusRevealWordDiscounted, CurrencyType::Coins, -50, 0}));
+    EXPECT_EQ(Stars(), 3);
+    EXPECT_EQ(Total(InGameCounter::HintShowAvailableTotalUsage), 3);
+    EXPECT_FALSE(Item(RevealButton).Get("showsOwned").AsBool());
+}
+
+TEST_F(FooterTest, ABonusThatCannotBeAppliedCostsNothing) {
+    StartAtLevel(5);
+    for (int i = 2; i < Level().NbWords(); ++i) Find(i);
+    const int owned = Balance(CurrencyType::BonusTripleHint);
+    Use(TripleHintButton);
+    EXPECT_EQ(Balance(CurrencyType::BonusTripleHint), owned);
+}
+
+TEST_F(FooterTest, ShortCoinsOpenTheShopAndTheFooterIsBackAfterIt) {
+    StartAtLevel(5);
+    SetBalance(CurrencyType::BonusRevealWord, 0);
+    SetBalance(CurrencyType::Coins, 99);
+    Click(RevealButton);
+    Until("ShopMenu");
+    Back();
+    Until("InGameMenu");
+    WaitUntilIdle();
+    Wait(0.5);
+
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(Balance(CurrencyType::Coins), 99);
+    EXPECT_TRUE(CanTap(HintButton));
+    EXPECT_TRUE(CanTap(BonusWordsButtonId));
+}
+
+TEST_F(FooterTest, FiveBonusWordsEarnAStarThatSurvivesARestart) {
+    StartAtLevel(60);
+    FindBonusWords(4);
+    EXPECT_EQ(Tag(BonusWordsButtonId), "4/5");
+    EXPECT_EQ(Stars(), 0);
+
+    FindBonusWords(6);
+    RestartAndEnter();
+    EXPECT_EQ(Stars(), 1);
+    EXPECT_EQ(Tag(BonusWordsButtonId), "1/5");
+    EXPECT_EQ(Total(InGameCounter::TotalBonusWordFound), 6);
+    EXPECT_EQ(Total(InGameCounter::TotalBonusWordBarCompleted), 1);
+}
+
+TEST_F(FooterTest, TheTutorialHoldsTheFirstBonusWordUntilItIsAcknowledged) {
+    StartAtLevel(60);
+    Trace(BonusWords().at(0));
+    Until("Foreground/MessageBox/GotItButton");
+    RestartAndEnter();
+
+    Trace(BonusWords().at(1));
+    Click("Foreground/MessageBox/GotItButton");
+    WaitUntilIdle();
+    RestartAndEnter();
+
+    Trace(BonusWords().at(2));
+    EXPECT_FALSE(StepUntil([this] { return IsVisible("Foreground/MessageBox"); }, 4));
+}
+
+TEST_F(FooterTest, AStarBoostWonAtHomeFillsTheBarInTheNextLevel) {
+    StartAtLevel(60);
+    FindBonusWords(4);
+    LeaveByHomeButton();
+    GrantDiscount(TimedDiscountType::BonusWordStarBoost);
+    Enter();
+    Wait(2);
+    EXPECT_EQ(Stars(), 1);
+    EXPECT_EQ(Tag(BonusWordsButtonId), "1/3");
+}
+
+TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
+    StartAtLevel(60);
+    FindBonusWords(2);
+    Click(BonusWordsButtonId);
+    Until("BonusWords");
+    EXPECT_TRUE(Shows(BonusWords().at(1)));
+    EXPECT_TRUE(IsVisible(BonusWordsButtonId));
+    EXPECT_FALSE(IsVisible(HintButton));
+
+    GrantDiscount(TimedDiscountType::BonusWordStarBoost);
+    const Node popup = Item("InGame/BonusWordsPopup");
+    EXPECT_EQ(popup.Get("progressText").AsString(), "2/3");
+    EXPECT_THAT(popup.Get("countdown").AsString(), ::testing::HasSubstr("9 min"));
+    EXPECT_TRUE(popup.Get("scrollable").AsBool());
+
+    Back();
+    TapWhenReady(HintButton);
+    EXPECT_EQ(Menu(), "InGameMenu");
+}
+
+TEST(DiscountCountdownTest, ShowsMinutesAndSeconds) {
+    EXPECT_EQ(DiscountCountdownText(TimeSpan::FromSeconds(5 * 60 + 3)), "05:03");
+    EXPECT_EQ(DiscountCountdownText(TimeSpan::FromSeconds(125 * 60 + 7)), "+99:07");
+    EXPECT_EQ(DiscountCountdownText(TimeSpan::FromSeconds(-4)), "00:00");
+}
+
+}  // namespace
+}  // namespace tessary::ingame
