@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ads/adapter/ad_events.h"
 #include "ads/rewarded/rewarded_video.h"
 #include "platform/reactive/subject.h"
 
@@ -14,8 +15,6 @@ enum class AdInterstitialResultType { Completed = 0, Error = 1 };
 struct IWantToShowRewardedStream : IObservable<RewardedAdSourceType> {};
 /// One result per request, failures and time-outs included.
 struct IAdInterstitialResultStream : IObservable<AdInterstitialResultType> {};
-/// One value per interstitial that was really displayed.
-struct IAdInterstitialShownStream : IObservable<Unit> {};
 /// Asks for an interstitial outside a change of menu.
 struct IWantToShowExtraInterstitialStream : IObservable<Unit> {};
 

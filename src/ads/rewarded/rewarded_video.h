@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/records/ad_records.h"
 #include "platform/reactive/observable.h"
 
 namespace tessary::ads {
@@ -32,6 +33,8 @@ struct AdRewardedResult {
     RewardedAdSourceType SourceInfo{};
     AdRewardedResultType ResultType{};
     std::optional<std::string> ErrorMessage{};
+    /// Absent for a skipped video and after a time-out.
+    std::optional<ads::AdRewardedInfo> AdRewardedInfo{};
 };
 
 /// The outcome of every video; a feature keeps those of its own source.
@@ -40,6 +43,7 @@ struct IAdRewardedResultStream : IObservable<AdRewardedResult> {};
 class IRewardedVideoPlayer {
 public:
     virtual ~IRewardedVideoPlayer() = default;
+    /// Shows a video in the next frame. Exactly one result with this source follows, whatever happens.
     virtual void Play(RewardedAdSourceType origin) = 0;
 };
 

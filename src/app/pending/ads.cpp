@@ -29,6 +29,8 @@ struct NoVideoPlayer final : ads::IRewardedVideoPlayer {
 void InstallAds(Container& container) {
     BindStandIn<NoVideoPlayer, ads::IRewardedVideoPlayer>(container);
     BindSilent<ads::IAdInterstitialShownStream>(container);
+    BindSilent<ads::IAdBannerLoadedStream>(container);
+    BindSilent<ads::IAppLovinAdImpressionStream>(container);
     BindSilent<ads::IAdRewardedResultStream>(container);
     BindSilent<ads::IAdInterstitialResultStream>(container);
     BindSilent<ads::IWantToShowRewardedStream>(container);
