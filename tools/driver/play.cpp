@@ -13,11 +13,12 @@ constexpr const char* PlayButton = "SplashMenu/PlayButton";
 constexpr double Glance = 0.25;
 constexpr double PatiencePerLevel = 180;
 
-/// The button that acknowledges a tutorial or a tooltip, if one is up.
+/// The button that acknowledges a tutorial, a tooltip or a popup, if one is up.
 std::optional<std::string> PromptButton(const Player& player) {
     for (const auto& [id, area] : player.Buttons()) {
         const bool inPrompt = id.contains("Tutorial") || id.contains("Tooltip") || id.contains("MessageBox");
         if (inPrompt && id.ends_with("Button") && !id.ends_with("SecondButton")) return id;
+        if (id.ends_with("/TapToContinue")) return id;
     }
     return std::nullopt;
 }

@@ -1,9 +1,24 @@
+#include "daily/wheel/daily_reward.h"
 #include "debug/cheats/cheat_streams.h"
+#include "economy/currencies/currencies.h"
+#include "menus/home/splash_menu_signals.h"
+#include "menus/navigation/level_navigation.h"
 #include "menus/tests/menus_game_test.h"
 #include "platform/engine/services.h"
 
 namespace tessary::menus {
 namespace {
+
+struct OpenWheel final : daily::IDailyRewardConfigurationController,
+                         daily::IDailyRewardStatusController,
+                         daily::IDailyRewardAvailableController {
+    const IReadOnlyReactiveProperty<daily::DailyRewardConfiguration>& Configuration() const override { return on; }
+    const IReadOnlyReactiveProperty<bool>& Available() const override { return available; }
+    bool FreeSpinAvailable() const override { return true; }
+
+    ReactiveProperty<daily::DailyRewardConfiguration> on{{.FeatureAvailable = true}};
+    ReactiveProperty<bool> available{true};
+};
 
 class HomeTest : public MenusGameTest {
 protected:
@@ -28,6 +43,23 @@ TEST_F(HomeTest, OnlyTheFirstLaunchGoesStraightIntoALevel) {
     Until("InGameMenu");
 }
 
+TEST_F(HomeTest, TheMainRoadLeadsFromLevelToLevelAndHome) {
+    StartAtHome();
+    Play(1);
+    EXPECT_EQ(Menu(), "EndGameMenu");
+    Click("EndGameMenu/NextLevelButton");
+    Until("InGameMenu");
+    EXPECT_EQ(Resolve<ICurrentLevelStream>().FirstAsync({}).Result()->LevelIndex(), 2);
+
+    Play(2);
+    Click("EndGameMenu/NextLevelButton");
+    Until("InGameMenu");
+    Wait(4);
+    Click("InGameMenu/HomeButton");
+    Until("SplashMenu");
+    EXPECT_TRUE(Shows("Level 4"));
+}
+
 TEST_F(HomeTest, ALockedButtonNamesItsLevelAndUnlocksThere) {
     Options.Config["daily_puzzle_min_level"] = "2";
     StartAtHome();
@@ -43,6 +75,43 @@ TEST_F(HomeTest, ALockedButtonNamesItsLevelAndUnlocksThere) {
     EXPECT_FALSE(Item("SplashMenu/DailyPuzzleButton").Get("locked").AsBool());
     EXPECT_TRUE(Shows("NEW"));
     EXPECT_TRUE(Shows("Level 3"));
+}
+
+TEST_F(HomeTest, AFirstFreeSpinIsPointedOutAndLeadsToTheWheel) {
+    StartAtHome([](Container& container) {
+        container.Unbind<daily::IDailyRewardConfigurationController>();
+        container.Unbind<daily::IDailyRewardStatusController>();
+        container.Unbind<daily::IDailyRewardAvailableController>();
+        container.Bind<OpenWheel>()
+            .As<daily::IDailyRewardConfigurationController, daily::IDailyRewardStatusController,
+                daily::IDailyRewardAvailableController>();
+    });
+    const auto request = Resolve<IObservable<WantToShowDailyRewardPopupFromSplashMenu>>().FirstAsync({});
+    Wait(2);
+    EXPECT_TRUE(Shows("FREE"));
+    EXPECT_FALSE(CanTap("SplashMenu/PlayButton"));
+    EXPECT_FALSE(request.IsCompleted());
+
+    Tap("SplashMenu/DailyRewardButton");
+    EXPECT_TRUE(StepUntil([&] { return request.IsSucceeded(); }, 2));
+}
+
+TEST_F(HomeTest, TheProfileTutorialIsDueUntilItHasBeenFollowed) {
+    Options.Config["daily_bonus_available"] = "false";
+    Options.Config["profile_unlock_level"] = "0";
+    const auto relaunchShowsTutorial = [this] {
+        StartAtHome();
+        Wait(2);
+        return ShowsTextWith("Your profile is unlocked!");
+    };
+    EXPECT_TRUE(relaunchShowsTutorial());
+    EXPECT_FALSE(CanTap("SplashMenu/PlayButton"));
+    EXPECT_TRUE(relaunchShowsTutorial());
+
+    const auto request = Resolve<IObservable<WantToDisplayProfileMenuFromSplashMenu>>().FirstAsync({});
+    Tap("SplashMenu/ProfileButton");
+    EXPECT_TRUE(StepUntil([&] { return request.IsSucceeded(); }, 2));
+    EXPECT_FALSE(relaunchShowsTutorial());
 }
 
 TEST_F(HomeTest, TheBackKeyClosesTheBurgerMenuAndThenAsksBeforeQuitting) {
@@ -66,7 +135,7 @@ TEST_F(HomeTest, TheBackKeyClosesTheBurgerMenuAndThenAsksBeforeQuitting) {
     EXPECT_TRUE(StepUntil([this] { return GetEngine().HasQuit(); }, 2));
 }
 
-TEST_F(HomeTest, TheShopLeadsBackToWhereItWasOpened) {
+TEST_F(HomeTest, TheCoinCounterAndALackOfCoinsOpenTheShopWhichLeadsBack) {
     StartAtHome();
     Click("ForegroundMenu/ShopButton");
     Until("ShopMenu");
@@ -74,10 +143,12 @@ TEST_F(HomeTest, TheShopLeadsBackToWhereItWasOpened) {
     Until("SplashMenu");
     WaitForPopupsToClose();
 
+    CompleteLevels(5);
     Click("SplashMenu/PlayButton");
     Until("InGameMenu");
-    Wait(3);
-    Resolve<ICurrentMenuStateController>().TransitionToMenu(MenuType::ShopMenu);
+    Wait(5);
+    Resolve<economy::ICurrenciesBalanceController>().TryTransaction(
+        economy::CurrencyType::Coins, economy::CurrencyUpdateReason::SpendForBonusRevealWord, -100'000);
     Until("ShopMenu");
     Click("ShopMenu/BackButton");
     Until("InGameMenu");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game.h"
 #include "driver/game_test.h"
 #include "levels/user/user_account.h"
 #include "menus/popups/popup_state.h"
@@ -13,8 +14,15 @@ class MenusGameTest : public GameTest {
 protected:
     MenusGameTest() { Options.Config["enter_in_game_at_first_launch"] = "false"; }
 
-    void StartAtHome() {
-        Start();
+    /// `alsoInstall` adds to the main scene's bindings, or replaces some.
+    void StartAtHome(const std::function<void(Container&)>& alsoInstall = [](Container&) {}) {
+        Engine::Options game = app::DescribeGame();
+        auto& install = game.Scenes.back().Install;
+        install = [installGame = install, alsoInstall](Container& container) {
+            installGame(container);
+            alsoInstall(container);
+        };
+        Start(game);
         Until("SplashMenu");
     }
 

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_streams.h"
 #include "framework/localization/localization_manager.h"
 #include "menus/tests/menus_game_test.h"
 #include "platform/device/desktop_device.h"
@@ -37,6 +40,25 @@ TEST_F(OptionsTest, SwitchesLastAndSilenceTheGame) {
     EXPECT_EQ(Resolve<IAudio>().Volume(AudioGroup::Effects), 0);
 }
 
+TEST_F(OptionsTest, AnAdSilencesTheGameAndItsEndRestoresOnlyWhatIsSwitchedOn) {
+    const Subject<ads::IWantToShowRewardedStream> video;
+    const Subject<ads::IAdRewardedResultStream> result;
+    StartAtHome([&](Container& container) {
+        container.Unbind<ads::IWantToShowRewardedStream>();
+        container.Unbind<ads::IAdRewardedResultStream>();
+        container.BindValue(video).As<ads::IWantToShowRewardedStream>();
+        container.BindValue(result).As<ads::IAdRewardedResultStream>();
+    });
+    Preferences().SoundEffectsToggled().Set({false});
+    const IAudio& audio = Resolve<IAudio>();
+
+    video.OnNext(ads::RewardedAdSourceType::InGameAd);
+    EXPECT_FALSE(audio.IsPlaying("music"));
+    result.OnNext({ads::RewardedAdSourceType::InGameAd, ads::AdRewardedResultType::Skipped});
+    EXPECT_TRUE(audio.IsPlaying("music"));
+    EXPECT_EQ(audio.Volume(AudioGroup::Effects), 0);
+}
+
 TEST_F(OptionsTest, TheNotificationsSwitchFlipsOncePerClickWhilePermissionIsAsked) {
     for (const bool initially : {false, true}) {
         const TemporaryFolder data;
@@ -52,9 +74,38 @@ TEST_F(OptionsTest, TheNotificationsSwitchFlipsOncePerClickWhilePermissionIsAske
     }
 }
 
-TEST_F(OptionsTest, AnotherLanguageReloadsTheGameOnceConfirmed) {
+TEST_F(OptionsTest, TheLevelInProgressIsResetOnlyAfterAYes) {
+    const auto firstWord = [this] {
+        Click("SplashMenu/PlayButton");
+        Until("InGameMenu");
+        Wait(4);
+        return Look().at("words").at(0);
+    };
+    const auto answerReset = [this](std::string_view button) {
+        Restart();
+        OpenOptions();
+        Click("Options/ReinitLevel");
+        Click(button);
+        Wait(1);
+        Restart();
+    };
+    StartAtHome();
+    Trace(firstWord().at("word").get<std::string>());
+    Wait(3);
+
+    answerReset("Popup/Choice/DeclineButton");
+    EXPECT_EQ(firstWord().at("found"), true);
+    answerReset("Popup/Choice/AcceptButton");
+    EXPECT_EQ(firstWord().at("found"), false);
+}
+
+TEST_F(OptionsTest, AnotherLanguageReloadsTheGameWithItsOwnProgressOnceConfirmed) {
     Options.Locale = "de_DE";
     StartAtHome();
+    Play(1);
+    Restart();
+    Until("SplashMenu");
+    EXPECT_TRUE(Shows("Level 2"));
     OpenOptions();
     Click("PauseMenu/LanguageButtonRoot");
     Until("LanguagePanelMenu");

@@ -1,4 +1,3 @@
-#include "app/game.h"
 #include "menus/popups/popup_routes.h"
 #include "menus/popups/popup_with_back_button_controller.h"
 #include "menus/tests/menus_game_test.h"
@@ -22,16 +21,11 @@ class PopupTest : public MenusGameTest {
 protected:
     /// In the options, whose back key stays quiet under a popup.
     void StartWith(BackControl control = BackControl::None) {
-        Engine::Options game = app::DescribeGame();
-        auto& install = game.Scenes.back().Install;
-        install = [control, installGame = install](Container& container) {
-            installGame(container);
+        StartAtHome([control](Container& container) {
             container.Bind<PopupOpener>();
             container.Bind<SamplePopupController>(control);
             BindPopupLayout(container, PopupType::TimedDiscount, "Popup/Rate");
-        };
-        Start(game);
-        Until("SplashMenu");
+        });
         OpenOptions();
     }
 

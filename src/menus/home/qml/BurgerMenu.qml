@@ -39,7 +39,11 @@ Item {
             }
 
             Icon { id: mascot; x: Style.margin; y: Style.margin; name: "mascot-happy"; size: 76 }
-            Label { anchors { left: mascot.right; leftMargin: Style.gap; verticalCenter: mascot.verticalCenter } text: "Letterfield"; size: Style.textTitle }
+            Label {
+                anchors { left: mascot.right; leftMargin: Style.gap; verticalCenter: mascot.verticalCenter }
+                text: "Letterfield"
+                size: Style.textTitle
+            }
             RoundButton {
                 objectName: "BurgerMenu/CloseButton"
                 anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: mascot.verticalCenter }
@@ -67,10 +71,30 @@ Item {
                 }
                 MenuRowButton { objectName: "BurgerMenu/OptionsButton"; glyph: "settings"; key: "Options_Title" }
                 Item { width: 1; height: 14 }
-                MenuRowButton { objectName: "BurgerMenu/InviteFriends"; glyph: "share"; tint: Style.go; key: "BurgerMenu_InviteFriends" }
-                MenuRowButton { objectName: "BurgerMenu/RateTheGame"; glyph: "favorite"; tint: Style.alert; key: "BurgerMenu_Rate" }
-                MenuRowButton { objectName: "BurgerMenu/HelpButton"; glyph: "help"; tint: Style.inkSoft; key: "BurgerMenu_Help" }
-                MenuRowButton { objectName: "BurgerMenu/ContactUsButton"; glyph: "mail"; tint: Style.inkSoft; key: "BurgerMenu_Contact" }
+                MenuRowButton {
+                    objectName: "BurgerMenu/InviteFriends"
+                    glyph: "share"
+                    tint: Style.go
+                    key: "BurgerMenu_InviteFriends"
+                }
+                MenuRowButton {
+                    objectName: "BurgerMenu/RateTheGame"
+                    glyph: "favorite"
+                    tint: Style.alert
+                    key: "BurgerMenu_Rate"
+                }
+                MenuRowButton {
+                    objectName: "BurgerMenu/HelpButton"
+                    glyph: "help"
+                    tint: Style.inkSoft
+                    key: "BurgerMenu_Help"
+                }
+                MenuRowButton {
+                    objectName: "BurgerMenu/ContactUsButton"
+                    glyph: "mail"
+                    tint: Style.inkSoft
+                    key: "BurgerMenu_Contact"
+                }
             }
 
             SmallPrint {

@@ -17,7 +17,13 @@ MenuScreen {
             glyph: "menu"
 
             Badge { objectName: "SplashMenu/ThemesPicto"; x: parent.width - 16; y: -4; visible: false }
-            Badge { objectName: "SplashMenu/BurgerMenuButton/Picto"; x: parent.width - 16; y: -4; visible: false; pulsing: true }
+            Badge {
+                objectName: "SplashMenu/BurgerMenuButton/Picto"
+                x: parent.width - 16
+                y: -4
+                visible: false
+                pulsing: true
+            }
         }
 
         TileLogo { id: logo; anchors.horizontalCenter: parent.horizontalCenter; y: Stage.height * 0.17 }
@@ -74,7 +80,13 @@ MenuScreen {
                 icon: "wheel"
                 key: "SplashMenu_Wheel"
 
-                Badge { anchors.horizontalCenter: parent.horizontalCenter; y: -18; key: "SplashMenu_Free"; pulsing: true; visible: wheel.free }
+                Badge {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -18
+                    key: "SplashMenu_Free"
+                    pulsing: true
+                    visible: wheel.free
+                }
             }
             HomeTile { objectName: "SplashMenu/LexicalIQBButton"; icon: "brain"; key: "SplashMenu_LexicalIQ" }
             HomeTile {
@@ -92,16 +104,35 @@ MenuScreen {
                     anchors.fill: parent
                     visible: false
 
-                    Label { objectName: "SplashMenu/Rankings/RemainingTimer/Text"; x: 6; y: 82; width: parent.width - 12; height: 26; size: 18 }
+                    Label {
+                        objectName: "SplashMenu/Rankings/RemainingTimer/Text"
+                        x: 6
+                        y: 82
+                        width: parent.width - 12
+                        height: 26
+                        size: 18
+                    }
                 }
-                Badge { objectName: "SplashMenu/RankingsPicto"; x: parent.width - 20; y: -6; pulsing: true; visible: false }
+                Badge {
+                    objectName: "SplashMenu/RankingsPicto"
+                    x: parent.width - 20
+                    y: -6
+                    pulsing: true
+                    visible: false
+                }
             }
             HomeTile {
                 objectName: "SplashMenu/ProfileButton"
                 icon: "profile"
                 key: "SplashMenu_Profile"
 
-                Badge { objectName: "SplashMenu/ProfilePicto"; x: parent.width - 20; y: -6; pulsing: true; visible: false }
+                Badge {
+                    objectName: "SplashMenu/ProfilePicto"
+                    x: parent.width - 20
+                    y: -6
+                    pulsing: true
+                    visible: false
+                }
             }
         }
     }

@@ -12,7 +12,14 @@ FeedbackButton {
     height: 84
 
     Panel { anchors.fill: parent; color: row.selected ? Style.blue : row.sink > 0 ? Style.track : Style.panel }
-    Icon { id: flag; x: 18; anchors.verticalCenter: parent.verticalCenter; name: row.language && "flag-" + row.language; size: 58 }
+    Icon {
+        id: flag
+
+        x: 18
+        anchors.verticalCenter: parent.verticalCenter
+        name: row.language && "flag-" + row.language
+        size: 58
+    }
     Label {
         anchors { left: flag.right; leftMargin: 18; verticalCenter: parent.verticalCenter }
         key: row.language && "Options_Language_" + row.language

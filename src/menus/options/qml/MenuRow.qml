@@ -27,7 +27,14 @@ Item {
     Label {
         id: caption
 
-        anchors { left: disc.right; right: tail.left; leftMargin: 16; rightMargin: 8; top: parent.top; bottom: parent.bottom }
+        anchors {
+            left: disc.right
+            right: tail.left
+            leftMargin: 16
+            rightMargin: 8
+            top: parent.top
+            bottom: parent.bottom
+        }
         horizontalAlignment: Text.AlignLeft
         lines: 2
         size: 23

@@ -32,9 +32,23 @@ MenuScreen {
             spacing: 26
 
             ListCard {
-                SwitchRow { toggleId: "OptionsMenu/ToggleMusicButton"; glyph: "music_note"; tint: Style.video; key: "Options_Music" }
-                SwitchRow { toggleId: "OptionsMenu/ToggleSoundEffectsButton"; glyph: "volume_up"; key: "Options_SoundEffects" }
-                SwitchRow { toggleId: "OptionsMenu/ToggleVibrationsButton"; glyph: "vibration"; tint: Style.go; key: "Options_Vibrations" }
+                SwitchRow {
+                    toggleId: "OptionsMenu/ToggleMusicButton"
+                    glyph: "music_note"
+                    tint: Style.video
+                    key: "Options_Music"
+                }
+                SwitchRow {
+                    toggleId: "OptionsMenu/ToggleSoundEffectsButton"
+                    glyph: "volume_up"
+                    key: "Options_SoundEffects"
+                }
+                SwitchRow {
+                    toggleId: "OptionsMenu/ToggleVibrationsButton"
+                    glyph: "vibration"
+                    tint: Style.go
+                    key: "Options_Vibrations"
+                }
                 SwitchRow {
                     objectName: "PauseMenu/ToggleDailyRewardNotificationsButtonRoot"
                     toggleId: "OptionsMenu/ToggleDailyRewardNotificationsButton"
@@ -46,10 +60,19 @@ MenuScreen {
                     objectName: "PauseMenu/LanguageButtonRoot"
                     glyph: "language"; key: "Options_Language"
 
-                    Label { height: 44; key: content.language && "Options_Language_" + content.language; color: Style.inkSoft }
+                    Label {
+                        height: 44
+                        key: content.language && "Options_Language_" + content.language
+                        color: Style.inkSoft
+                    }
                     Icon { name: content.language && "flag-" + content.language; size: 44 }
                 }
-                MenuRowButton { objectName: "Options/ReinitLevel"; glyph: "refresh"; tint: Style.alert; key: "Options_ReinitLevel" }
+                MenuRowButton {
+                    objectName: "Options/ReinitLevel"
+                    glyph: "refresh"
+                    tint: Style.alert
+                    key: "Options_ReinitLevel"
+                }
             }
             ListCard {
                 SmallPrint {

@@ -23,5 +23,11 @@ Column {
 
     Link { objectName: smallPrint.privacyId; key: "Options_PrivacyPolicy"; color: smallPrint.color }
     Link { objectName: smallPrint.consentId; key: "Options_ChangeConsent"; color: smallPrint.color }
-    Label { objectName: smallPrint.versionId; width: parent.width; height: 32; size: Style.textSmall; color: smallPrint.versionColor }
+    Label {
+        objectName: smallPrint.versionId
+        width: parent.width
+        height: 32
+        size: Style.textSmall
+        color: smallPrint.versionColor
+    }
 }

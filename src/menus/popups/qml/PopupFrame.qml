@@ -2,7 +2,7 @@ import QtQuick
 import Letterfield
 
 // The root of a popup that is left by a close button on the corner of its `card`, or by a tap anywhere. Both stay
-// hidden until its controller brings one in. The buttons are "<objectName>/BackButton" and "<objectName>/TapToContinue".
+// hidden until its controller brings one in. Their ids are "<objectName>/BackButton" and ".../TapToContinue".
 //   PopupFrame { objectName: "Popup/Gift"; card: card; PopupCard { id: card; key: "Gift_Title" } }
 Item {
     id: frame
@@ -63,8 +63,20 @@ Item {
         visible: scale > 0
     }
 
-    Timeline { id: backButtonAppear; Track { target: backButton; property: "scale"; keys: [[0, 0], [0.2, 1, "OutBack"]] } }
+    Timeline {
+        id: backButtonAppear
+
+        Track { target: backButton; property: "scale"; keys: [[0, 0], [0.2, 1, "OutBack"]] }
+    }
     Timeline { id: backButtonDisappear; Track { target: backButton; property: "scale"; keys: [[0, 1], [0.15, 0]] } }
-    Timeline { id: tapToContinueAppear; Track { target: tapToContinueText; property: "opacity"; keys: [[0, 0], [0.25, 1]] } }
-    Timeline { id: tapToContinueDisappear; Track { target: tapToContinueText; property: "opacity"; keys: [[0, 1], [0.15, 0]] } }
+    Timeline {
+        id: tapToContinueAppear
+
+        Track { target: tapToContinueText; property: "opacity"; keys: [[0, 0], [0.25, 1]] }
+    }
+    Timeline {
+        id: tapToContinueDisappear
+
+        Track { target: tapToContinueText; property: "opacity"; keys: [[0, 1], [0.15, 0]] }
+    }
 }

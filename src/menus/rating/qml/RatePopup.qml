@@ -21,7 +21,7 @@ PopupFrame {
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
-            name: popup.score === 0 ? "mascot" : popup.score > 3 ? "mascot-happy" : popup.score > 2 ? "mascot-thinking" : "mascot-sad"
+            name: ["mascot", "mascot-sad", "mascot-sad", "mascot-thinking", "mascot-happy", "mascot-happy"][popup.score]
             size: 150
         }
         Label { width: parent.width; key: "RateApplication_Text"; lines: 3; size: Style.textLarge }
@@ -51,7 +51,9 @@ PopupFrame {
                         size: star.width
                         scale: star.lit ? 1 : 0.86
 
-                        Behavior on scale { NumberAnimation { duration: Style.smooth; easing.type: Easing.OutBack; easing.overshoot: 6 } }
+                        Behavior on scale {
+                            NumberAnimation { duration: Style.smooth; easing.type: Easing.OutBack; easing.overshoot: 6 }
+                        }
                     }
                 }
             }

@@ -14,7 +14,17 @@ MenuScreen {
         height: 156
 
         RewardIcon { id: reward; anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 68 }
-        Label { id: name; x: 4; y: 102; width: parent.width - 8; height: 46; lines: 2; size: Style.textSmall; color: Style.inkSoft }
+        Label {
+            id: name
+
+            x: 4
+            y: 102
+            width: parent.width - 8
+            height: 46
+            lines: 2
+            size: Style.textSmall
+            color: Style.inkSoft
+        }
     }
 
     component Source: Item {
