@@ -48,7 +48,13 @@ void Driver::Play(int levels) {
         } else if (IsOpen("EndGameMenu")) {
             if (CanTap(NextLevelButton)) Tap(NextLevelButton);
         } else if (IsOpen("SplashMenu")) {
-            if (CanTap(PlayButton)) Tap(PlayButton);
+            // A tutorial leaves only the button that it points at.
+            const std::vector<Seen> buttons = Buttons();
+            if (buttons.size() == 1) {
+                Tap(buttons.front().Name);
+            } else if (CanTap(PlayButton)) {
+                Tap(PlayButton);
+            }
         } else if (IsOpen(Menu())) {
             Back();
         }
