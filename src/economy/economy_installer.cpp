@@ -1,12 +1,13 @@
 #include "economy/economy_installer.h"
 
+#include "economy/currencies/internal/currencies_analytic_controller.h"
 #include "economy/currencies/internal/currencies_current_value_controller.h"
 #include "economy/currencies/internal/currencies_rewardable_controller.h"
 #include "economy/currencies/internal/currency_animation_controller.h"
-#include "economy/reveal/internal/animation_rewards_controller.h"
 #include "economy/discounts/internal/new_timed_discount_stream.h"
 #include "economy/discounts/internal/timed_discount_localization_service.h"
 #include "economy/discounts/internal/timed_discount_status_controller.h"
+#include "economy/reveal/internal/animation_rewards_controller.h"
 #include "economy/rewards/internal/rewardables_controller.h"
 #include "economy/rewards/internal/rewardables_current_value_controller.h"
 
@@ -18,7 +19,9 @@ void GameRewardableInstaller::InstallBindings(Container& container) const {
 }
 
 void CurrenciesGameInstaller::InstallBindings(Container& container) const {
-    BindController<CurrenciesCurrentValueController, ICurrenciesBalanceController, ICurrenciesCurrentValueController>(container);
+    BindController<CurrenciesCurrentValueController, ICurrenciesBalanceController, ICurrenciesCurrentValueController>(
+        container);
+    BindController<CurrenciesAnalyticController>(container);
     BindController<CurrenciesRewardableController>(container);
     container.BindSubject<IncrementSoftCurrencySignal>();
 }
@@ -35,7 +38,9 @@ void AnimationRewardsInstaller::InstallBindings(Container& container) const {
     BindController<CurrencyAnimationController>(container);
     BindController<AnimationRewardsController, IAnimationRewardsController>(container);
     container.Bind<RevealPlanner>();
-    container.BindFrom<IReadOnlyReactiveProperty<AnimationRewardsStatus>, AnimationRewardsController>(&AnimationRewardsController::Status)
+    container
+        .BindFrom<IReadOnlyReactiveProperty<AnimationRewardsStatus>, AnimationRewardsController>(
+            &AnimationRewardsController::Status)
         .As<IObservable<AnimationRewardsStatus>>();
 }
 

@@ -1,4 +1,5 @@
 #include "analytics/client/event_logger.h"
+#include "analytics/tags/user_properties.h"
 #include "app/pending/pending.h"
 #include "framework/startup/startup_signals.h"
 
@@ -8,11 +9,20 @@ namespace {
 struct NoEventLogger final : analytics::IEventLogger {
     void UserPlay(const std::string&, int, const std::string&, const std::string&, const std::string&,
                   const std::vector<analytics::NameValue>&) override {}
+    void VirtualCurrency(const std::string&, const std::string&, int, int, bool, const std::string&, int,
+                         const std::optional<std::string>&, const std::vector<analytics::NameValue>&) override {}
+    void SoftCurrency(int, const std::string&, int, bool, const std::vector<analytics::NameValue>&) override {}
+    void SetStockCoins(int) override {}
+};
+
+struct NoUserProperties final : analytics::IUserProperties {
+    void SetUserProperty(const std::string&, const std::string&) override {}
 };
 
 }  // namespace
 
 void InstallAnalytics(Container& container) {
+    BindStandIn<NoUserProperties, analytics::IUserProperties>(container);
     BindStandIn<NoEventLogger, analytics::IEventLogger>(container);
     AnswerAtOnce<framework::WantToInitializeFirebaseCrashlytics, framework::FirebaseCrashlyticsInitializedInfo>(
         container);

@@ -1,7 +1,8 @@
 #include "app/pending/pending.h"
 #include "economy/reveal/animation_rewards.h"
-#include "leaderboard/score/leaderboard_score.h"
 #include "leaderboard/eligibility/leaderboard_eligibility.h"
+#include "leaderboard/prestige/prestige_gauge.h"
+#include "leaderboard/score/leaderboard_score.h"
 #include "levels/config/config_values.h"
 #include "levels/user/user_save_data.h"
 
@@ -17,6 +18,10 @@ struct NoLeaderboard final : leaderboard::ILeaderboardEligibilityService {
     Inject<levels::IConfigValuesService> config;
 };
 
+struct NoPrestige final : leaderboard::ILeaderboardCurrentPrestigePointsMaxGaugeProvider {
+    int GetMaxGauge() const override { return 0; }
+};
+
 struct NoScorePoster final : leaderboard::ILeaderboardScorePoster {
     Task<> PostScoreIncrease(double) override { return {}; }
 };
@@ -28,6 +33,7 @@ struct NoProfilePicture final : economy::IRewardProfilePictureProvider {
 }  // namespace
 
 void InstallLeaderboard(Container& container) {
+    BindStandIn<NoPrestige, leaderboard::ILeaderboardCurrentPrestigePointsMaxGaugeProvider>(container);
     BindStandIn<NoScorePoster, leaderboard::ILeaderboardScorePoster>(container);
     BindStandIn<NoProfilePicture, economy::IRewardProfilePictureProvider>(container);
     BindStandIn<NoLeaderboard, leaderboard::ILeaderboardEligibilityService>(container);

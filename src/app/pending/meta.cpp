@@ -1,13 +1,15 @@
 #include "app/pending/pending.h"
-#include "meta/quiz/quiz_progression.h"
 #include "framework/startup/startup_signals.h"
 #include "meta/achievements/achievements_waiting.h"
 #include "meta/missions/crescent_moons.h"
+#include "meta/quiz/quiz_progression.h"
 
 namespace tessary::app::pending {
 namespace {
 
-struct NoQuiz final : meta::IQuizProgressionService {
+struct NoQuiz final : meta::IQuizProgressionService, meta::ICurrentQuiz {
+    std::string GetQuizId(int) const override { return {}; }
+    int CurrentQuizIndex() const override { return 0; }
     bool ShouldShowQuizMenuAfterLevelIndex(int) const override { return false; }
 };
 
@@ -20,7 +22,7 @@ struct NoCrescentMoonsMission final : meta::ICrescentMoonsMission {
 void InstallMeta(Container& container) {
     if (!container.HasBinding<meta::ICrescentMoonsMission>())
         container.Bind<NoCrescentMoonsMission>().As<meta::ICrescentMoonsMission>();
-    BindStandIn<NoQuiz, meta::IQuizProgressionService>(container);
+    BindStandIn<NoQuiz, meta::IQuizProgressionService, meta::ICurrentQuiz>(container);
     BindSilent<meta::IAchievementsWaitingToBeCollectedStream>(container);
     AnswerAtOnce<framework::WantToInitializeMissionsInfo, framework::MissionsInitializedInfo>(container);
     AnswerAtOnce<framework::WantToInitializeAchievementsInfo, framework::AchievementsInitializedInfo>(container);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "analytics/client/event_logger.h"
+#include "analytics/tags/user_properties.h"
+#include "economy/currencies/currencies.h"
+#include "framework/core/controller.h"
+#include "framework/startup/startup_signals.h"
+#include "leaderboard/prestige/prestige_gauge.h"
+#include "menus/navigation/level_navigation.h"
+#include "meta/quiz/quiz_progression.h"
+
+namespace tessary::economy {
+
+/// Reports each gain and each spending, and keeps the stock of coins as a user property.
+class CurrenciesAnalyticController final : public AbstractController {
+    void InitializeController() override;
+    void Report(const CurrencyUpdate& update) const;
+    void ReportVirtualCurrency(const CurrencyUpdate& update) const;
+
+    /// It outlasts the level, whose rewards come after it.
+    levels::LevelPtr level;
+
+    Inject<IObservable<framework::FirebaseTagInitializedInfo>> tagsReady;
+    Inject<ICurrencyUpdateStream> updates;
+    Inject<menus::ICurrentLevelStream> currentLevel;
+    Inject<analytics::IEventLogger> events;
+    Inject<analytics::IUserProperties> userProperties;
+    Inject<meta::IQuizProgressionService> quizzes;
+    Inject<meta::ICurrentQuiz> currentQuiz;
+    Inject<leaderboard::ILeaderboardCurrentPrestigePointsMaxGaugeProvider> prestige;
+};
+
+}  // namespace tessary::economy

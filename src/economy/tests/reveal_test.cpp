@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "economy/reveal/animation_rewards.h"
+#include "economy/testing/economy_test.h"
+#include "platform/enum_name.h"
+
+namespace tessary::economy {
+namespace {
+
+using enum CurrencyType;
+using Type = AnimationType;
+using ::testing::ElementsAre;
+
+constexpr auto Source = AnimationSource::DailyReward;
+
+Rewardable Some(CurrencyType type, int amount = 2) {
+    return MakeReward<Currency>(type, amount);
+}
+
+AnimationRewardConfig Bundle(std::vector<Rewardable> rewards,
+                             AnimationRewardBundleType model = AnimationRewardBundleType::Bronze) {
+    return {.Source = Source, .Type = Type::Bundle, .Rewards = std::move(rewards), .BundleType = model};
+}
+
+AnimationRewardConfig Avatars(Type type, std::vector<std::string> pictures) {
+    return {.Source = Source, .Type = type, .AssetsAddress = std::move(pictures)};
+}
+
+class Reveals : public EconomyTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    Task<> Request(AnimationRewardConfig config, const CancellationToken& token = {}) const {
+        return Resolve<IAnimationRewardsController>().WaitForRewardAnimation(std::move(config), token);
+    }
+    bool RunToEnd(const Task<>& reveal) {
+        return StepUntil([&] { return reveal.IsCompleted(); }, 15) && reveal.IsSucceeded();
+    }
+    const auto& Status() const { return Resolve<IReadOnlyReactiveProperty<AnimationRewardsStatus>>(); }
+};
+
+TEST_F(Reveals, EveryKindShowsItsRewardAndFreesTheScreen) {
+    const std::pair<AnimationRewardConfig, std::string> cases[] = {
+        {GiftReveal(Source, Some(Coins, 1250)), "+1,250 Coins"},
+        {GiftReveal(Source, Some(BonusHint)), "Hint"},
+        {GiftReveal(Source, Some(BonusRevealWord)), "Word reveal"},
+        {GiftReveal(Source, Some(BonusTripleHint)), "Triple hint"},
+        {GiftReveal(Source, Some(TripleStars)), "Triple stars"},
+        {GiftReveal(Source, MakeReward<TimedDiscount>(TimedDiscountType::BonusWordStarBoost, 15)), "Star boost"},
+        {{Source, Type::Hint, {MakeReward<TimedDiscount>(TimedDiscountType::RevealLetter, 15)}, true}, "Cheaper hints"},
+        {{Source, Type::Coins, {Some(Coins, 25)}}, "You won 25 coins!"},
+        {{Source, Type::Hint, {Some(BonusHint)}}, "+2"},
+        {{Source, Type::Reveal, {Some(BonusRevealWord)}}, "+2"},
+        {{Source, Type::TripleHint, {Some(BonusTripleHint)}}, "+2"},
+        {{Source, Type::TreasureChest, {Some(Coins, 420)}}, "+420 Coins"},
+        {Bundle({Some(Coins, 80), Some(BonusHint, 7), Some(BonusShuffle), Some(BonusRevealWord)}), "+7"},
+        {Bundle({Some(Coins, 80)}, AnimationRewardBundleType::Diamond), "+80"},
+        {Avatars(Type::AvatarCommonSingle, {"🦊"}), "🦊"},
+        {Avatars(Type::AvatarGoldSingle, {"🏆"}), "🏆"},
+        {Avatars(Type::AvatarCommonMultiple, {"🦊", "🐼", "🐸", "🦉", "fragment", "🐙"}), "🐙"},
+    };
+    for (const auto& [config, text] : cases) {
+        SCOPED_TRACE(EnumName(config.Type));
+        const Task<> reveal = Request(config);
+        EXPECT_TRUE(StepUntil([&] { return Shows(text); }, 10));
+        EXPECT_EQ(Status().Value(), (AnimationRewardsStatus{Source, config.Type, true}));
+        EXPECT_FALSE(CanTap("SplashMenu/PlayButton"));
+
+        ASSERT_TRUE(RunToEnd(reveal));
+        EXPECT_EQ(Status().Value(), (AnimationRewardsStatus{Source, config.Type, false}));
+        EXPECT_TRUE(CanTap("SplashMenu/PlayButton"));
+    }
+}
+
+TEST_F(Reveals, TheCounterMovesWhenTheCoinsLandOrTheRevealIsCutShort) {
+    Book(Coins, 100, CurrencyUpdateReason::EarnFromDailyReward);
+    const Task<> reveal = Request(GiftReveal(Source, Some(Coins, 100)));
+    Wait(2);
+    EXPECT_EQ(CoinCounter(), "200");
+    EXPECT_TRUE(StepUntil([this] { return CoinCounter() != "200"; }, 3));
+    EXPECT_TRUE(Status().Value().OnGoing);
+    ASSERT_TRUE(RunToEnd(reveal));
+
+    Book(Coins, 100, CurrencyUpdateReason::EarnFromDailyReward);
+    CancellationTokenSource caller;
+    const Task<> cancelled = Request(GiftReveal(Source, Some(Coins, 100)), caller.Token());
+    Wait(1);
+    caller.Cancel();
+    EXPECT_THROW(cancelled.await_resume(), OperationCanceled);
+    EXPECT_FALSE(Status().Value().OnGoing);
+    Wait(2.1);
+    EXPECT_EQ(CoinCounter(), "400");
+    EXPECT_TRUE(CanTap("SplashMenu/PlayButton"));
+}
+
+TEST_F(Reveals, ABadRequestFailsButStillPublishesItsEnd) {
+    const AnimationRewardConfig bad[] = {
+        {Source, Type::None},
+        {Source, Type::Hint, {Some(BonusHint), Some(BonusHint)}},
+        Bundle({Some(Coins)}, AnimationRewardBundleType::None),
+        Bundle({Some(BonusShuffle), Some(BonusShuffle)}),
+        Bundle({Some(Stars)}),
+        Avatars(Type::AvatarCommonMultiple, {"a", "b", "c"}),
+    };
+    for (const AnimationRewardConfig& config : bad) {
+        Recorder<AnimationRewardsStatus> statuses(Status().Skip(1));
+        EXPECT_THROW(Request(config).await_resume(), std::logic_error);
+        EXPECT_THAT(statuses.Values, ElementsAre(AnimationRewardsStatus{Source, config.Type, false}));
+        EXPECT_FALSE(IsVisible("AnimationRewards"));
+    }
+}
+
+TEST_F(Reveals, ASecondRequestTakesOverAndBothCallersGoOn) {
+    const Task<> first = Request(GiftReveal(AnimationSource::EndGame, Some(BonusHint)));
+    Wait(1);
+    Recorder<AnimationRewardsStatus> statuses(Status().Skip(1));
+
+    EXPECT_TRUE(RunToEnd(Request({Source, Type::Coins, {Some(Coins)}})));
+    EXPECT_TRUE(first.IsSucceeded());
+    EXPECT_THAT(statuses.Values, ElementsAre(AnimationRewardsStatus{Source, Type::Coins, true},
+                                             AnimationRewardsStatus{AnimationSource::EndGame, Type::GiftHint, false},
+                                             AnimationRewardsStatus{Source, Type::Coins, false}));
+}
+
+}  // namespace
+}  // namespace tessary::economy
