@@ -26,7 +26,7 @@ public:
     SteppedClock();
 
     void Set(DateTime local);
-    void SetUtcOffset(double hours) { offsetHours = hours; }
+    void SetUtcOffset(double hours);
 
     DateTime Now() const override;
     DateTime UtcNow() const override;
