@@ -10,7 +10,7 @@
 namespace tessary::ui {
 
 void UiKitInstaller::InstallBindings(Container& container) const {
-    container.Bind<SafeAreaProvider>().As<ISafeAreaProvider>();
+    container.Bind<SafeAreaProviderController>().As<ISafeAreaProvider>();
 
     BindScript<FeedbackButtonScript>(container);
     BindScript<FeedbackTextButtonScript>(container);

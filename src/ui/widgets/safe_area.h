@@ -13,7 +13,7 @@ public:
 };
 
 /// A desktop window is safe from edge to edge.
-class SafeAreaProvider final : public ISafeAreaProvider {
+class SafeAreaProviderController final : public ISafeAreaProvider {
 public:
     Rect SafeArea() const override { return {{}, application->WindowPixels()}; }
 

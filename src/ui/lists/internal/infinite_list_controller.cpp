@@ -25,7 +25,7 @@ void InfiniteListV3Controller::InitializeController() {
             Drag();
             if (IsRunning()) ClampToEdges();
             Spawn();
-            if (IsRunning()) ReportVisibility();
+            if (IsRunning()) RefreshEventInformationForAllVisibleItems();
         })
         .AddTo(Disposable);
     conf.OnSignal("wheeled")
@@ -39,7 +39,7 @@ void InfiniteListV3Controller::InitializeController() {
 }
 
 void InfiniteListV3Controller::Rebuild() {
-    RemoveRows([](const Row&) { return true; });
+    RemoveSpawnedItems([](const Row&) { return true; });
     SetDragging(false);
     conf.HandleOverDragEvent(std::exchange(accumulatedOverDrag, 0));
     spawnedAt.reset();
@@ -47,9 +47,9 @@ void InfiniteListV3Controller::Rebuild() {
 
     Scroll(-offset);
     if (IsUpwards()) {
-        FillUpwards(conf.StartElementIndex.Value());
+        RefreshFromIndexUpWards(conf.StartElementIndex.Value());
     } else {
-        FillDownwards(conf.StartElementIndex.Value());
+        RefreshFromIndexDownwards(conf.StartElementIndex.Value());
     }
 }
 
@@ -147,7 +147,7 @@ void InfiniteListV3Controller::Scroll(double distance) {
     conf.ContainerTransform.Set("y", -offset);
 }
 
-void InfiniteListV3Controller::ReportVisibility() {
+void InfiniteListV3Controller::RefreshEventInformationForAllVisibleItems() {
     const double margin = conf.ListVisibilityMargin;
     const double height = conf.Size().Y;
     // By position, because a listener may switch the list off.
@@ -169,16 +169,16 @@ void InfiniteListV3Controller::Spawn() {
     const double margin = conf.ListDepopMargin;
     const int first = spawnedItems.front().Index;
     const int last = spawnedItems.back().Index;
-    RemoveRows([&](const Row& row) {
+    RemoveSpawnedItems([&](const Row& row) {
         return (row.Index != last && BottomOf(row) < -margin) || (row.Index != first && TopOf(row) > now.Y + margin);
     });
-    FillDownwards(spawnedItems.back().Index + 1);
-    FillUpwards(spawnedItems.front().Index - 1);
+    RefreshFromIndexDownwards(spawnedItems.back().Index + 1);
+    RefreshFromIndexUpWards(spawnedItems.front().Index - 1);
     // The new rows may include an end that the list has already run past.
     if (IsRunning() && !dragging) ClampToEdges();
 }
 
-void InfiniteListV3Controller::FillDownwards(int index) {
+void InfiniteListV3Controller::RefreshFromIndexDownwards(int index) {
     const double height = WindowHeight();
     for (; spawnedItems.empty() || BottomOf(spawnedItems.back()) <= height; ++index) {
         Row row = TakeRow(index);
@@ -188,7 +188,7 @@ void InfiniteListV3Controller::FillDownwards(int index) {
     }
 }
 
-void InfiniteListV3Controller::FillUpwards(int index) {
+void InfiniteListV3Controller::RefreshFromIndexUpWards(int index) {
     const double height = WindowHeight();
     for (; spawnedItems.empty() || TopOf(spawnedItems.front()) >= 0; --index) {
         Row row = TakeRow(index);
@@ -208,7 +208,7 @@ InfiniteListV3Controller::Row InfiniteListV3Controller::TakeRow(int index) {
     return row;
 }
 
-void InfiniteListV3Controller::RemoveRows(const std::function<bool(const Row&)>& leaves) {
+void InfiniteListV3Controller::RemoveSpawnedItems(const std::function<bool(const Row&)>& leaves) {
     for (size_t i = 0; i < spawnedItems.size();) {
         const Row row = spawnedItems[i];
         if (!leaves(row)) {

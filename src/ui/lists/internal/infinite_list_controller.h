@@ -41,7 +41,7 @@ private:
     void Coast();
     void Drag();
     void ClampToEdges();
-    void ReportVisibility();
+    void RefreshEventInformationForAllVisibleItems();
     void Spawn();
 
     void SetDragging(bool value);
@@ -50,10 +50,10 @@ private:
     void CloseGap(double gap, double direction);
     void Scroll(double distance);
 
-    void FillDownwards(int index);
-    void FillUpwards(int index);
+    void RefreshFromIndexDownwards(int index);
+    void RefreshFromIndexUpWards(int index);
     Row TakeRow(int index);
-    void RemoveRows(const std::function<bool(const Row&)>& leaves);
+    void RemoveSpawnedItems(const std::function<bool(const Row&)>& leaves);
     void Refresh(const Row& row, RefreshReason reason) const;
 
     bool IsUpwards() const { return conf.ListReactiveOrientation.Value() == Orientation::Upwards; }
