@@ -1,14 +1,13 @@
 #include "app/game.h"
 #include "app/pending/pending.h"
-#include "economy/economy_installer.h"
-#include "endgame/endgame_installer.h"
-#include "leaderboard/score/leaderboard_score.h"
-#include "meta/themes/themes.h"
 #include "backend/web/web_services.h"
 #include "debug/cheats/cheat_streams.h"
+#include "economy/economy_installer.h"
+#include "endgame/endgame_installer.h"
 #include "framework/framework_installers.h"
 #include "gameplay-model/dictionary/words_dictionary.h"
 #include "ingame/in_game_installer.h"
+#include "leaderboard/leaderboard_installer.h"
 #include "levels/ab-tests/ab_tests.h"
 #include "levels/catalogue/game_configuration.h"
 #include "levels/config/config_assets.h"
@@ -17,6 +16,7 @@
 #include "levels/unlocks/unlockable_content.h"
 #include "levels/user/user_save_data.h"
 #include "menus/menus_installer.h"
+#include "meta/themes/themes.h"
 #include "ui/ui_installer.h"
 
 namespace tessary::app {
@@ -32,6 +32,7 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<framework::PluginInitializationOrderInstaller>();
     container.Install<levels::ConfigInstaller>();
     container.Install<levels::UserInstaller>();
+    container.BindSubject<levels::IAdditionalSaveDataStream>().InterfacesOnly();  // No feature adds to the save.
     container.Install<menus::TransitionInstaller>();
     container.Install<levels::GameConfigurationInstaller>();
     container.Install<framework::CommonInstaller>();
@@ -48,7 +49,7 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<endgame::EndGameRewardInstaller>();
     container.Install<endgame::EndGameMenuInstaller>();
     container.Install<endgame::TreasureChestInstaller>();
-    container.Install<leaderboard::LeaderboardScoreInstaller>();
+    container.Install<leaderboard::LeaderboardGameServicesInstaller>();
     container.Install<menus::SplashMenuInstaller>();
     container.Install<menus::OptionsMenuInstaller>();
     container.Install<menus::RateApplicationInstaller>();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "economy/currencies/currencies.h"
-#include "platform/tasks/task.h"
 
 namespace tessary {
 class Container;
@@ -18,13 +17,6 @@ bool IsLevelScore(const economy::CurrencyUpdate& update);
 
 /// Each star gain of a level, once it is posted or 750 ms have passed.
 struct ILeaderboardScoreIncreasedStream : IObservable<LeaderboardScoreIncreased> {};
-
-class ILeaderboardScorePoster {
-public:
-    virtual ~ILeaderboardScorePoster() = default;
-    /// Adds to the player's score in the running season. It deals with its own failures.
-    virtual Task<> PostScoreIncrease(double scoreIncreaseAmount) = 0;
-};
 
 struct LeaderboardScoreInstaller {
     void InstallBindings(Container& container) const;

@@ -77,6 +77,8 @@ class AskForNotificationIfNeededStream final : public AbstractHotStream<IAskForN
 void GameNotificationsInstaller::InstallBindings(Container& container) const {
     BindController<NotificationsController, INotificationsController>(container);
     BindController<NotificationToggleController>(container);
+    BindStream<WantToScheduleNofiticationStream>(container);
+    BindStream<WantToCancelNofiticationStream>(container);
     BindController<ReminderNotificationsToCancelController>(container);
     BindController<ReminderNotificationsToSendController>(container);
     BindStream<AskForNotificationIfNeededStream>(container);

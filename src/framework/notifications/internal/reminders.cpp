@@ -9,13 +9,20 @@ constexpr std::array Reminders{ReminderLevel1, ReminderLevel2, ReminderLevel3, R
 
 }  // namespace
 
-void ReminderNotificationsToSendController::InitializeController() {
-    focus->SkipUntil(*loadingCompleted)
+Observable<> WantToScheduleNofiticationStream::Describe() {
+    return focus->SkipUntil(*loadingCompleted)
         .Where([this](const ApplicationFocus& change) {
             return !change.AppHasFocus && notifications->NotificationsStatus().Value().IsActive();
         })
-        .Subscribe([this] { Send(); })
-        .AddTo(Disposable);
+        .AsUnit();
+}
+
+Observable<> WantToCancelNofiticationStream::Describe() {
+    return Merge(loadingCompleted->First(), focus->Where(&ApplicationFocus::AppHasFocus).AsUnit());
+}
+
+void ReminderNotificationsToSendController::InitializeController() {
+    playerLeft->Subscribe([this] { Send(); }).AddTo(Disposable);
 }
 
 void ReminderNotificationsToSendController::Send() {
@@ -32,8 +39,7 @@ void ReminderNotificationsToSendController::Send() {
 }
 
 void ReminderNotificationsToCancelController::InitializeController() {
-    Merge(loadingCompleted->First(), focus->Where(&ApplicationFocus::AppHasFocus).AsUnit())
-        .Where([this] { return notifications->NotificationsStatus().Value().IsActive(); })
+    playerBack->Where([this] { return notifications->NotificationsStatus().Value().IsActive(); })
         .Subscribe([this] {
             for (const NotificationType reminder : Reminders) service->CancelNotification(reminder);
         })

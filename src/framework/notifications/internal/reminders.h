@@ -4,7 +4,9 @@
 
 #include "framework/application/application_focus.h"
 #include "framework/core/controller.h"
+#include "framework/core/streams.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/notifications/notification_streams.h"
 #include "framework/notifications/notifications.h"
 #include "framework/startup/startup_signals.h"
 #include "levels/config/config_values.h"
@@ -12,14 +14,27 @@
 
 namespace tessary::framework {
 
+class WantToScheduleNofiticationStream final : public AbstractHotStream<IWantToScheduleNofiticationStream> {
+    Observable<> Describe() override;
+
+    Inject<ILoadingCompletedStream> loadingCompleted;
+    Inject<IObservable<ApplicationFocus>> focus;
+    Inject<INotificationsController> notifications;
+};
+
+class WantToCancelNofiticationStream final : public AbstractHotStream<IWantToCancelNofiticationStream> {
+    Observable<> Describe() override;
+
+    Inject<ILoadingCompletedStream> loadingCompleted;
+    Inject<IObservable<ApplicationFocus>> focus;
+};
+
 /// Schedules seven reminders each time the player leaves.
 class ReminderNotificationsToSendController final : public AbstractController {
     void InitializeController() override;
     void Send();
 
-    Inject<ILoadingCompletedStream> loadingCompleted;
-    Inject<IObservable<ApplicationFocus>> focus;
-    Inject<INotificationsController> notifications;
+    Inject<IWantToScheduleNofiticationStream> playerLeft;
     Inject<ILocalNotificationsService> service;
     Inject<ILocalizationManager> localization;
     Inject<levels::IConfigValuesService> config;
@@ -31,8 +46,7 @@ class ReminderNotificationsToSendController final : public AbstractController {
 class ReminderNotificationsToCancelController final : public AbstractController {
     void InitializeController() override;
 
-    Inject<ILoadingCompletedStream> loadingCompleted;
-    Inject<IObservable<ApplicationFocus>> focus;
+    Inject<IWantToCancelNofiticationStream> playerBack;
     Inject<INotificationsController> notifications;
     Inject<ILocalNotificationsService> service;
 };

@@ -16,6 +16,8 @@ Task<> CheckServerVersion(std::string serverName, Task<backend::GetServerStatusR
             LogError(Format("[{0}] Server {1} version ERROR (targetVersion={2}, serverVersion={3})", Check, serverName,
                             OldestServer, *version));
         }
+    } catch (const OperationCanceled&) {
+        throw;
     } catch (const std::exception& error) {
         LogError(Format("[{0}] Exception while checking server {1} version: {2}", Check, serverName, error.what()));
     }

@@ -12,17 +12,21 @@ constexpr double TimeoutSeconds = 0.75;
 bool IsLevelScore(const economy::CurrencyUpdate& update) {
     using enum economy::CurrencyUpdateReason;
     return update.Type == economy::CurrencyType::Stars && update.Amount > 0 &&
-           (update.Reason == EndGameStars || update.Reason == EndGameStarsRewardedAd || update.Reason == EndGameStarsAdFreeMultiplier);
+           (update.Reason == EndGameStars || update.Reason == EndGameStarsRewardedAd ||
+            update.Reason == EndGameStarsAdFreeMultiplier);
 }
 
 void UpdateLeaderboardScoreController::InitializeController() {
-    updates->Where(IsLevelScore).Subscribe([this](const economy::CurrencyUpdate& gain) { Post(gain).Forget(); }).AddTo(Disposable);
+    updates->Where(IsLevelScore)
+        .Subscribe([this](const economy::CurrencyUpdate& gain) { Post(gain).Forget(); })
+        .AddTo(Disposable);
 }
 
 Task<> UpdateLeaderboardScoreController::Post(economy::CurrencyUpdate gain) {
     const CancellationTokenSource timeout(Token());
     try {
-        co_await WhenAny(poster->PostScoreIncrease(gain.Amount), tessary::Delay(TimeoutSeconds, timeout.Token(), TimeMode::Unscaled));
+        co_await WhenAny(status->SafeIncreaseScoreAsync(gain.Amount, {}),
+                         tessary::Delay(TimeoutSeconds, timeout.Token(), TimeMode::Unscaled));
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {

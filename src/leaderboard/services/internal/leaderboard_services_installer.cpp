@@ -1,0 +1,64 @@
+#include "leaderboard/services/leaderboard_services_installer.h"
+
+#include "backend/http/service_config.h"
+#include "framework/localization/localization_manager.h"
+#include "leaderboard-bundle/installers/bundle_default_installer.h"
+#include "leaderboard-bundle/services/delegates.h"
+#include "leaderboard/eligibility/leaderboard_eligibility.h"
+#include "leaderboard/services/internal/cached_user_service.h"
+#include "leaderboard/services/leaderboard_bundle_configuration.h"
+#include "leaderboard/services/leaderboard_status_service.h"
+#include "levels/config/config_values.h"
+#include "levels/user/user_save_data.h"
+#include "platform/container/container.h"
+
+namespace tessary::leaderboard {
+namespace {
+
+class LeaderboardEligibilityService final : public ILeaderboardEligibilityService {
+    bool IsEligibleToAccessLeaderboard() const override {
+        const levels::UserSaveDataPtr save = userSave->HasValue() ? userSave->Value().UserSaveData : nullptr;
+        return save && save->MaxLevelIndexCompleted() >= LevelToUnlockLeaderboard();
+    }
+
+    int LevelToUnlockLeaderboard() const override {
+        return config->GetIntValue(levels::DefaultConfigKeys::GameServiceLeaderboardUnlockMinLevelCompleted);
+    }
+
+    Inject<levels::IConfigValuesService> config;
+    Inject<IReadOnlyReactiveProperty<levels::CurrentUserSaveData>> userSave;
+};
+
+class LeaderboardTimeOutDecorator final : public backend::ILeaderboardServiceConfig {
+public:
+    explicit LeaderboardTimeOutDecorator(const ILeaderboardServiceConfig& config) : config(config) {}
+
+private:
+    std::string EndpointBaseUrl() const override { return config.EndpointBaseUrl(); }
+    TimeSpan ResponseTimeout() const override { return TimeSpan::FromMinutes(1); }
+
+    const ILeaderboardServiceConfig& config;
+};
+
+}  // namespace
+
+void LeaderboardServicesInstaller::InstallBindings(Container& container) const {
+    using namespace leaderboard_bundle;
+
+    container.Bind<LeaderboardEligibilityService>().As<ILeaderboardEligibilityService>();
+    container.BindValue(GetLeaderboardUserEligibilityFunc([&container](const CancellationToken&) {
+        return FromResult(container.Resolve<ILeaderboardEligibilityService>().IsEligibleToAccessLeaderboard());
+    }));
+    // Each language has its own levels, hence its own seasons.
+    container.BindValue(GetFiltersFunc([&container] {
+        return std::vector<backend::Filter>{{"lg", container.Resolve<framework::ILocalizationManager>().GetLanguage()}};
+    }));
+
+    container.Install<BundleDefaultInstaller>(true);
+    container.Decorate<IClientBundleUserService, TessaryClientBundleUserService>();
+    container.Decorate<backend::ILeaderboardServiceConfig, LeaderboardTimeOutDecorator>();
+    container.Bind<TessaryLeaderboardStatusService>();
+    container.Bind<TessaryLeaderboardBundleConfiguration>();
+}
+
+}  // namespace tessary::leaderboard
