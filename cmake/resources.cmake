@@ -40,7 +40,7 @@ endfunction()
 
 function(letterfield_art)
   set(art ${PROJECT_SOURCE_DIR}/content/art)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*.svg)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*.svg ${art}/*.emoji)
   foreach(file IN LISTS files)
     list(APPEND entries art/${file} ${art}/${file})
   endforeach()

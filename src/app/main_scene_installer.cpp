@@ -8,6 +8,7 @@
 #include "gameplay-model/dictionary/words_dictionary.h"
 #include "ingame/in_game_installer.h"
 #include "leaderboard/leaderboard_installer.h"
+#include "leaderboard/score/leaderboard_score.h"
 #include "levels/ab-tests/ab_tests.h"
 #include "levels/catalogue/game_configuration.h"
 #include "levels/config/config_assets.h"
@@ -16,6 +17,7 @@
 #include "levels/unlocks/unlockable_content.h"
 #include "levels/user/user_save_data.h"
 #include "menus/menus_installer.h"
+#include "meta/collections/collection.h"
 #include "meta/themes/themes.h"
 #include "ui/ui_installer.h"
 
@@ -46,6 +48,7 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<economy::DiscountStatusInstaller>();
     container.Install<economy::AnimationRewardsInstaller>();
     container.Install<meta::ThemesInstaller>();
+    container.Install<meta::CollectionInstaller>();
     container.Install<endgame::EndGameRewardInstaller>();
     container.Install<endgame::EndGameMenuInstaller>();
     container.Install<endgame::TreasureChestInstaller>();

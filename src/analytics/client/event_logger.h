@@ -23,6 +23,10 @@ public:
                                  const std::vector<NameValue>& parameters) = 0;
     virtual void SoftCurrency(int amount, const std::string& currency, int maxGauge, bool userAction,
                               const std::vector<NameValue>& parameters) = 0;
+    virtual void CollectionUnit(const std::string& type, int amount, const std::string& reason, int reasonAmount,
+                                const std::string& rarity, const std::string& theme, const std::string& objectId,
+                                int themeCount, int totalItems, int unlockedItems, bool userAction,
+                                const std::vector<NameValue>& parameters) = 0;
     virtual void SetStockCoins(int value) = 0;
 };
 

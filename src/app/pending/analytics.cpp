@@ -12,6 +12,8 @@ struct NoEventLogger final : analytics::IEventLogger {
     void VirtualCurrency(const std::string&, const std::string&, int, int, bool, const std::string&, int,
                          const std::optional<std::string>&, const std::vector<analytics::NameValue>&) override {}
     void SoftCurrency(int, const std::string&, int, bool, const std::vector<analytics::NameValue>&) override {}
+    void CollectionUnit(const std::string&, int, const std::string&, int, const std::string&, const std::string&,
+                        const std::string&, int, int, int, bool, const std::vector<analytics::NameValue>&) override {}
     void SetStockCoins(int) override {}
 };
 

@@ -27,7 +27,6 @@ void InstallMeta(Container& container) {
     AnswerAtOnce<framework::WantToInitializeMissionsInfo, framework::MissionsInitializedInfo>(container);
     AnswerAtOnce<framework::WantToInitializeAchievementsInfo, framework::AchievementsInitializedInfo>(container);
     AnswerAtOnce<framework::WantToInitializeQuizConfiguration, framework::QuizInitializedInfo>(container);
-    AnswerAtOnce<framework::WantToInitializeCollectionConfigs, framework::CollectionConfigsInitializedInfo>(container);
 }
 
 }  // namespace tessary::app::pending

@@ -3,14 +3,25 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 
+#include "platform/engine/internal/emoji_pictures.h"
+
 namespace tessary {
 
 FileAssets::FileAssets(std::filesystem::path folder) : folder(std::move(folder)) {
     const QString art = ":/art/";
     for (QDirIterator files(art, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const QString path = files.next();
+        const std::string key = path.first(path.lastIndexOf('.')).sliced(art.size()).toStdString();
+        if (path.endsWith(".emoji")) {
+            for (const auto& picture : EmojiPictures::ReadSheet(path)) {
+                pictures[key + "/" + picture.Name] = picture.Url;
+                pictures["grey/" + key + "/" + picture.Name] = picture.GreyUrl;
+                pictures.emplace(picture.Name, picture.Url);
+            }
+            continue;
+        }
         const std::string url = "qrc" + path.toStdString();
-        pictures[path.first(path.lastIndexOf('.')).sliced(art.size()).toStdString()] = url;
+        pictures[key] = url;
         pictures.emplace(files.fileInfo().completeBaseName().toStdString(), url);
     }
 }

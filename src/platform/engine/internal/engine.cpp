@@ -11,6 +11,7 @@
 
 #include "platform/engine/internal/assets.h"
 #include "platform/engine/internal/audio.h"
+#include "platform/engine/internal/emoji_pictures.h"
 #include "platform/engine/internal/input.h"
 #include "platform/engine/internal/scene.h"
 #include "platform/engine/items/qml_types.h"
@@ -54,8 +55,11 @@ private:
 class Engine::State final : public IApplication, public ISceneLoader {
 public:
     State(Options given, Settings& settings)
-        : options(std::move(given)), assets(settings.AssetsFolder), audio(settings.AssetsFolder / "sounds", options.Output) {
+        : options(std::move(given)),
+          assets(settings.AssetsFolder),
+          audio(settings.AssetsFolder / "sounds", options.Output) {
         qml.addImportPath("qrc:/qml");
+        qml.addImageProvider(EmojiPictures::Name, new EmojiPictures);
         qml.setOutputWarningsToStandardError(false);
         QObject::connect(&qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
             for (const QQmlError& warning : warnings) Log::Error(warning.toString().toStdString());
@@ -185,7 +189,8 @@ int Engine::Run() {
     QObject::connect(&timer, &QTimer::timeout, [&] {
         try {
             const double now = seconds();
-            for (due = std::max(due, now - maxStepsAtOnce * FrameLoop::StepSeconds); due <= now; due += FrameLoop::StepSeconds) {
+            for (due = std::max(due, now - maxStepsAtOnce * FrameLoop::StepSeconds); due <= now;
+                 due += FrameLoop::StepSeconds) {
                 state->Step();
             }
             if (state->quit) QCoreApplication::exit(0);
@@ -214,14 +219,24 @@ void Engine::Step() {
     state->Step();
 }
 
-bool Engine::HasQuit() const { return state->quit; }
+bool Engine::HasQuit() const {
+    return state->quit;
+}
 
-void Engine::SetFocus(bool focused) { state->SetFocus(focused); }
+void Engine::SetFocus(bool focused) {
+    state->SetFocus(focused);
+}
 
-Container& Engine::SceneContainer() const { return state->scene->GetContainer(); }
+Container& Engine::SceneContainer() const {
+    return state->scene->GetContainer();
+}
 
-Node Engine::Canvas() const { return bridge::NodeOf(&state->canvas); }
+Node Engine::Canvas() const {
+    return bridge::NodeOf(&state->canvas);
+}
 
-QQuickWindow& Engine::Window() const { return state->window; }
+QQuickWindow& Engine::Window() const {
+    return state->window;
+}
 
 }  // namespace tessary

@@ -1,0 +1,25 @@
+#include "meta/collections/avatars.h"
+#include "meta/collections/internal/collection_service.h"
+#include "meta/collections/internal/collections_loading_controller.h"
+
+namespace tessary::meta {
+namespace {
+
+void BindCollection(Container& container, CollectionType identifier, std::string saveFile) {
+    container.Bind<CollectionService>(std::move(saveFile))
+        .As<ICollectionService, IDebugConsoleCollectionController>()
+        .WithId(identifier);
+}
+
+}  // namespace
+
+void CollectionInstaller::InstallBindings(Container& container) const {
+    BindController<CollectionsLoadingController>(container);
+
+    BindCollection(container, CollectionType::Image, "ImageCollection.json");
+
+    BindCollection(container, CollectionType::Avatar, "AvatarCollection.json");
+    container.Bind<AvatarFragmentDrawService>();
+}
+
+}  // namespace tessary::meta
