@@ -97,7 +97,8 @@ void OrderLines(std::vector<WordSlot>& slots, OderedBy order) {
 
 std::vector<WordSlot> TopWordLayout::Arrange(const std::vector<double>& widthFactors, Vec2 size) const {
     if (widthFactors.empty()) return {};
-    std::vector<WordSlot> slots = Flow(*this, widthFactors, size.X, size.Y / FindBestRatio(*this, widthFactors, size));
+    const double rowHeight = std::min(size.Y / FindBestRatio(*this, widthFactors, size), maxRowHeight);
+    std::vector<WordSlot> slots = Flow(*this, widthFactors, size.X, rowHeight);
     ApplyChildAlignment(slots, childAlignment, size);
     if (order != OderedBy::UnTouched) OrderLines(slots, order);
     return slots;

@@ -69,6 +69,7 @@ void HiddenWords::RestoreRevealedLetters(const CancellationToken& token) const {
 Task<> HiddenWords::RevealLettersAnimation(std::u16string foundWord, LettersToRevealForHiddenWords revealed,
                                            CancellationToken token) const {
     const WordFoundCompleteController& source = wordList->EntryOf(foundWord);
+    const Color color = grid->GetWordColor(foundWord);
     std::vector<Task<>> flights;
     std::set<std::u16string> completed;
     for (const auto& [letter, targets] : revealed.LettersToHint) {
@@ -76,7 +77,8 @@ Task<> HiddenWords::RevealLettersAnimation(std::u16string foundWord, LettersToRe
         for (const auto& [word, positions] : targets) {
             if (IsFullyRevealed(word)) completed.insert(word);
             for (const int position : positions)
-                flights.push_back(FlyLetter(origin, wordList->EntryOf(word).LetterExposers()[position], letter, token));
+                flights.push_back(
+                    FlyLetter(origin, wordList->EntryOf(word).LetterExposers()[position], letter, color, token));
         }
     }
     co_await WhenAll(std::move(flights));
@@ -90,8 +92,9 @@ Task<> HiddenWords::RevealLettersAnimation(std::u16string foundWord, LettersToRe
     if (unmasking.Duration() > 0) co_await unmasking.Await(token);
 }
 
-Task<> HiddenWords::FlyLetter(Node origin, WordLetterExposer* target, char16_t letter, CancellationToken token) const {
-    co_await effects->LetterParticleAnimation(origin, *target, letter, token);
+Task<> HiddenWords::FlyLetter(Node origin, WordLetterExposer* target, char16_t letter, Color color,
+                              CancellationToken token) const {
+    co_await effects->LetterParticleAnimation(origin, *target, letter, color, token);
     target->Reveal();
 }
 

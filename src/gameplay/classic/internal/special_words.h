@@ -2,6 +2,7 @@
 
 #include "gameplay-model/grid/grid_actions.h"
 #include "gameplay/grid/internal/grid_effects.h"
+#include "gameplay/grid/internal/grid_gameplay_service.h"
 #include "gameplay/grid/internal/word_list.h"
 #include "ingame/flow/in_game_signals.h"
 #include "meta/missions/crescent_moons.h"
@@ -45,11 +46,13 @@ public:
 
 private:
     bool IsFullyRevealed(const std::u16string& word) const;
-    Task<> FlyLetter(Node origin, WordLetterExposer* target, char16_t letter, CancellationToken token) const;
+    Task<> FlyLetter(Node origin, WordLetterExposer* target, char16_t letter, Color color,
+                     CancellationToken token) const;
 
     Inject<gameplay_model::IHintLettersInOtherWordsAction> hintLettersAction;
     Inject<gameplay_model::IGridWordsHintedLettersService> hintedLetters;
     Inject<gameplay_model::IGridWordsRemainingService> remaining;
+    Inject<WordSearchGridGameplayService> grid;
     Inject<GridEffects> effects;
     Inject<WordSearchGridWordController> wordList{WordSearchGridWordController::BindingName};
 };

@@ -108,7 +108,8 @@ Task<> WordSearchGridGameplayControllerBase::CollectLetter(Node tile, WordFoundC
                                                            CancellationToken token) {
     const WordLetterExposer* target = entry->LetterExposers()[index];
     co_await tessary::Delay(index * CollectLettersInterval, token);
-    co_await effects->LetterParticleAnimation(tile, *target, entry->Word()[index], token);
+    co_await effects->LetterParticleAnimation(tile, *target, entry->Word()[index], grid->GetWordColor(entry->Word()),
+                                              token);
     target->Reveal();
 }
 

@@ -7,9 +7,11 @@ namespace tessary::gameplay {
 
 constexpr double FlightDuration = 0.5;
 
-Task<> GridEffects::LetterParticleAnimation(Node origin, Node target, char16_t letter, CancellationToken token) const {
+Task<> GridEffects::LetterParticleAnimation(Node origin, Node target, char16_t letter, Color color,
+                                            CancellationToken token) const {
     const Node particle = particles->CreateParticle(gridExposer->FlyingLetter, origin);
     const Finally destroy([&] { particle.Destroy(); });
+    particle.SetColor(color);
     particle.Set("text", ToUtf8(letter));
     particle.Set("letterSize", origin.Get("letterSize"));
     co_await particles->ParticleSequence(particle, target, FlightDuration)

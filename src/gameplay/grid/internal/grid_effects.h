@@ -9,7 +9,8 @@ namespace tessary::gameplay {
 class GridEffects {
 public:
     /// Between two letter views, growing or shrinking from the size of one to that of the other.
-    Task<> LetterParticleAnimation(Node origin, Node target, char16_t letter, CancellationToken token) const;
+    Task<> LetterParticleAnimation(Node origin, Node target, char16_t letter, Color color,
+                                   CancellationToken token) const;
     /// Ends when the hint lands; its burst plays on.
     Task<> HintFlight(Node button, Node tile, Color color, CancellationToken token) const;
 

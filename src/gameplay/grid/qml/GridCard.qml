@@ -11,7 +11,7 @@ Item {
     readonly property real cell: Math.max(1, Math.min((width - 2 * padding) / columns, (height - 2 * padding) / rows, 104))
     // All dark enough for white letters.
     readonly property var lineColors: ["#f7941d", "#2fb463", "#9b6bf2", "#f0506e", "#2479ff", "#12b0a8",
-                                       "#e35bc0", "#f26b38", "#5f5ce6", "#74b022", "#1ba5e0", "#b9813a"]
+                                       "#e35bc0", "#4a68a6", "#5f5ce6", "#74b022", "#1ba5e0", "#b9813a"]
 
     property alias background: background
     property alias glow: glow

@@ -26,10 +26,11 @@ Item {
     Rectangle {
         anchors { fill: parent; margins: parent.height * 0.035 }
         radius: width * 0.24
-        visible: letter.split && letter.look !== "Revealed"
+        visible: letter.split
         color: letter.owner.hinted ? Style.fade(Style.white, 0.28)
+             : !letter.masked ? Style.panel
              : letter.golden ? Style.lighten(Style.coin, 0.7)
-             : letter.moonlit ? Style.lighten(Style.video, 0.5) : Style.track
+             : letter.moonlit ? Qt.darker(Style.video, 1.6) : Style.track
     }
     Text {
         anchors.centerIn: parent

@@ -3,18 +3,13 @@ import Letterfield
 
 // The words to find. The top of the card stays free for the sub-theme's pill.
 Item {
-    property alias background: background
     property alias words: words
     property Component entry: WordEntry {}
 
     objectName: "WordSearch/Words"
     implicitHeight: 170
 
-    Card {
-        id: background
-
-        anchors.fill: parent
-    }
+    Card { anchors.fill: parent }
     Item {
         id: words
 

@@ -1,0 +1,386 @@
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "debug/cheats/automatic_play_config.h"
+#include "debug/cheats/cheat_streams.h"
+#include "driver/game_test.h"
+#include "economy/currencies/currencies.h"
+#include "gameplay-model/gameplay/gameplay_contracts.h"
+#include "gameplay-model/gameplay/gameplay_signals.h"
+#include "gameplay/grid/internal/grid_gameplay_service.h"
+#include "gameplay/grid/internal/grid_view_providers.h"
+#include "gameplay/grid/internal/word_list.h"
+#include "ingame/header/level_display.h"
+#include "meta/missions/crescent_moons.h"
+#include "platform/engine/services.h"
+#include "platform/storage/preference_store.h"
+#include "platform/testing/frame_test.h"
+
+namespace tessary::gameplay {
+namespace {
+
+using namespace gameplay_model;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// CAT and COW start on one cell, CATS is a bonus word, and between them CAT and COW have every letter of TACO.
+levels::LevelConfigData SmallLevel() {
+    return {.LettersInLine =
+                u"CATSXQ"
+                u"OJZVKB"
+                u"WQXZJV"
+                u"ZDLOGX"
+                u"TACOJQ",
+            .SubTheme = "Test",
+            .Words = {{u"CAT", {0, 0}, {1, 0}},
+                      {u"COW", {0, 0}, {0, 1}},
+                      {u"GOLD", {4, 3}, {-1, 0}},
+                      {u"TACO", {0, 4}, {1, 0}}},
+            .GridWidth = 6,
+            .GridHeight = 5};
+}
+
+struct MoonMission final : meta::ICrescentMoonsMission {
+    bool IsCollectingCrescentMoons() const override { return running; }
+    bool running = false;
+};
+
+/// The real game, on a level of the test's own.
+class GridTest : public GameTest {
+protected:
+    void Launch() {
+        Engine::Options game = app::DescribeGame();
+        game.Scenes.back().Install = [this](Container& container) {
+            container.Install<app::MainSceneInstaller>();
+            container.BindSubject<menus::WantToPlayLevel>();
+            container.Unbind<meta::ICrescentMoonsMission>();
+            container.BindInstance<meta::ICrescentMoonsMission>(moonMission);
+        };
+        Start(std::move(game));
+        StepUntil([this] { return Menu() == "SplashMenu" || Menu() == "InGameMenu"; });
+        Wait(1);
+    }
+
+    /// Launches the game, anew if it runs, and enters the level.
+    void Open() {
+        Launch();
+        if (Menu() == "InGameMenu") {
+            // A new player is taken straight into level 1.
+            Resolve<debug::IDebugConsoleLastCompletedLevelIdController>().SetLastLevelIndex(3);
+            Step();
+            Launch();
+        }
+        Resolve<Subject<menus::WantToPlayLevel>>().OnNext(
+            {levels::LevelConfiguration::Create({.ClassicLevelIndex = levelIndex,
+                                                 .Id = "900",
+                                                 .CategoryId = "1",
+                                                 .Type = levelType,
+                                                 .Date = today,
+                                                 .Payload = level})});
+        Until("InGameMenu");
+        Wait(3);
+    }
+
+    void CloseTooltip(std::string_view button) {
+        TapWhenReady(button);
+        Wait(1);
+    }
+
+    void Find(std::string_view word) {
+        Trace(word);
+        Wait(3);
+    }
+
+    bool Use(GameplayBonusEnum bonus) {
+        return Resolve<IBonusButtonResponder>(GameplayEnum::ClassicGrid).BonusButtonResponse(bonus);
+    }
+
+    GridLetterExposer& Tile(int x, int y) const {
+        return Resolve<WordSearchGridLettersProvider>()[y * level.GridWidth + x];
+    }
+    /// Whole numbers are the centres of cells.
+    Vec2 At(double x, double y) const {
+        const Vec2 origin = ToPixels(Tile(0, 0).Position());
+        return origin + Vec2{x, y} * (ToPixels(Tile(1, 0).Position()).X - origin.X);
+    }
+    std::string Preview() const { return ToUtf8(Resolve<ingame::IWordSearchWordPreview>().Word()); }
+    const WordList& Remaining() const { return Resolve<IGridWordsRemainingService>().RemainingWords(); }
+    LineExposer* Line(int id) const { return Resolve<WordSearchGridLinesProvider>().Get(id); }
+    bool IsIdle() const { return Resolve<IGameActivityProvider>().IsGameIdle(); }
+
+    WordFoundCompleteController& Entry(const std::u16string& word) const {
+        return Resolve<WordSearchGridWordController>(WordSearchGridWordController::BindingName).EntryOf(word);
+    }
+    /// The word as the card shows it, with a dot for each masked letter.
+    std::string Listed(const std::u16string& word) const {
+        std::string shown = ToUtf8(word);
+        for (size_t i = 0; i < word.size(); ++i) {
+            if (Entry(word).LetterExposers()[i]->Get("masked").AsBool()) shown[i] = '.';
+        }
+        return shown;
+    }
+
+    levels::LevelConfigData level = SmallLevel();
+    DateTime today{2027, 3, 1};
+    int levelIndex = 7;
+    levels::LevelType levelType = levels::LevelType::Classic;
+    MoonMission moonMission;
+};
+
+TEST_F(GridTest, TheTraceFollowsTheFingerInEightDirectionsWithinTheFrame) {
+    Open();
+    const std::vector<std::pair<Vec2, std::string>> pulls{
+        {{4, 2}, "XZJ"},      {{4, 4}, "XOJ"}, {{2, 4}, "XLC"}, {{0, 4}, "XDT"},      {{0, 2}, "XQW"},
+        {{0, 0}, "XJC"},      {{2, 0}, "XZT"}, {{4, 0}, "XVX"}, {{2.55, 2.45}, "XO"},  // a diagonal that clips its
+                                                                                       // neighbour's corner
+        {{-0.9, 2.3}, "XQW"},                                                          // a little off the edge
+        {{2, 9}, "XQW"},                                                               // far off the grid
+        {{2.2, 2}, "X"},
+    };
+    Press(At(2, 2));
+    for (const auto& [cell, word] : pulls) {
+        Move(At(cell.X, cell.Y));
+        EXPECT_EQ(Preview(), word);
+    }
+
+    Move(At(3.3, 2.2));
+    const LineExposer* live = Line(std::numeric_limits<int>::max());
+    ASSERT_TRUE(live);
+    EXPECT_NEAR(live->Get("endX").AsNumber() - live->StartPos().X, 1.3, 0.05);
+    EXPECT_NEAR(live->Get("endY").AsNumber(), live->StartPos().Y, 1e-6);
+
+    Release(At(3.3, 2.2));
+    EXPECT_EQ(Preview(), "");
+    EXPECT_FALSE(live->IsActive());
+    EXPECT_FALSE(Tile(2, 2).Get("highlighted").AsBool());
+}
+
+TEST_F(GridTest, EachKindOfWordHasItsOwnOutcomeAndSound) {
+    Open();
+    PreferenceStore::SetBool("Tutorial_Gameplay_Bonus_Word_Found_Key", true);
+    const Recorder played(Resolve<IObservable<WordPlayedSignal>>(GameplayEnum::ClassicGrid));
+    Recorder sounds(Resolve<IAudio>().OnPlayed());
+
+    // With no pause between them: each is traced while the one before still animates.
+    const std::vector<std::tuple<std::string, WordType, std::string>> plays{
+        {"CAT", WordType::ValidWord, "word-found"},
+        {"CAT", WordType::AlreadyPlayedValidWord, "word-already-found"},
+        {"COW", WordType::ValidWord, "word-found"},
+        {"CATS", WordType::BonusWord, "bonus-word-found"},
+        {"CATS", WordType::AlreadyPlayedBonusWord, "word-already-found"},
+        {"DLOG", WordType::WrongWord, "invalid-word"},
+        {"AT", WordType::WrongWord, "invalid-word"},
+    };
+    for (const auto& [word, outcome, sound] : plays) {
+        sounds.Values.clear();
+        Trace(word);
+        EXPECT_EQ(played.Values.back().WordType, outcome) << word;
+        EXPECT_THAT(sounds.Values, Contains(sound)) << word;
+    }
+
+    EXPECT_TRUE(StepUntil([this] { return IsIdle(); }, 5));
+    EXPECT_EQ(Resolve<ingame::IStarsWonController>().TotalStarCount(), 2);
+    EXPECT_THAT(Remaining(), ElementsAre(u"GOLD", u"TACO"));
+    EXPECT_TRUE(Entry(u"COW").Get("found").AsBool());
+    EXPECT_NE(Line(0)->GetColor(), Line(1)->GetColor());
+}
+
+TEST_F(GridTest, AHintKeepsItsMarkWhenAnotherWordIsFoundFromItsCell) {
+    Open();
+    Find("GOLD");
+    ASSERT_TRUE(Use(GameplayBonusEnum::BonusTripleHint));
+    Wait(2);
+    EXPECT_FALSE(Use(GameplayBonusEnum::BonusHint)) << "nothing is left to hint";
+    const Color catHint = Entry(u"CAT").Get("hintColor").AsColor();
+
+    Find("CAT");
+    EXPECT_EQ(Line(0)->GetColor(), catHint);
+    EXPECT_TRUE(Tile(0, 0).Get("hinted").AsBool());
+    EXPECT_EQ(Tile(0, 0).Get("hintColor").AsColor(), Entry(u"COW").Get("hintColor").AsColor());
+
+    Find("COW");
+    EXPECT_FALSE(Tile(0, 0).Get("hinted").AsBool());
+}
+
+TEST_F(GridTest, ARevealPlaysTheFirstWordAndATripleHintNeedsThreeWords) {
+    Open();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Use(GameplayBonusEnum::BonusRevealWord));
+        EXPECT_FALSE(Resolve<IGameActivityProvider>().IsGameInteractable());
+        Wait(3);
+    }
+    EXPECT_THAT(Remaining(), ElementsAre(u"GOLD", u"TACO"));
+    EXPECT_FALSE(Use(GameplayBonusEnum::BonusTripleHint));
+    EXPECT_THAT(Resolve<IGridWordsHintedWordsService>().GetHintedWords(), IsEmpty());
+}
+
+TEST_F(GridTest, AResetInMidFlightLeavesNothingBehind) {
+    Open();
+    const Node layer = Item("InGame/ForegroundParticles");
+    const size_t atRest = layer.Children().size();
+    Trace("CAT");
+    Use(GameplayBonusEnum::BonusTripleHint);
+    Wait(0.3);
+    ASSERT_GT(layer.Children().size(), atRest);
+
+    Resolve<IGameplayReset>(GameplayEnum::ClassicGrid).Reset();
+    Step(2);
+    EXPECT_EQ(layer.Children().size(), atRest);
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(GridTest, HiddenWordsUnmaskAndTheLevelResumesAfterARestart) {
+    level.HiddenWordIndexes = {3};
+    Open();
+    CloseTooltip("Foreground/MessageBox/GotItButton");
+    EXPECT_EQ(Listed(u"TACO"), "....");
+    Find("COW");
+    EXPECT_EQ(Listed(u"TACO"), "..CO");
+    Use(GameplayBonusEnum::BonusHint);
+    Wait(1);
+    const std::u16string hinted = Resolve<IGridWordsHintedWordsService>().GetHintedWords().at(0);
+    const Color cowColor = Line(1)->GetColor();
+
+    Open();
+    EXPECT_TRUE(IsIdle()) << "the mystery-word tutorial shows only once";
+    EXPECT_EQ(Listed(u"TACO"), "..CO");
+    EXPECT_TRUE(Entry(u"COW").Get("found").AsBool());
+    EXPECT_TRUE(Entry(hinted).Get("hinted").AsBool());
+    ASSERT_TRUE(Line(1));
+    EXPECT_EQ(Line(1)->GetColor(), cowColor);
+
+    Find("CAT");
+    EXPECT_FALSE(Entry(u"TACO").Get("split").AsBool());
+    EXPECT_THAT(Remaining(), Contains(u"TACO"));
+}
+
+TEST_F(GridTest, AGoldenWordPaysItsCoinsIntoTheChestAndRulesOutMoons) {
+    level.GoldenWordIndexes = {2};
+    levelIndex = 18;
+    moonMission.running = true;
+    Open();
+    const auto playUntilIdle = [this] {
+        for (int tooltips = 0; tooltips < 3 && !StepUntil([this] { return IsIdle(); }, 4); ++tooltips)
+            CloseTooltip("TreasureChest/Tooltip/Button");
+    };
+    playUntilIdle();
+    EXPECT_EQ(Listed(u"GOLD"), "G...");
+    EXPECT_EQ(Listed(u"TACO"), "TACO");
+
+    const auto& balances = Resolve<economy::ICurrenciesCurrentValueController>();
+    const int before = balances.Balance(economy::CurrencyType::Safe);
+    Trace("GOLD");
+    playUntilIdle();
+    EXPECT_EQ(balances.Balance(economy::CurrencyType::Safe), before + 3);
+    EXPECT_EQ(Listed(u"GOLD"), "GOLD");
+}
+
+TEST_F(GridTest, TheMoonWordSurvivesARestartAndGivesItsMoonsOnce) {
+    level.Words.pop_back();
+    moonMission.running = true;
+    Open();
+    EXPECT_EQ(Listed(u"GOLD"), "G...") << "the only word of four to seven letters";
+    Find("CAT");
+
+    Open();
+    EXPECT_EQ(Listed(u"GOLD"), "G...");
+    {
+        const Recorder moons(Resolve<IObservable<meta::CrescentMoonCollectedSignal>>());
+        Find("GOLD");
+        EXPECT_EQ(moons.Values.size(), 3U);
+    }
+
+    Open();
+    EXPECT_THAT(Entry(u"GOLD").LettersWith(WordLetterStatus::CrescentMoon), IsEmpty());
+}
+
+TEST_F(GridTest, TheDailyGridHasNoSpecialWordsAndResumes) {
+    level.HiddenWordIndexes = {3};
+    levelType = levels::LevelType::DailyPuzzle;
+    Open();
+    EXPECT_EQ(Resolve<ICurrentGameplayService>().CurrentGameplayType().Value(), GameplayEnum::DailyPuzzleGrid);
+    EXPECT_EQ(Listed(u"TACO"), "TACO");
+    Find("COW");
+
+    Open();
+    EXPECT_THAT(Remaining(), ElementsAre(u"CAT", u"GOLD", u"TACO"));
+}
+
+TEST_F(GridTest, TheTutorialAllowsOnlyItsWordAndEndsWithTheWords) {
+    level.Words = {level.Words[1], level.Words[2], level.Words[0]};
+    levelIndex = 1;
+    Open();
+
+    // Leaving in the middle of it must not lock the next grid.
+    Resolve<IGameplayReset>(GameplayEnum::ClassicGrid).Reset();
+    EXPECT_TRUE(IsIdle());
+    Open();
+
+    for (const std::string word : {"COW", "GOLD", "CATS"}) Find(word);
+    EXPECT_THAT(Remaining(), ElementsAre(u"COW", u"GOLD")) << "CATS stops at the end of CAT";
+    EXPECT_TRUE(Shows("backwards"));
+    Find("GOLD");
+    Find("COW");
+    Until("EndGameMenu");
+}
+
+TEST_F(GridTest, TheAutomaticPlayFinishesTheGrid) {
+    Open();
+    Resolve<ReactiveProperty<debug::AutomaticPlayConfig>>().Set({.Enabled = true});
+    Until("EndGameMenu");
+}
+
+TEST_F(GridTest, TheLargestGridAndItsWordsFitEveryWindow) {
+    level.GridWidth = level.GridHeight = 10;
+    level.LettersInLine = std::u16string(100, u'M');
+    level.Words.clear();
+    for (int row = 0; row < 10; ++row) {
+        level.LettersInLine[row * 10] = u'A' + row;
+        level.Words.push_back({level.LettersInLine.substr(row * 10, 10), {0, row}, {1, 0}});
+    }
+    for (const Vec2 size : {Vec2{540, 960}, {540, 1260}, {768, 1024}}) {
+        Options.Size = size;
+        Open();
+        const Rect board{Tile(0, 9).WorldRect().Min, Tile(9, 0).WorldRect().Max};
+        const Rect zone = Item(WordSearchGridGameplayExposer::BindingName).WorldRect();
+        EXPECT_TRUE(zone.Contains(board.Min) && zone.Contains(board.Max));
+        EXPECT_GT(board.Size().X, 440);
+
+        const Rect card = Item(WordSearchGridWordController::BindingName).WorldRect();
+        for (const levels::LevelWord& word : level.Words) {
+            const Rect entry = Entry(word.Word).WorldRect();
+            EXPECT_TRUE(card.Contains(entry.Min) && card.Contains(entry.Max));
+        }
+    }
+}
+
+TEST(GridSaveTest, ASaveThatCannotBeSetUpIsRefused) {
+    const levels::LevelConfigData level = SmallLevel();
+    const GridSaveData sound{
+        level.LettersInLine,
+        {{.Word = u"TACO", .HintedCharIndexes = {0, 3}}, {u"GOLD"}, {u"COW"}, {.Word = u"CAT", .ColorIndex = 11}},
+        6,
+        5};
+    EXPECT_TRUE(FitsLevel(sound, level, 12));
+
+    const std::map<std::string, void (*)(GridSaveData&)> damages{
+        {"another letter", [](GridSaveData& save) { save.GridLetters[7] = u'A'; }},
+        {"another size", [](GridSaveData& save) { std::swap(save.GridWidth, save.GridHeight); }},
+        {"a word twice", [](GridSaveData& save) { save.GridWords[1].Word = u"COW"; }},
+        {"a word too many", [](GridSaveData& save) { save.GridWords.push_back({u"CATS"}); }},
+        {"a letter past the word", [](GridSaveData& save) { save.GridWords[0].HintedCharIndexes = {4}; }},
+        {"a letter before the word", [](GridSaveData& save) { save.GridWords[0].HintedCharIndexes = {-1}; }},
+        {"a colour past the palette", [](GridSaveData& save) { save.GridWords[3].ColorIndex = 12; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        GridSaveData save = sound;
+        damage(save);
+        EXPECT_FALSE(FitsLevel(save, level, 12)) << name;
+    }
+    EXPECT_THROW(DeserializeJson<GridSaveData>(R"({"GridWords": [{"Word": "CAT", "HintedCharIndexes": null}]})"),
+                 JsonException);
+}
+
+}  // namespace
+}  // namespace tessary::gameplay
