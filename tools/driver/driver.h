@@ -61,6 +61,8 @@ public:
     void Guess(std::string_view word);
     /// Completes that many levels, answering whatever comes up, and ends on the end-of-level menu.
     void Play(int levels);
+    /// One step of `Play`: whatever a player would do next, and a moment for the game to answer.
+    void Act();
 
     /// The current menu's name; empty in the loading scene.
     std::string Menu() const;

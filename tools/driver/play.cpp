@@ -39,32 +39,36 @@ void Driver::Play(int levels) {
 
     for (; completed < levels || !CanTap(NextLevelButton); waited += Glance) {
         if (waited > PatiencePerLevel) throw DriverError("Stuck on " + Menu() + " " + Popup());
-        if (const auto prompt = PromptButton(*this)) {
-            Tap(*prompt);
-        } else if (!Popup().empty()) {
-            if (IsOpen(Popup())) Back();
-        } else if (IsOpen("InGameMenu")) {
-            MakeMove();
-        } else if (IsOpen("EndGameMenu")) {
-            if (CanTap(NextLevelButton)) Tap(NextLevelButton);
-        } else if (IsOpen("SplashMenu")) {
-            // A tutorial leaves only the button that it points at.
-            const std::vector<Seen> buttons = Buttons();
-            if (buttons.size() == 1) {
-                Tap(buttons.front().Name);
-            } else if (CanTap(PlayButton)) {
-                Tap(PlayButton);
-            }
-        } else if (IsOpen(Menu())) {
-            Back();
-        }
-        Wait(Glance);
+        Act();
     }
 }
 
+void Driver::Act() {
+    if (const auto prompt = PromptButton(*this)) {
+        Tap(*prompt);
+    } else if (!Popup().empty()) {
+        if (IsOpen(Popup())) Back();
+    } else if (IsOpen("InGameMenu")) {
+        MakeMove();
+    } else if (IsOpen("EndGameMenu")) {
+        if (CanTap(NextLevelButton)) Tap(NextLevelButton);
+    } else if (IsOpen("SplashMenu")) {
+        // A tutorial leaves only the button that it points at.
+        const std::vector<Seen> buttons = Buttons();
+        if (buttons.size() == 1) {
+            Tap(buttons.front().Name);
+        } else if (CanTap(PlayButton)) {
+            Tap(PlayButton);
+        }
+    } else if (IsOpen(Menu())) {
+        Back();
+    }
+    Wait(Glance);
+}
+
 void Driver::MakeMove() {
+    if (!Resolve<gameplay_model::IGameActivityProvider>().IsGameInteractable()) return;
     if (IsVisible("Riddle/Zone")) {
-        if (!Resolve<gameplay_model::IGameActivityProvider>().IsGameIdle()) return;
         return Guess(ToUtf8(Resolve<ingame::CurrentLevelConfigProvider>().Level().LevelConfigData().RiddleWord));
     }
     Json view = Json::object();

@@ -23,7 +23,7 @@ protected:
             Trace(ToUtf8(Level().Words[i].Word));
         }
         ASSERT_TRUE(StepUntil([this] {
-            if (CanTap("TreasureChest/Tooltip/Button")) Tap("TreasureChest/Tooltip/Button");
+            if (CanTap("TreasureChest/Tooltip/Button")) Click("TreasureChest/Tooltip/Button");
             return IsVisible("Riddle/Zone");
         }));
     }

@@ -21,18 +21,14 @@ protected:
     void StartAtLevel(int index) {
         Start();
         Until("SplashMenu");
+        PrefsHelper::SetAndSaveBool("splashmenu_profile_tutorial_shown_en_US", true);
         Resolve<debug::IDebugConsoleLastCompletedLevelIdController>().SetLastLevelIndex(index - 1);
         Enter();
     }
 
     /// From the home menu, past whatever it has to say.
     void OpenLevel() {
-        ASSERT_TRUE(StepUntil([this] {
-            if (CanTap("Foreground/MessageBox/GotItButton")) Tap("Foreground/MessageBox/GotItButton");
-            if (!Popup().empty()) Back();
-            if (CanTap("SplashMenu/PlayButton")) Tap("SplashMenu/PlayButton");
-            return Menu() == "InGameMenu";
-        }));
+        for (int moves = 0; moves < 200 && Menu() != "InGameMenu"; ++moves) Act();
         Until("InGameMenu");
     }
 
@@ -56,7 +52,7 @@ protected:
     void WaitUntilIdle() {
         ASSERT_TRUE(StepUntil([this] {
             for (const char* prompt : {"Foreground/MessageBox/GotItButton", "TreasureChest/Tooltip/Button"}) {
-                if (CanTap(prompt)) Tap(prompt);
+                if (CanTap(prompt)) Click(prompt);
             }
             return Resolve<gameplay_model::IGameActivityProvider>().IsGameIdle();
         }));
