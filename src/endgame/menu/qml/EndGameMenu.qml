@@ -10,6 +10,7 @@ MenuScreen {
         duration: 1.3
         icon: "star"
         pieceSize: 56
+        dispersion: 90
     }
 
     Item {
@@ -21,14 +22,6 @@ MenuScreen {
 
         objectName: "EndGameMenu/RootCanvasGroup"
         anchors.fill: parent
-
-        // Calms the landscape, on any theme.
-        Rectangle {
-            anchors.centerIn: parent
-            width: 2 * Stage.width
-            height: 2 * Stage.height
-            color: "#4d0e1430"
-        }
 
         Item {
             id: page
@@ -56,7 +49,7 @@ MenuScreen {
                 name: "star"
                 size: 170
 
-                Sparkles { anchors.fill: parent; anchors.margins: -40 }
+                Sparkles { anchors.fill: parent; anchors.margins: -40; anchors.bottomMargin: 0 }
             }
             Heading {
                 id: score
@@ -67,6 +60,10 @@ MenuScreen {
                 color: Style.coin
                 text: root.score
             }
+
+            // The stars fan out towards these on their way down.
+            Item { id: leftBend; x: 20; y: 330 }
+            Item { id: rightBend; x: 560; y: 400 }
 
             // Beside the star: the missions button on the left, the leaderboard button on the right.
             Item { id: missionSlot; x: Style.margin; y: 300; width: 110; height: 130 }
@@ -164,12 +161,12 @@ MenuScreen {
         objectName: "EndGameMenu/CollectStars"
 
         Track { target: star; property: "scale"; keys: [[0, 1], [0.12, 1.18, "OutQuad"], [0.5, 1, "OutBounce"]] }
-        StarFlight { id: giftFlight; stage: page; startPoint: star; endPoint: giftBar.tip }
+        StarFlight { id: giftFlight; stage: page; startPoint: star; middlePoint: leftBend; endPoint: giftBar.tip }
         Track { target: giftBar; property: "poured"; keys: [[0.55, 0], [1.3, 1, "Linear"], [1.6, 1]] }
         TrackGroup {
             name: "Theme"
 
-            StarFlight { start: 0.15; stage: page; startPoint: star; endPoint: themeBar.tip }
+            StarFlight { start: 0.15; stage: page; startPoint: star; middlePoint: rightBend; endPoint: themeBar.tip }
             Track { target: themeBar; property: "poured"; keys: [[0.7, 0], [1.45, 1, "Linear"]] }
         }
         StarFlight { name: "Leaderboard"; stage: page; startPoint: star; endPoint: leaderboardSlot }

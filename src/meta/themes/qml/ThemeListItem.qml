@@ -20,18 +20,19 @@ Item {
     property real lockShown: locked ? 1 : 0
 
     width: 148
-    height: 196
+    height: 236
 
     Behavior on lockShown {
         enabled: cell.visible
 
-        NumberAnimation { duration: 450; easing.type: Easing.InBack }
+        NumberAnimation { duration: 450; easing.type: Easing.InOutCubic }
     }
 
     FeedbackButton {
         id: selectButton
 
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height - 96 * cell.lockShown
         interactable: !cell.locked
 
         ThemeThumbnail {
@@ -39,7 +40,7 @@ Item {
             key: cell.landscape
             frameColor: cell.selected ? Style.go : cell.locked ? Style.track : cell.accent
 
-            Rectangle { anchors.fill: parent; color: Style.ink; opacity: 0.42 * cell.lockShown }
+            Rectangle { anchors.fill: parent; color: Style.ink; opacity: 0.2 * cell.lockShown }
         }
         Rectangle {
             x: parent.width - width + 6
@@ -62,28 +63,28 @@ Item {
         anchors.fill: parent
         visible: cell.lockShown > 0
         enabled: cell.locked
-        scale: cell.lockShown
+        opacity: cell.lockShown
 
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 22; name: "lock"; size: 56 }
+        Icon { x: parent.width - size + 6; y: -10; name: "lock"; size: 48 }
         ProgressBar {
             id: bar
 
-            x: 24
-            y: 92
-            width: parent.width - x - 10
+            x: 26
+            y: 146
+            width: parent.width - x
             height: 28
             value: cell.progress
             text: cell.progressText
             fillColor: Style.orange
         }
-        Icon { x: 4; anchors.verticalCenter: bar.verticalCenter; name: "star"; size: 32 }
+        Icon { x: -4; anchors.verticalCenter: bar.verticalCenter; name: "star"; size: 32 }
         TextButton {
             id: buyButton
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - height - 12
-            width: 122
-            height: 54
+            y: parent.height - height
+            width: parent.width
+            height: Style.target
             icon: "coin"
             text: cell.price
         }

@@ -15,7 +15,7 @@ MenuScreen {
             property alias key: season.key
             property alias cells: cells
 
-            height: 272
+            height: 312
 
             Label { id: season; x: 26; y: 12; size: Style.textLarge }
             Row { id: cells; anchors.horizontalCenter: parent.horizontalCenter; y: 56; spacing: Style.gap }
@@ -23,7 +23,7 @@ MenuScreen {
 
         function scrollTo(row: Item) {
             rows.forceLayout()
-            list.contentY = Math.max(0, Math.min(row.y - 150, list.contentHeight - list.height))
+            list.contentY = Math.max(0, Math.min(row.y - rows.spacing - row.height, list.contentHeight - list.height))
         }
 
         objectName: "Menu/Themes/Content"
@@ -34,8 +34,9 @@ MenuScreen {
 
             y: Style.headerHeight
             width: parent.width
-            height: parent.height - y
-            contentHeight: rows.height + 2 * Style.margin
+            // It runs on under the banner, and its last row scrolls clear of that.
+            height: parent.height - y + Style.bannerHeight
+            contentHeight: rows.height + 2 * Style.margin + Style.bannerHeight
             flickableDirection: Flickable.VerticalFlick
             clip: true
 
