@@ -1,0 +1,129 @@
+#include "meta/themes/themes.h"
+
+#include "ads/rewarded/rewarded_video.h"
+#include "economy/testing/economy_test.h"
+#include "endgame/tracks/game_rewards.h"
+#include "meta/themes/internal/theme_unlocked_controller.h"
+
+namespace tessary::meta {
+namespace {
+
+using enum economy::CurrencyType;
+
+// The first three that stars unlock, at 30, 80 and 150.
+constexpr int AutumnLake = 6;
+constexpr int PumpkinPatch = 7;
+constexpr int BirchGrove = 8;
+constexpr int BlossomOrchard = 1;
+
+class Themes : public economy::EconomyTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    IThemeUnlockedController& Unlocks() const { return Resolve<IThemeUnlockedController>(); }
+    ThemeProgression Progression(int id) const { return Resolve<IThemesServices>().ThemeUnlocked(AllThemes()[id]); }
+    std::string Landscape() const { return Image(Item("Background/BackgroundImage")).GetPicture(); }
+
+    void OpenMenu() {
+        TapWhenReady("SplashMenu/BurgerMenuButton");
+        TapWhenReady("BurgerMenu/ThemeButton");
+        Until("ThemeMenu");
+    }
+
+    void Preview(int id) {
+        TapWhenReady(Format("Menu/Themes/{0}/Select", id));
+        Until("ThemeUnlock");
+        Wait(1);
+    }
+};
+
+TEST_F(Themes, EachHasItsLandscapeAndEndsOneStepOfTheBar) {
+    const auto& track = Resolve<endgame::IEndGameRewardsService>(endgame::ThemeTrackId);
+    ASSERT_EQ(AllThemes().size(), 24);
+    for (const ColorsAndBackGround& theme : AllThemes()) {
+        SCOPED_TRACE(theme.Id);
+        EXPECT_EQ(&theme, &AllThemes()[theme.Id]);
+        EXPECT_TRUE(Resolve<IAssets>().HasPicture(theme.BackgroundName));
+        if (const int goal = Progression(theme.Id).Goal) EXPECT_EQ(track.MaxStarsStepFromStars(goal - 1), goal);
+    }
+}
+
+TEST_F(Themes, BuyingOneMovesTheLaterOnesUp) {
+    Book(Stars, 30);
+    EXPECT_TRUE(Progression(AutumnLake).Unlocked);
+    EXPECT_EQ(Progression(BirchGrove).Goal, 150);
+
+    Unlocks().UnlockWithCurrency(AllThemes()[PumpkinPatch], UnlockThemeSource::ThemePopup);
+    EXPECT_EQ(Balance(Coins), 100);
+    EXPECT_EQ(Unlocks().UnlockedThemes().Value().size(), 3);
+
+    Relaunch();
+    EXPECT_TRUE(Progression(PumpkinPatch).Purchased);
+    EXPECT_EQ(Progression(BirchGrove).Goal, 80);
+}
+
+TEST_F(Themes, WithoutTheCoinsThePlayerGetsTheShopInstead) {
+    Book(Coins, -101);
+    OpenMenu();
+    TapWhenReady("Menu/Themes/1/Buy");
+    Until("ShopMenu");
+    EXPECT_FALSE(Progression(BlossomOrchard).Unlocked);
+    EXPECT_EQ(Balance(Coins), 99);
+}
+
+TEST_F(Themes, APreviewIsKeptOnlyWhenThePlayerSaysSo) {
+    OpenMenu();
+    TapWhenReady("Menu/Themes/1/Buy");
+    Wait(1);
+
+    Preview(BlossomOrchard);
+    EXPECT_EQ(Landscape(), "themes/theme-01");
+    Back();
+    Wait(1);
+    EXPECT_EQ(Menu(), "ThemeMenu");
+    EXPECT_EQ(Landscape(), "themes/theme-00");
+
+    Preview(BlossomOrchard);
+    Tap("ThemeUnlockPopup/Valid");
+    Wait(1);
+    Restart();
+    EXPECT_EQ(Image(Item("Loading/Background")).GetPicture(), "themes/theme-01");
+    Until("SplashMenu");
+    EXPECT_EQ(Landscape(), "themes/theme-01");
+}
+
+TEST_F(Themes, ASavedThemeThatIsUnknownOrNotOwnedGivesWay) {
+    Book(Stars, 100);
+    for (const auto& [saved, shown] : {std::pair{-3, 0}, {99, PumpkinPatch}, {BirchGrove, PumpkinPatch}}) {
+        PrefsHelper::SetAndSaveInt(CurrentBackgroundKey, saved);
+        Relaunch();
+        EXPECT_EQ(Landscape(), AllThemes()[shown].BackgroundName) << saved;
+    }
+}
+
+TEST_F(Themes, OnlyTheVideoThatWasAskedForBuysOne) {
+    struct SilentPlayer final : ads::IRewardedVideoPlayer {
+        void Play(ads::RewardedAdSourceType) override {}
+    };
+    Container shop(&GetEngine().SceneContainer());
+    shop.Bind<SilentPlayer>().As<ads::IRewardedVideoPlayer>();
+    shop.BindSubject<ads::IAdRewardedResultStream>();
+    BindController<ThemeUnlockedController>(shop);
+    shop.Initialize();
+    Step(2);
+    const auto& videos = shop.Resolve<Subject<ads::IAdRewardedResultStream>>();
+    const auto& save = Resolve<ThemeSaveController>().CurrentSave();
+
+    using enum ads::RewardedAdSourceType;
+    videos.OnNext({LevelUnlock, ads::AdRewardedResultType::Completed});
+    shop.Resolve<ThemeUnlockedController>().WatchRewarded(AllThemes()[BirchGrove], UnlockThemeSource::ThemePopup);
+    videos.OnNext({ThemeUnlock, ads::AdRewardedResultType::Skipped});
+    EXPECT_TRUE(save.Value().RewardedThemeList.empty());
+
+    videos.OnNext({ThemeUnlock, ads::AdRewardedResultType::Completed});
+    EXPECT_TRUE(Progression(BirchGrove).Purchased);
+    shop.Dispose();
+}
+
+}  // namespace
+}  // namespace tessary::meta
