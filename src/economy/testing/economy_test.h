@@ -10,10 +10,7 @@ namespace tessary::economy {
 /// The real game, on its home menu.
 class EconomyTest : public GameTest {
 protected:
-    EconomyTest() {
-        Options.Services = "off";
-        Options.Config["enter_in_game_at_first_launch"] = "false";
-    }
+    EconomyTest() { Options.Config["enter_in_game_at_first_launch"] = "false"; }
 
     void Launch() {
         Start();

@@ -101,8 +101,10 @@ TEST_F(EndGameMenu, ComingBackFromAnotherMenuShowsTheTotalAndGivesNothingTwice) 
 }
 
 TEST_F(EndGameMenu, OneGainThatFillsSeveralStepsBooksEveryGiftAndPresentsEachTheme) {
-    Recorder<economy::CurrencyUpdate> gifts(Resolve<economy::ICurrencyUpdateStream>().Where(
-        [](const economy::CurrencyUpdate& update) { return update.Reason == economy::CurrencyUpdateReason::EarnFromEndGame; }));
+    Recorder<economy::CurrencyUpdate> gifts(
+        Resolve<economy::ICurrencyUpdateStream>().Where([](const economy::CurrencyUpdate& update) {
+            return update.Reason == economy::CurrencyUpdateReason::EarnFromEndGame;
+        }));
     Recorder<int> presented(Resolve<IObservable<meta::WantToShowThemePopupFromEndGame>>().Select(
         [](const meta::WantToShowThemePopupFromEndGame& reached) { return reached.Theme.Id; }));
     Book(Stars, 80);
@@ -128,11 +130,33 @@ TEST_F(EndGameMenu, AfterTheLastThemeTheBarIsComplete) {
 }
 
 TEST_F(EndGameMenu, AGapInTheCalendarStillLeadsOut) {
-    Play(1);  // A classic level's date lies before the calendar.
-    Recorder<ingame::WantToHideEndGameMenu> exits(Resolve<IObservable<ingame::WantToHideEndGameMenu>>());
-    Resolve<EndGameExitService>().Leave(menus::MenuType::DailyPuzzleMenu);
+    struct EmptyCalendar final : levels::IDailyGameConfiguration {
+        const std::string& Language() const override { return name; }
+        const std::string& Version() const override { return name; }
+        const std::vector<levels::LevelPtr>& LevelsById() const override { return none; }
+        levels::LevelPtr GetDailyPuzzleForDate(DateTime, int) const override { throw std::out_of_range("date"); }
+
+        std::string name;
+        std::vector<levels::LevelPtr> none;
+    };
+    Play(1);
+    Container withGap(&GetEngine().SceneContainer());
+    withGap.BindProperty(levels::CurrentGameConfiguration{nullptr, std::make_shared<EmptyCalendar>()});
+    const auto exit = withGap.Create<EndGameExitService>();
+    Recorder<ingame::WantToHideEndGameMenu> exits(*exit);
+
+    exit->Leave(menus::MenuType::DailyPuzzleMenu);
     ASSERT_EQ(exits.Values.size(), 1);
     EXPECT_FALSE(exits.Values[0].NextLevel);
+}
+
+TEST_F(EndGameMenu, WithoutANetworkItOpensAtOnce) {
+    Options.Services = "off";
+    Relaunch();
+    EnterSecondLevel();
+    FindEveryWord();
+    EXPECT_TRUE(StepUntil([this] { return Shows("Level 2 complete"); }, 0.6));
+    TakeErrors();  // The failed requests.
 }
 
 }  // namespace

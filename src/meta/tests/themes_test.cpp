@@ -4,6 +4,8 @@
 #include "economy/testing/economy_test.h"
 #include "endgame/tracks/game_rewards.h"
 #include "meta/themes/internal/theme_unlocked_controller.h"
+#include "platform/engine/handles.h"
+#include "platform/text/format.h"
 
 namespace tessary::meta {
 namespace {
