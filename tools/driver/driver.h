@@ -55,6 +55,8 @@ public:
     /// Waits until the item can be tapped, and taps it.
     void TapWhenReady(std::string_view id);
     void SetClock(DateTime local);
+    /// The one cheat: counts the levels before this one as completed, launches again and opens it.
+    void SkipToLevel(int index);
     /// Drags over the cells that spell the word.
     void Trace(std::string_view word);
     /// Types the word on the Riddle's keys, in place of what the line holds, and submits it if the game allows.

@@ -103,6 +103,8 @@ Json Execute(Driver& game, const std::string& line) {
         game.Trace(rest);
     } else if (verb == "guess") {
         game.Guess(rest);
+    } else if (verb == "level") {
+        game.SkipToLevel(static_cast<int>(Numbers(rest, 1)[0]));
     } else if (verb == "play") {
         game.Play(static_cast<int>(Numbers(rest, 1)[0]));
     } else if (verb == "focus" && (rest == "on" || rest == "off")) {

@@ -47,6 +47,8 @@ public:
     virtual ~IGridWordsPlayableService() = default;
     /// The cells of every word, in level order.
     virtual const std::vector<GridSelectionInfo>& PlayableWords() const = 0;
+    /// Where the level placed the word, else the first place where the letters happen to spell it.
+    virtual Optional<GridSelectionInfo> FindWord(const std::u16string& word) const = 0;
 };
 
 class IGridWordsHiddenService {

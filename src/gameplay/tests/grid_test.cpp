@@ -2,7 +2,6 @@
 
 #include "app/game.h"
 #include "debug/cheats/automatic_play_config.h"
-#include "debug/cheats/cheat_streams.h"
 #include "driver/game_test.h"
 #include "economy/currencies/currencies.h"
 #include "gameplay-model/gameplay/gameplay_contracts.h"
@@ -49,7 +48,9 @@ struct MoonMission final : meta::ICrescentMoonsMission {
 /// The real game, on a level of the test's own.
 class GridTest : public GameTest {
 protected:
-    void Launch() {
+    /// Launches the game, anew if it runs, and enters the level.
+    void Open() {
+        Options.Config["enter_in_game_at_first_launch"] = "false";
         Engine::Options game = app::DescribeGame();
         game.Scenes.back().Install = [this](Container& container) {
             container.Install<app::MainSceneInstaller>();
@@ -58,19 +59,7 @@ protected:
             container.BindInstance<meta::ICrescentMoonsMission>(moonMission);
         };
         Start(std::move(game));
-        StepUntil([this] { return Menu() == "SplashMenu" || Menu() == "InGameMenu"; });
-        Wait(1);
-    }
-
-    /// Launches the game, anew if it runs, and enters the level.
-    void Open() {
-        Launch();
-        if (Menu() == "InGameMenu") {
-            // A new player is taken straight into level 1.
-            Resolve<debug::IDebugConsoleLastCompletedLevelIdController>().SetLastLevelIndex(3);
-            Step();
-            Launch();
-        }
+        Until("SplashMenu");
         Resolve<Subject<menus::WantToPlayLevel>>().OnNext(
             {levels::LevelConfiguration::Create({.ClassicLevelIndex = levelIndex,
                                                  .Id = "900",
@@ -131,11 +120,18 @@ protected:
 TEST_F(GridTest, TheTraceFollowsTheFingerInEightDirectionsWithinTheFrame) {
     Open();
     const std::vector<std::pair<Vec2, std::string>> pulls{
-        {{4, 2}, "XZJ"},      {{4, 4}, "XOJ"}, {{2, 4}, "XLC"}, {{0, 4}, "XDT"},      {{0, 2}, "XQW"},
-        {{0, 0}, "XJC"},      {{2, 0}, "XZT"}, {{4, 0}, "XVX"}, {{2.55, 2.45}, "XO"},  // a diagonal that clips its
-                                                                                       // neighbour's corner
-        {{-0.9, 2.3}, "XQW"},                                                          // a little off the edge
-        {{2, 9}, "XQW"},                                                               // far off the grid
+        {{4, 2}, "XZJ"},
+        {{4, 4}, "XOJ"},
+        {{2, 4}, "XLC"},
+        {{0, 4}, "XDT"},
+        {{0, 2}, "XQW"},
+        {{0, 0}, "XJC"},
+        {{2, 0}, "XZT"},
+        {{4, 0}, "XVX"},
+        {{2.55, 2.45}, "XO"},  // a diagonal that clips its
+                               // neighbour's corner
+        {{-0.9, 2.3}, "XQW"},  // a little off the edge
+        {{2, 9}, "XQW"},       // far off the grid
         {{2.2, 2}, "X"},
     };
     Press(At(2, 2));

@@ -1,34 +1,28 @@
 #include <algorithm>
 
+#include "debug/cheats/cheat_streams.h"
 #include "driver/driver.h"
 #include "gameplay-model/gameplay/gameplay_contracts.h"
-#include "gameplay-model/grid/grid_selection_helper.h"
 #include "gameplay-model/grid/grid_services.h"
 #include "gameplay/grid/grid_gameplay.h"
 #include "ingame/flow/current_level.h"
 
 namespace tessary::driver {
-namespace {
 
 using namespace gameplay_model;
 
-/// Where the level placed the word, else anywhere that the letters happen to spell it.
-GridSelectionInfo CellsThatSpell(const std::u16string& word, Container& scene) {
-    for (const GridSelectionInfo& placed : scene.Resolve<IGridWordsPlayableService>().PlayableWords()) {
-        if (GridSelectionHelper::GetWord(placed) == word) return placed;
-    }
-    const auto& letters = scene.Resolve<IGridLettersService>();
-    for (const GridLetterData& first : letters.GetAllLetters()) {
-        for (const SelectionDirection direction : GridSelectionHelper::AllDirections) {
-            const Vector2Int reach = GridSelectionHelper::ToStepVector(direction) * (static_cast<int>(word.size()) - 1);
-            GridSelectionInfo run = letters.GetSelection(first, {.Pos = first.Pos + reach});
-            if (GridSelectionHelper::GetWord(run) == word) return run;
-        }
-    }
-    return {};
+void Driver::SkipToLevel(int index) {
+    // Progress can only be rewritten once the start-up has loaded it.
+    const auto hasStarted = [this] { return !Menu().empty() && Menu() != "LoadingMenu"; };
+    StepUntil(hasStarted);
+    Resolve<debug::IDebugConsoleLastCompletedLevelIdController>().SetLastLevelIndex(index - 1);
+    Step();
+    Restart();
+    StepUntil(hasStarted);
+    constexpr int patience = 200;
+    for (int moves = 0; moves < patience && Menu() != "InGameMenu"; ++moves) Act();
+    Until("InGameMenu");
 }
-
-}  // namespace
 
 void Driver::Trace(std::string_view word) {
     const auto gridTakesInput = [this] {
@@ -37,7 +31,8 @@ void Driver::Trace(std::string_view word) {
     };
     if (!StepUntil(gridTakesInput, 15)) throw DriverError("There is no grid that takes input");
 
-    const GridSelectionInfo cells = CellsThatSpell(ToUpper(ToUtf16(word)), GetEngine().SceneContainer());
+    const GridSelectionInfo cells =
+        Resolve<IGridWordsPlayableService>().FindWord(ToUpper(ToUtf16(word))).GetValueOrDefault();
     if (cells.empty()) throw DriverError(fmt::format("The grid does not spell \"{}\"", word));
     const std::vector<Node> tiles = Resolve<gameplay::IGridTiles>().GetLetterNodes(cells);
     Drag(ToPixels(tiles.front().Position()), ToPixels(tiles.back().Position()), 2 * static_cast<int>(cells.size()));

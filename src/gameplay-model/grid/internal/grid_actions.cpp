@@ -115,10 +115,10 @@ class WordSearchGridHintLettersInOtherWordsAction final : public IHintLettersInO
 class WordSearchGridRevealAction final : public IGridRevealAction {
     GridSelectionInfo Reveal() override {
         if (words->RemainingWords().empty()) return {};
-        return words->GetRemainingWordSelection(words->RemainingWords().front()).GetValueOrDefault();
+        return words->FindWord(words->RemainingWords().front()).GetValueOrDefault();
     }
 
-    Inject<IGridWordsRemainingService> words;
+    Inject<WordSearchGridWordsDataService> words;
 };
 
 class WordSearchGridRemoveWordAction final : public IGridRemoveWordAction {

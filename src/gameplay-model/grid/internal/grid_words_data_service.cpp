@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/collections.h"
+#include "gameplay-model/grid/grid_selection_helper.h"
 #include "platform/log.h"
 
 namespace tessary::gameplay_model {
@@ -35,6 +36,29 @@ GridSelectionInfo WordSearchGridWordsDataService::CellsOf(const GridSetupWordInf
 Optional<GridSelectionInfo> WordSearchGridWordsDataService::GetRemainingWordSelection(
     const std::u16string& word) const {
     return GetOptionalValue(state.remainingWordToSelection, word);
+}
+
+Optional<GridSelectionInfo> WordSearchGridWordsDataService::FindWord(const std::u16string& word) const {
+    const auto placed = std::ranges::find(state.words, word);
+    if (placed != state.words.end()) return Optionals::Of(state.playableWords[placed - state.words.begin()]);
+    for (int y = 0; y < letters->GridSize().y; ++y) {
+        for (int x = 0; x < letters->GridSize().x; ++x) {
+            if (auto cells = FindWordAtPos(word, {x, y})) return cells;
+        }
+    }
+    return {};
+}
+
+Optional<GridSelectionInfo> WordSearchGridWordsDataService::FindWordAtPos(const std::u16string& word,
+                                                                          Vector2Int pos) const {
+    for (const SelectionDirection direction : GridSelectionHelper::AllDirections) {
+        const Vector2Int last =
+            pos + GridSelectionHelper::ToStepVector(direction) * (static_cast<int>(word.size()) - 1);
+        if (!letters->IsValidPosition(last)) continue;
+        GridSelectionInfo cells = letters->GetSelection(*letters->GetLetter(pos), *letters->GetLetter(last));
+        if (GridSelectionHelper::GetWord(cells) == word) return Optionals::Of(std::move(cells));
+    }
+    return {};
 }
 
 void WordSearchGridWordsDataService::RemoveRemainingWord(const std::u16string& word) {

@@ -22,6 +22,7 @@ public:
     const WordList& RemainingWords() const override { return state.remainingWords; }
     Optional<GridSelectionInfo> GetRemainingWordSelection(const std::u16string& word) const override;
     const std::vector<GridSelectionInfo>& PlayableWords() const override { return state.playableWords; }
+    Optional<GridSelectionInfo> FindWord(const std::u16string& word) const override;
     const WordList& HiddenWords() const override { return state.hiddenWords; }
     const WordList& WordWithCoins() const override { return state.wordWithCoins; }
     const WordList& GetHintedWords() const override { return state.hintedWords; }
@@ -38,6 +39,7 @@ public:
     void RemoveRemainingWord(const std::u16string& word);
 
 private:
+    Optional<GridSelectionInfo> FindWordAtPos(const std::u16string& word, Vector2Int pos) const;
     GridSelectionInfo CellsOf(const GridSetupWordInfo& word) const;
 
     struct State {
