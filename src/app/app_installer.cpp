@@ -1,3 +1,5 @@
+#include "ads/ads_installers.h"
+#include "ads/desktop/desktop_ad_sdk.h"
 #include "app/game.h"
 #include "backend/crosspromo/cross_promo.h"
 #include "framework/device/device_capability.h"
@@ -13,6 +15,8 @@ void InstallApp(Container& container) {
     container.Bind<QtWebTransport>().As<IWebTransport>();
     container.Bind<backend::cross_promo::CrossPromoServiceBuilder>();
     container.Bind<framework::DeviceCapability>();
+    container.Install<ads::DesktopAdSdkInstaller>();
+    container.Install<ads::ProjectAdsInstaller>();
 }
 
 void InstallLoadingScene(Container& container) {

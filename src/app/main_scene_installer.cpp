@@ -1,3 +1,5 @@
+#include "ads/ads_installers.h"
+#include "ads/desktop/desktop_ad_sdk.h"
 #include "app/game.h"
 #include "app/pending/pending.h"
 #include "backend/web/web_services.h"
@@ -33,6 +35,9 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<levels::DefaultConfigInstaller>();
     container.Install<framework::PluginInitializationOrderInstaller>();
     container.Install<levels::ConfigInstaller>();
+    container.Install<ads::OrvanePackageAdsInstaller>();
+    container.Install<ads::AdInstaller>();
+    container.Install<ads::DesktopAdScreenInstaller>();
     container.Install<levels::UserInstaller>();
     container.BindSubject<levels::IAdditionalSaveDataStream>().InterfacesOnly();  // No feature adds to the save.
     container.Install<menus::TransitionInstaller>();
@@ -64,6 +69,7 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<framework::CommonApplicationInstaller>();
     container.Install<ui::ForegroundInstaller>();
     container.Install<ingame::InGameInstallerV2>();
+    container.Install<ads::AdOffersInstaller>();
     container.Install<levels::TessaryABTestInstaller>();
     container.Install<framework::TessaryLocalizationInstaller>();
     container.Install<framework::LocalizationInstaller>();

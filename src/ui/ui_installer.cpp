@@ -11,6 +11,7 @@ namespace tessary::ui {
 
 void UiKitInstaller::InstallBindings(Container& container) const {
     container.Bind<SafeAreaProviderController>().As<ISafeAreaProvider>();
+    container.BindProperty<VideoAvailability>();
 
     BindScript<FeedbackButtonScript>(container);
     BindScript<FeedbackTextButtonScript>(container);

@@ -44,7 +44,10 @@ void Driver::Play(int levels) {
 }
 
 void Driver::Act() {
-    if (const auto prompt = PromptButton(*this)) {
+    if (IsVisible("DesktopAd")) {
+        // A video is watched to its end, for its reward.
+        if (!Item("DesktopAd").Get("rewarded").AsBool()) Tap("DesktopAd/CloseButton");
+    } else if (const auto prompt = PromptButton(*this)) {
         Tap(*prompt);
     } else if (!Popup().empty()) {
         if (IsOpen(Popup())) Back();

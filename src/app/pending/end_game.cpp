@@ -16,17 +16,6 @@ struct NoLeaderboardSection final : endgame::IEndGameLeaderboardSection {
     Task<bool> ShowDueTutorial(CancellationToken) override { return FromResult(false); }
 };
 
-struct NoStarMultiplier final : endgame::IEndGameStarMultiplierSection {
-    void Reset() override {}
-    void UpdateVisualState(int) override {}
-    bool FreeStarMultiplierActive() const override { return false; }
-    Task<> WaitForStarMultiplier(CancellationToken token) override { return Never(token); }
-    Task<bool> ShowRewardedForDoubleTripleStar(CancellationToken) override { return FromResult(false); }
-    void HandleStarMultiplier(int) override {}
-    Task<> ShowRewardedStars(int, bool, CancellationToken) override { return {}; }
-    Task<bool> ShowDueTutorial(CancellationToken) override { return FromResult(false); }
-};
-
 struct NoMissionSection final : endgame::IEndGameMissionSection {
     void Reset() override {}
     void Setup() override {}
@@ -45,7 +34,6 @@ struct NoBrainy final : endgame::IEndGameBrainySection {
 
 void InstallEndGame(Container& container) {
     BindStandIn<NoLeaderboardSection, endgame::IEndGameLeaderboardSection>(container);
-    BindStandIn<NoStarMultiplier, endgame::IEndGameStarMultiplierSection>(container);
     BindStandIn<NoMissionSection, endgame::IEndGameMissionSection>(container);
     BindStandIn<NoBrainy, endgame::IEndGameBrainySection>(container);
 }

@@ -1,5 +1,6 @@
 #include "app/pending/pending.h"
 #include "economy/reveal/animation_rewards.h"
+#include "leaderboard/cross-promo/cross_promo_visibility.h"
 #include "leaderboard/prestige/prestige_gauge.h"
 
 namespace tessary::app::pending {
@@ -16,6 +17,7 @@ struct NoProfilePicture final : economy::IRewardProfilePictureProvider {
 }  // namespace
 
 void InstallLeaderboard(Container& container) {
+    BindSilent<leaderboard::CrossPromoVisibility>(container);
     BindStandIn<NoPrestige, leaderboard::ILeaderboardCurrentPrestigePointsMaxGaugeProvider>(container);
     BindStandIn<NoProfilePicture, economy::IRewardProfilePictureProvider>(container);
 }

@@ -6,7 +6,6 @@
 // feature comes.
 namespace tessary::app::pending {
 
-void InstallAds(Container& container);
 void InstallAnalytics(Container& container);
 void InstallDaily(Container& container);
 void InstallEndGame(Container& container);
@@ -15,7 +14,6 @@ void InstallLevelGallery(Container& container);
 void InstallMeta(Container& container);
 
 inline void Install(Container& container) {
-    InstallAds(container);
     InstallAnalytics(container);
     InstallDaily(container);
     InstallEndGame(container);

@@ -23,6 +23,7 @@ Item {
         RiddleGameOverPopup { }
         RiddleSkipPopup { }
         ThemeUnlockPopup { }
+        PostShopPopup { }
     }
 
     RewardOverlay { }
@@ -32,5 +33,7 @@ Item {
     TreasureChestOverlay { }
     BurgerMenu { }
 
+    AdClickInterceptor { }
+    DesktopBanner { }
     DeviceNotice { }
 }

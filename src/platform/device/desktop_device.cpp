@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QUrl>
 
+#include "platform/device/display.h"
 #include "platform/sdk/desktop_sdks.h"
 #include "platform/storage/data_folder.h"
 #include "platform/text/strings.h"
@@ -17,12 +18,15 @@ namespace tessary {
 namespace {
 
 bool HasDisplay() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::platformName() != "offscreen";
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           QGuiApplication::platformName() != "offscreen";
 }
 
 }  // namespace
 
-std::string DesktopDevice::OperatingSystem() const { return QSysInfo::prettyProductName().toStdString(); }
+std::string DesktopDevice::OperatingSystem() const {
+    return QSysInfo::prettyProductName().toStdString();
+}
 
 std::string DesktopDevice::UniqueIdentifier() const {
     const QByteArray origin = QSysInfo::machineUniqueId() + QByteArray::fromStdString(PersistentDataPath());
@@ -59,6 +63,7 @@ void DesktopShell::Share(const std::string& subject, const std::string& text) {
 void DesktopDeviceInstaller::InstallBindings(Container& container) const {
     container.BindSubject<DeviceNotice>();
     container.Bind<DesktopDevice>().As<IDevice>();
+    container.Bind<DesktopDisplay>().As<IDisplay>();
     container.Bind<DesktopShell>().As<IUrlOpener, IShareSheet>();
     container.Bind<DesktopHaptics>().As<IHaptics>();
     container.Bind<DesktopNotificationCenter>().As<INotificationCenter>();

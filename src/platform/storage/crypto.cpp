@@ -37,6 +37,15 @@ std::string RunAes(Direction direction, std::string_view input, std::string_view
     return output;
 }
 
+template <size_t Length>
+std::array<uint8_t, Length> Digest(std::string_view bytes, const EVP_MD* algorithm) {
+    std::array<uint8_t, Length> digest{};
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, algorithm, nullptr)) {
+        throw CryptographicException("The digest algorithm is not available");
+    }
+    return digest;
+}
+
 }  // namespace
 
 std::string EncryptAes(std::string_view plain, std::string_view key, std::string_view vector) {
@@ -59,11 +68,11 @@ std::string FromBase64(std::string_view text) {
 }
 
 std::array<uint8_t, 16> Md5(std::string_view bytes) {
-    std::array<uint8_t, 16> digest{};
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
-        throw CryptographicException("MD5 is not available");
-    }
-    return digest;
+    return Digest<16>(bytes, EVP_md5());
+}
+
+std::array<uint8_t, 32> Sha256(std::string_view bytes) {
+    return Digest<32>(bytes, EVP_sha256());
 }
 
 }  // namespace tessary

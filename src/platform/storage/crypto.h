@@ -20,5 +20,6 @@ std::string ToBase64(std::string_view bytes);
 std::string FromBase64(std::string_view text);
 
 std::array<uint8_t, 16> Md5(std::string_view bytes);
+std::array<uint8_t, 32> Sha256(std::string_view bytes);
 
 }  // namespace tessary

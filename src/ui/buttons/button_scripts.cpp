@@ -20,6 +20,11 @@ void FeedbackButtonScript::GiveFeedback() {
     vibrator->Vibrate(static_cast<framework::VibrationType>(Get("vibration").AsInt()));
 }
 
+void AdButtonScript::Awake() {
+    FeedbackTextButtonScript::Awake();
+    video->Subscribe([this](VideoAvailability now) { SetAvailable(now.Available); }).AddTo(Disposable);
+}
+
 void VibrateSelectionButtonScript::Awake() {
     Button.OnClick().Subscribe([this] { hapticSelectionVibrationSetter->Vibrate(); }).AddTo(Disposable);
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/services.h"
 #include "ui/animation/animators.h"
 #include "ui/buttons/button.h"
+#include "ui/buttons/video_availability.h"
 
 namespace tessary::ui {
 
@@ -42,6 +43,11 @@ public:
     bool IsAvailable() const { return Get("available").AsBool(); }
 
     Group RootCanvasGroup = *this;
+
+private:
+    void Awake() override;
+
+    Inject<IObservable<VideoAvailability>> video;
 };
 
 /// The script of `PlainButton`: no feedback, so the press start and the click are the same event.

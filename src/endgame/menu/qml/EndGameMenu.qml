@@ -108,8 +108,7 @@ MenuScreen {
                 width: parent.width
                 height: 220
 
-                // The star multiplier.
-                Item { id: multiplierSlot; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 80 }
+                StarMultiplier { anchors.horizontalCenter: parent.horizontalCenter }
                 NextLevelButton {
                     objectName: "EndGameMenu/NextLevelButton"
                     anchors.horizontalCenter: parent.horizontalCenter

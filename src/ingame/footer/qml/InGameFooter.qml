@@ -13,6 +13,7 @@ Item {
         BonusWordsButton { id: bonusWords }
     }
     TreasureChest { x: bonusWords.width + 8 }
+    InGameVideoButton { x: 170 }
     FooterGroup {
         objectName: "InGame/Footer/Right"
         anchors.right: parent.right

@@ -1,7 +1,7 @@
 import QtQuick
 import Letterfield
 
-// Offers a rewarded video. While none is `available` it is grey, with a spinner for its play sign.
+// Offers a rewarded video. While none is `available` it is grey and takes no tap, with a spinner for its play sign.
 //   AdButton { objectName: "EndGame/DoubleStars"; text: "×2" }
 TextButton {
     id: button
@@ -11,6 +11,7 @@ TextButton {
     script: "AdButtonScript"
     color: Style.video
     muted: !available
+    tapArea.interactable: interactable && available
     glyph: available ? "play_circle_filled" : ""
     leadWidth: height * 0.56 + 8
 

@@ -20,7 +20,7 @@ Item {
     default property alias content: body.data
 
     // From 0 at rest to 1 under the finger.
-    property real sink: tapArea.pressed && interactable ? 1 : 0
+    property real sink: tapArea.pressed && tapArea.interactable ? 1 : 0
     property real bounce: 1
     property real breath: 1
 
