@@ -2,8 +2,9 @@
 
 #include <climits>
 
+#include "economy/currencies/internal/currencies_analytic_controller.h"
 #include "economy/currencies/internal/currencies_current_value_controller.h"
-#include "economy/rewards/rewardables.h"
+#include "economy/rewards/internal/rewardables_current_value_controller.h"
 #include "economy/testing/economy_test.h"
 
 namespace tessary::economy {
@@ -116,6 +117,64 @@ TEST_F(Currencies, DailyRewardsAreCreditedWithTheirReasonAndNeverBankrupt) {
     EXPECT_TRUE(bankruptcies.Values.empty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("below zero")));
     daily.Dispose();
+}
+
+TEST_F(Currencies, ThemesWonOnTheWheelAreKeptInTheirFile) {
+    Launch();
+    Container wheel(&GetEngine().SceneContainer());
+    wheel.BindSubject<daily::ISingleDailyRewardConsumedStream>();
+    BindController<RewardablesCurrentValueController>(wheel);
+    wheel.Initialize();
+    for (const Rewardable& won : {MakeReward<Theme>(4), MakeReward<Currency>(Coins, 1), MakeReward<Theme>(4)}) {
+        wheel.Resolve<Subject<daily::ISingleDailyRewardConsumedStream>>().OnNext(won);
+    }
+    wheel.Dispose();
+
+    EXPECT_EQ(
+        Resolve<framework::IIoService>().SafeReadText(PersistentDataPath("rewardables.json"), false).UnsafeUnwrap(),
+        R"({"Theme":{"AllTheme":[{"id":4},{"id":4}]}})");
+}
+
+struct RecordedEvents final : analytics::IEventLogger {
+    using Parameters = std::vector<analytics::NameValue>;
+
+    void VirtualCurrency(const std::string& reason, const std::string& currency, int amount, int total, bool,
+                         const std::string& latticeType, int levelIndex, const std::optional<std::string>& objectId,
+                         const Parameters&) override {
+        Lines.push_back(Format("{0} {1} {2}={3} {4} {5} {6}", reason, currency, amount, total, latticeType, levelIndex,
+                               objectId.has_value()));
+    }
+    void SoftCurrency(int amount, const std::string& currency, int, bool, const Parameters&) override {
+        Lines.push_back(Format("soft {0} {1}", currency, amount));
+    }
+    void SetStockCoins(int value) override { Lines.push_back(Format("stock {0}", value)); }
+    void UserPlay(const std::string&, int, const std::string&, const std::string&, const std::string&,
+                  const Parameters&) override {}
+    void CollectionUnit(const std::string&, int, const std::string&, int, const std::string&, const std::string&,
+                        const std::string&, int, int, int, bool, const Parameters&) override {}
+
+    std::vector<std::string> Lines;
+};
+
+TEST_F(Currencies, GainsAndSpendingAreReportedWithWhereTheyHappened) {
+    Launch();
+    Play(1);
+    RecordedEvents events;
+    Container reporting(&GetEngine().SceneContainer());
+    reporting.BindInstance<analytics::IEventLogger>(events);
+    reporting.BindSubject<framework::FirebaseTagInitializedInfo>();
+    BindController<CurrenciesAnalyticController>(reporting);
+    reporting.Initialize();
+    reporting.Resolve<Subject<framework::FirebaseTagInitializedInfo>>().OnNext();
+
+    Book(Coins, -70, SpendForBonusShuffleDiscounted);
+    Book(BonusShuffle, 2, EarnFromMission);
+    Book(PrestigePoints, 9, EarnFromLeaderboard);
+    Book(Coins, 5, DebugConsole);
+    EXPECT_THAT(events.Lines,
+                ElementsAre("BonusShuffleDiscounted Coins -70=130 normal 1 True", "stock 130",
+                            "Mission BonusShuffle 2=2 normal -1 False", "soft PrestigePoints 9", "stock 135"));
+    reporting.Dispose();
 }
 
 }  // namespace

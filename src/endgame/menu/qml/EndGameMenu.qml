@@ -96,7 +96,9 @@ MenuScreen {
                     y: 118
                     width: giftBar.width
                     key: "EndGameMenu_NextTheme"
+                    fillColor: accent.color
 
+                    ThemeAccent { id: accent }
                     ThemeThumbnail { anchors.fill: parent; key: themeBar.prize; frameColor: Style.track }
                 }
             }

@@ -41,7 +41,10 @@ MenuScreen {
                 anchors.verticalCenter: parent.top
                 maximumWidth: parent.width - 70
                 textSize: 21
+                color: accent.color
                 visible: text !== ""
+
+                ThemeAccent { id: accent }
             }
         }
 

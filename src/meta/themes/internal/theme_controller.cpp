@@ -106,10 +106,7 @@ void ThemeController::SetToHighlight(const ColorsAndBackGround& theme) const {
 }
 
 void GreenBackgroundController::InitializeController() {
-    Subscribe([this](bool green) {
-        greenBackground->SetActive(green);
-        for (const Node* node : hiddenNodes) node->SetActive(!green);
-    }).AddTo(Disposable);
+    Subscribe([this](bool green) { greenBackground->SetActive(green); }).AddTo(Disposable);
 }
 
 }  // namespace tessary::meta

@@ -9,7 +9,9 @@
 namespace tessary::meta {
 
 /// Holds the chosen theme and paints it, or a preview of another, behind every menu.
-class ThemeController final : public AbstractController, public IThemesServices, public IWantToAnimateChangeThemeSetter {
+class ThemeController final : public AbstractController,
+                              public IThemesServices,
+                              public IWantToAnimateChangeThemeSetter {
 public:
     const IReadOnlyReactiveProperty<ColorsAndBackGround>& CurrentTheme() const { return currentTheme; }
 
@@ -46,12 +48,11 @@ private:
     Inject<IObservable<menus::PopupState>> popupStates;
 };
 
-/// Swaps the landscape for plain green, and hides what would spoil a recording.
+/// Swaps the landscape for plain green.
 class GreenBackgroundController final : public AbstractController, public IGreenBackgroundService {
     void InitializeController() override;
 
     Inject<Node> greenBackground{"MenusGrayBackground/GreenBackground"};
-    InjectAll<Node> hiddenNodes{"InGame/GreenBackground/HiddenTransform"};
 };
 
 }  // namespace tessary::meta
