@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -133,6 +134,8 @@ Json Failure(const std::exception& error) {
 
 int main(int count, char** words) {
     Log::SetConsoleLevel(LogLevel::Warning);
+    // The software renderer roughens scaled corners, so pictures are drawn at twice the size and scaled down.
+    setenv("QT_SCALE_FACTOR", "2", 0);
     try {
         Driver game;
         game.Options = ParseOptions({words, static_cast<size_t>(count)});

@@ -169,7 +169,9 @@ std::vector<Seen> Player::Buttons() const {
 }
 
 void Player::Shot(const std::string& file) const {
-    if (!GetEngine().Window().grabWindow().save(bridge::ToQt(file), "PNG")) throw DriverError("Cannot write " + file);
+    QQuickWindow& window = GetEngine().Window();
+    const QImage picture = window.grabWindow().scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!picture.save(bridge::ToQt(file), "PNG")) throw DriverError("Cannot write " + file);
 }
 
 void Player::Tap(std::string_view id) {

@@ -150,7 +150,7 @@ private:
         window.contentItem()->setSize(window.size());
         canvas.setScale(scale);
         canvas.setSize(QSizeF(window.size()) / scale);
-        stage->Resize(canvas.size(), scale * window.devicePixelRatio());
+        stage->Resize(canvas.size(), scale);
     }
 
     StageObject* stage = nullptr;
