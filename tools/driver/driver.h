@@ -59,10 +59,14 @@ public:
     void SkipToLevel(int index);
     /// Drags over the cells that spell the word.
     void Trace(std::string_view word);
-    /// Types the word on the Riddle's keys, in place of what the line holds, and submits it if the game allows.
+    /// Past any tutorial, types the word on the Riddle's keys in place of what the line holds, and submits it if it can.
     void Guess(std::string_view word);
+    /// Guesses a word of the dictionary that is not the solution.
+    void Miss();
     /// Completes that many levels, answering whatever comes up, and ends on the end-of-level menu.
     void Play(int levels);
+    /// Plays on until that item is visible.
+    void PlayUntil(std::string_view id);
     /// One step of `Play`: whatever a player would do next, and a moment for the game to answer.
     void Act();
 

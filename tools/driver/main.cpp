@@ -106,6 +106,10 @@ Json Execute(Driver& game, const std::string& line) {
         game.Guess(rest);
     } else if (verb == "level") {
         game.SkipToLevel(static_cast<int>(Numbers(rest, 1)[0]));
+    } else if (verb == "miss") {
+        game.Miss();
+    } else if (verb == "play-until") {
+        game.PlayUntil(rest);
     } else if (verb == "play") {
         game.Play(static_cast<int>(Numbers(rest, 1)[0]));
     } else if (verb == "focus" && (rest == "on" || rest == "off")) {

@@ -43,6 +43,13 @@ void Driver::Play(int levels) {
     }
 }
 
+void Driver::PlayUntil(std::string_view id) {
+    for (double waited = 0; !IsVisible(id); waited += Glance) {
+        if (waited > PatiencePerLevel) throw DriverError("Stuck on " + Menu() + " " + Popup());
+        Act();
+    }
+}
+
 void Driver::Act() {
     if (IsVisible("DesktopAd")) {
         // A video is watched to its end, for its reward.

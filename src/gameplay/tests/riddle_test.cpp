@@ -1,8 +1,6 @@
-#include "gameplay-model/dictionary/words_dictionary.h"
 #include "gameplay-model/riddle/riddle_data.h"
 #include "ingame/tests/level_test.h"
 #include "platform/storage/files.h"
-#include "platform/testing/frame_test.h"
 
 namespace tessary::gameplay {
 namespace {
@@ -11,21 +9,13 @@ using economy::CurrencyType;
 using gameplay_model::RiddleGameplaySaveData;
 
 constexpr int FirstRiddleLevel = 198;
-constexpr const char* Validate = "Riddle/ValidateButton";
 constexpr const char* GotIt = "Foreground/MessageBox/GotItButton";
 
 class RiddleTest : public ingame::LevelTest {
 protected:
     void SolveTheGrid() {
         StartAtLevel(FirstRiddleLevel);
-        for (int i = 0; i < Level().NbWords(); ++i) {
-            WaitUntilIdle();
-            Trace(ToUtf8(Level().Words[i].Word));
-        }
-        ASSERT_TRUE(StepUntil([this] {
-            if (CanTap("TreasureChest/Tooltip/Button")) Click("TreasureChest/Tooltip/Button");
-            return IsVisible("Riddle/Zone");
-        }));
+        PlayUntil("Riddle/Zone");
     }
 
     void StartRiddle() {
@@ -35,39 +25,19 @@ protected:
 
     std::string Solution() const { return ToUtf8(Level().RiddleWord); }
 
-    /// A word that the keyboard can type and that is not the solution.
-    std::string WrongWord() const {
-        const std::u16string& keys = Level().RiddleKeyboardLetters;
-        const auto& dictionary = Resolve<gameplay_model::ISwitchingWordsDictionaryService>();
-        SeededRandom random;
-        std::u16string word = Level().RiddleWord;
-        do {
-            for (char16_t& letter : word) letter = keys[random.Range(0, static_cast<int>(keys.size()))];
-        } while (word == Level().RiddleWord || !dictionary.HasWordWithCurrentLocale(word, 1, 10));
-        return ToUtf8(word);
-    }
-
-    void Miss(int times) {
-        const std::string word = WrongWord();
-        for (int i = 0; i < times; ++i) {
-            WaitUntilIdle();
-            Guess(word);
-        }
-    }
-
     static RiddleGameplaySaveData Saved() { return DeserializeJson<RiddleGameplaySaveData>(ReadFile(GameplayFile())); }
 };
 
 TEST_F(RiddleTest, TheSolutionPaysItsLineIntoTheChestAndCompletesTheLevel) {
     SolveTheGrid();
-    Click(GotIt);
+    Until(GotIt);
     WaitUntilIdle();
     EXPECT_TRUE(Item("InGame/ForegroundParticles").Children().empty());
     EXPECT_TRUE(CanTap("InGame/Bonus/RevealStartLetter"));
     EXPECT_FALSE(IsVisible("InGame/Bonus/RevealWord"));
     const int chest = Balance(CurrencyType::Safe);
 
-    Miss(1);
+    Miss();
     Until(GotIt);
     WaitUntilIdle();
     Guess(Solution());
@@ -77,11 +47,9 @@ TEST_F(RiddleTest, TheSolutionPaysItsLineIntoTheChestAndCompletesTheLevel) {
 
 TEST_F(RiddleTest, OnlyAWordCanBeSubmitted) {
     StartRiddle();
-    const std::string key = "Riddle/Key/" + ToUtf8(Level().RiddleWord[0]);
-    for (size_t i = 0; i <= Level().RiddleWord.size(); ++i) Tap(key);
-    Wait(0.3);
+    Guess(ToUtf8(std::u16string(Level().RiddleWord.size() + 1, Level().RiddleWord[0])));
     EXPECT_TRUE(Shows("Not a valid word"));
-    EXPECT_FALSE(CanTap(Validate));
+    EXPECT_FALSE(CanTap("Riddle/ValidateButton"));
 
     Click("Riddle/EraseButton");
     EXPECT_FALSE(Shows("Not a valid word"));
@@ -90,7 +58,7 @@ TEST_F(RiddleTest, OnlyAWordCanBeSubmitted) {
 TEST_F(RiddleTest, GuessesAndHintsSurviveARestart) {
     StartRiddle();
     const int hints = Balance(CurrencyType::BonusHint);
-    Miss(1);
+    Miss();
     WaitUntilIdle();
     Click("InGame/Bonus/RevealStartLetter");
     const RiddleGameplaySaveData before = Saved();
@@ -107,7 +75,7 @@ TEST_F(RiddleTest, GuessesAndHintsSurviveARestart) {
 
 TEST_F(RiddleTest, TheSixthMissShowsTheWordAndEndsTheLevelEvenAfterARestart) {
     StartRiddle();
-    Miss(6);
+    for (int line = 0; line < 6; ++line) Miss();
     Until("RiddleGameplayOver");
     EXPECT_TRUE(Shows(Solution()));
     Wait(5);

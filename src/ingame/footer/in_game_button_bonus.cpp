@@ -10,8 +10,7 @@ std::string DiscountCountdownText(TimeSpan remaining) {
 }
 
 void InGameButtonBonus::Awake() {
-    Merge(timelineUpdateRedBubble.OnCue("IncrementBonus"), timelineAppearRedBubble.OnCue("IncrementBonus"),
-          timelineDisappearRedBubble.OnCue("IncrementBonus"))
+    lastOneUsed.OnCue("IncrementBonus")
         .Subscribe([this] {
             UpdateBonus();
             vibration->Vibrate();
@@ -19,15 +18,14 @@ void InGameButtonBonus::Awake() {
         .AddTo(Disposable);
 }
 
-void InGameButtonBonus::Init(int coinAmount, int redValue, bool forceBubble) {
-    newRedBubbleValue = redValue;
-    forceRedBubble = forceBubble;
+void InGameButtonBonus::Init(int coinAmount, int ownedAmount) {
+    owned = ownedAmount;
     SetCoinAmount(coinAmount);
     UpdateBonus();
 }
 
 void InGameButtonBonus::InitAsAdsButton(int coinAmount) {
-    Init(coinAmount, 0, false);
+    Init(coinAmount, 0);
     Set("price", "+" + localization->GetNumberStringFormat(coinAmount));
 }
 
@@ -35,32 +33,18 @@ void InGameButtonBonus::SetCoinAmount(int amount) {
     Set("price", localization->GetNumberStringFormat(amount));
 }
 
-void InGameButtonBonus::SetBonusAmount(int amount, bool animate) {
-    if (std::exchange(newRedBubbleValue, amount) == amount) return;
-    const bool lastOneUsed = amount == 0 && !forceRedBubble && oldRedBubbleValue > 0;
-    if (lastOneUsed && IsActiveInHierarchy()) {
-        timelineDisappearRedBubble.Play();
-    } else if (lastOneUsed || !animate) {
-        UpdateBonus();
-    }
-}
-
-void InGameButtonBonus::PlayUpdateTimeline() {
-    if (newRedBubbleValue == oldRedBubbleValue) {
-        UpdateBonus();
-    } else if (!forceRedBubble && newRedBubbleValue == 0) {
-        timelineDisappearRedBubble.Play();
-    } else if (!forceRedBubble && oldRedBubbleValue == 0) {
-        timelineAppearRedBubble.Play();
+void InGameButtonBonus::SetBonusAmount(int amount) {
+    if (std::exchange(owned, amount) == amount) return;
+    if (amount == 0 && IsActiveInHierarchy()) {
+        lastOneUsed.Play();
     } else {
-        timelineUpdateRedBubble.Play();
+        UpdateBonus();
     }
 }
 
 void InGameButtonBonus::UpdateBonus() {
-    oldRedBubbleValue = newRedBubbleValue;
-    Set("owned", localization->GetNumberStringFormat(newRedBubbleValue));
-    Set("showsOwned", newRedBubbleValue > 0 || forceRedBubble);
+    Set("owned", localization->GetNumberStringFormat(owned));
+    Set("showsOwned", owned > 0);
 }
 
 void InGameButtonBonus::SetDiscount(bool discount, DateTime endTime) {
@@ -76,11 +60,6 @@ Task<> InGameButtonBonus::CountDown(DateTime endTime, CancellationToken token) {
         if (remaining.TotalSeconds() <= 0) co_return;
         co_await Delay(1, token);
     }
-}
-
-void InGameButtonBonus::Reset() const {
-    SetScale(1);
-    SetActive(false);
 }
 
 }  // namespace tessary::ingame

@@ -14,32 +14,23 @@ std::string DiscountCountdownText(TimeSpan remaining);
 /// Its clicks come from the `IButton` of the same id.
 class InGameButtonBonus : public SceneComponent {
 public:
-    /// A forced bubble shows even a count of 0.
-    void Init(int coinAmount, int redValue, bool forceBubble);
+    void Init(int coinAmount, int ownedAmount);
     /// "+25" and never a bubble.
     void InitAsAdsButton(int coinAmount);
     void SetCoinAmount(int amount);
-    /// With `animate`, the new count waits for `PlayUpdateTimeline`.
-    void SetBonusAmount(int amount, bool animate);
-    void PlayUpdateTimeline();
-    /// A new discount shows at once; one that ends fades away.
+    /// The count changes at once, except that the last one shrinks away before the price takes its place.
+    void SetBonusAmount(int amount);
     void SetDiscount(bool discount, DateTime endTime);
-    /// Hides it until a gameplay offers it.
-    void Reset() const;
 
 private:
     void Awake() override;
     void UpdateBonus();
     Task<> CountDown(DateTime endTime, CancellationToken token);
 
-    int newRedBubbleValue = 0;
-    int oldRedBubbleValue = 0;
-    bool forceRedBubble = false;
+    int owned = 0;
     CancellationTokenSource countdown;
 
-    Timeline timelineUpdateRedBubble = Find("updateBubble");
-    Timeline timelineAppearRedBubble = Find("appearBubble");
-    Timeline timelineDisappearRedBubble = Find("disappearBubble");
+    Timeline lastOneUsed = Find("lastOneUsed");
     Inject<framework::ILocalizationManager> localization;
     Inject<framework::ISimpleLightVibrationStream> vibration;
     Inject<IClock> clock;

@@ -59,6 +59,15 @@ TEST_F(FlowTest, SkippingTheExitAnimationDoesNotReportTheLevelTwice) {
     EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
 }
 
+TEST_F(FlowTest, AFailedTransitionLeavesTheGamePlayable) {
+    StartAtLevel(5);
+    // Once the machine has forgotten its gameplay, there is no transition for leaving.
+    dynamic_cast<gameplay_model::IInGameResettable&>(Resolve<gameplay_model::ICurrentGameplayService>()).InGameReset();
+    LeaveByHomeButton();
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("don't exist")));
+    Play(1);
+}
+
 TEST_F(FlowTest, TheLevelCannotBeLeftWhileAWordIsInTheAir) {
     StartAtLevel(5);
     Trace(ToUtf8(Level().Words[0].Word));

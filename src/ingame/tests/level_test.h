@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "debug/cheats/cheat_streams.h"
 #include "driver/game_test.h"
 #include "economy/currencies/currencies.h"
 #include "gameplay-model/gameplay/gameplay_contracts.h"
@@ -20,15 +19,14 @@ protected:
 
     void StartAtLevel(int index) {
         Start();
-        Until("SplashMenu");
         PrefsHelper::SetAndSaveBool("splashmenu_profile_tutorial_shown_en_US", true);
-        Resolve<debug::IDebugConsoleLastCompletedLevelIdController>().SetLastLevelIndex(index - 1);
-        Enter();
+        SkipToLevel(index);
+        WaitUntilIdle();
     }
 
     /// From the home menu, past whatever it has to say.
     void OpenLevel() {
-        for (int moves = 0; moves < 200 && Menu() != "InGameMenu"; ++moves) Act();
+        PlayUntil("InGameMenu");
         Until("InGameMenu");
     }
 

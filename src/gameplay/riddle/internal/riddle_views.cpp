@@ -21,7 +21,7 @@ void TurnTo(const Node& letter, RiddleLetterState state) {
     letter.Set("letterState", std::to_underlying(state));
 }
 
-/// Without any animation, and transparent.
+/// Without any animation.
 void Prepare(const Node& view, RiddleKeyboardLetter letter) {
     view.Call("prepare", {letter.Letter ? ToUtf8(letter.Letter) : "", std::to_underlying(letter.State)});
 }
@@ -37,6 +37,7 @@ void RiddleWordExposer::Setup(int letterCount, int coinAmount, RiddleLetters sco
     tiles = ItemsOf(*this, "tiles");
     for (size_t i = 0; i < tiles.size(); ++i) {
         Prepare(tiles[i], score.empty() ? RiddleKeyboardLetter{0, RiddleLetterState::InProgress} : score[i]);
+        tiles[i].SetAlpha(0);
     }
 }
 

@@ -20,6 +20,7 @@ Item {
     Item {
         id: body
 
+        objectName: "Riddle/FireFly/Body"
         anchors.fill: parent
         visible: firefly.charge > 0.001
         scale: 0.35 + 0.65 * firefly.charge

@@ -29,27 +29,7 @@ Column {
         height: 70
         spacing: 7
 
-        Repeater {
-            id: repeater
-
-            FeedbackButton {
-                id: key
-
-                property alias letterState: face.letterState
-
-                function prepare(letter: string, state: int) {
-                    face.prepare(letter, state)
-                    opacity = 0
-                }
-
-                objectName: "Riddle/Key/" + face.letter
-                width: 65
-                height: row.height
-                sound: "key-press"
-
-                RiddleLetter { id: face; anchors.fill: parent; isKey: true; sink: key.sink }
-            }
-        }
+        Repeater { id: repeater; RiddleKey {} }
     }
 
     KeyRow { id: upper; count: keyboard.rowLengths[0] }
@@ -77,7 +57,6 @@ Column {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 196
             height: 62
-            outlined: true
             muted: !interactable
             breathing: interactable
             key: "Riddle_Validate_Button"

@@ -16,7 +16,7 @@ Item {
     property int shownState: 1
     readonly property color stateColor: [idleColor, idleColor, "#7f89ab", Style.orange, Style.blue, Style.go][shownState]
 
-    // Starts a game: no animation.
+    // Starts a game, without animation.
     function prepare(newLetter: string, newState: int) {
         letter = newLetter
         letterState = newState

@@ -42,8 +42,11 @@ public:
 private:
     void InitializeController() override {
         for (size_t i = 0; i < totals.size(); ++i) {
-            totals[i].SetAndForceNotify({PreferenceStore::GetInt(PreferenceKeys[i]), InGameTrackUpdateType::Loading});
+            const int count = PreferenceStore::GetInt(PreferenceKeys[i]);
+            PreferenceStore::SetInt(PreferenceKeys[i], count);
+            totals[i].SetAndForceNotify({count, InGameTrackUpdateType::Loading});
         }
+        PreferenceStore::Save();
 
         currencyUpdates
             ->Subscribe([this](const economy::CurrencyUpdate& update) {

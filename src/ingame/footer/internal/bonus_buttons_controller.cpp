@@ -81,9 +81,9 @@ class InGameBonusButtonsController final : public AbstractController, public Emi
 
     void KeepUpToDate(const PricedBonus& bonus) {
         auto& button = buttons->Of(bonus.Bonus).Component<InGameButtonBonus>();
-        button.Init(CoinPayment(bonus).Amount, balances->Balance(bonus.Item), false);
+        button.Init(CoinPayment(bonus).Amount, balances->Balance(bonus.Item));
         balances->CurrencyCurrentValue(bonus.Item)
-            .Subscribe([&button](int owned) { button.SetBonusAmount(owned, false); })
+            .Subscribe([&button](int owned) { button.SetBonusAmount(owned); })
             .AddTo(Disposable);
 
         // Each gameplay reads the price again, in case the configuration has changed.

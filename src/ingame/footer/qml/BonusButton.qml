@@ -13,9 +13,7 @@ RoundButton {
     property bool discounted: false
     property string countdown
 
-    property alias updateBubble: updateBubble
-    property alias appearBubble: appearBubble
-    property alias disappearBubble: disappearBubble
+    property alias lastOneUsed: lastOneUsed
 
     size: 74
 
@@ -28,8 +26,9 @@ RoundButton {
         text: button.showsOwned ? button.owned : button.price
         icon: button.showsOwned ? "" : button.priceIcon
         color: button.showsOwned ? Style.go : button.priceColor
+        onTextChanged: if (visible && !lastOneUsed.playing) pop.restart()
 
-        Behavior on color { ColorAnimation { duration: Style.quick } }
+        NumberAnimation { id: pop; target: tag; property: "scale"; from: 1.3; to: 1; duration: Style.smooth }
     }
     Badge {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -42,19 +41,7 @@ RoundButton {
     }
 
     Timeline {
-        id: updateBubble
-
-        Track { target: tag; property: "scale"; keys: [[0, 1], [0.15, 1.4, "OutQuad"], [0.4, 1, "OutBack"]] }
-        Cue { at: 0.15; name: "IncrementBonus"; sound: "add-single-power-up-02" }
-    }
-    Timeline {
-        id: appearBubble
-
-        Track { target: tag; property: "scale"; keys: [[0, 1], [0.12, 0], [0.4, 1, "OutBack"]] }
-        Cue { at: 0.12; name: "IncrementBonus"; sound: "add-single-power-up-02" }
-    }
-    Timeline {
-        id: disappearBubble
+        id: lastOneUsed
 
         Track { target: tag; property: "scale"; keys: [[0, 1], [0.15, 0, "InBack"], [0.4, 1, "OutBack"]] }
         Cue { at: 0.15; name: "IncrementBonus" }
