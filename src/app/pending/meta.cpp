@@ -2,12 +2,16 @@
 #include "framework/startup/startup_signals.h"
 #include "meta/achievements/achievements_waiting.h"
 #include "meta/missions/crescent_moons.h"
+#include "meta/quiz/quiz_content.h"
 #include "meta/quiz/quiz_progression.h"
 
 namespace tessary::app::pending {
 namespace {
 
 struct NoQuiz final : meta::IQuizProgressionService, meta::ICurrentQuiz {
+    std::optional<int> GetNextQuizIndexToUnlock() const override { return {}; }
+    std::vector<meta::QuizEntry> GetQuizEntries(int) const override { return {}; }
+    std::optional<meta::QuizProgression> GetNextQuizToUnlockProgression() const override { return {}; }
     std::string GetQuizId(int) const override { return {}; }
     int CurrentQuizIndex() const override { return 0; }
     bool ShouldShowQuizMenuAfterLevelIndex(int) const override { return false; }
