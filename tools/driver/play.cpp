@@ -64,7 +64,8 @@ void Driver::Act() {
         if (CanTap(NextLevelButton)) Tap(NextLevelButton);
     } else if (IsOpen("SplashMenu")) {
         // A tutorial leaves only the button that it points at.
-        const std::vector<Seen> buttons = Buttons();
+        std::vector<Seen> buttons = Buttons();
+        std::erase_if(buttons, [](const Seen& button) { return button.Name == "DesktopBanner"; });
         if (buttons.size() == 1) {
             Tap(buttons.front().Name);
         } else if (CanTap(PlayButton)) {

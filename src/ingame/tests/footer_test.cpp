@@ -101,9 +101,11 @@ TEST_F(FooterTest, ShortCoinsOpenTheShopAndTheFooterIsBackAfterIt) {
     Click(RevealButton);
     Until("ShopMenu");
     Back();
-    Until("InGameMenu");
+    Until("PostShopRewarded");
+    EXPECT_FALSE(IsVisible(HintButton));
+    EXPECT_FALSE(IsVisible("InGameMenu/HomeButton"));
+    PlayUntil(HintButton);
     WaitUntilIdle();
-    Wait(0.5);
 
     EXPECT_EQ(Stars(), 0);
     EXPECT_EQ(Balance(CurrencyType::Coins), 99);

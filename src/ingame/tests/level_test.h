@@ -7,7 +7,6 @@
 #include "gameplay-model/gameplay/gameplay_contracts.h"
 #include "ingame/flow/current_level.h"
 #include "ingame/header/level_display.h"
-#include "platform/storage/preference_store.h"
 #include "platform/text/strings.h"
 
 namespace tessary::ingame {
@@ -15,11 +14,14 @@ namespace tessary::ingame {
 /// The real game, inside a level.
 class LevelTest : public GameTest {
 protected:
-    LevelTest() { Options.Config["enter_in_game_at_first_launch"] = "false"; }
+    LevelTest() {
+        Options.Config["enter_in_game_at_first_launch"] = "false";
+        // The video button brings a tutorial of its own, at a moment of its own.
+        Options.Config["ad_video_service_in_game_level_min"] = "9999";
+    }
 
     void StartAtLevel(int index) {
         Start();
-        PrefsHelper::SetAndSaveBool("splashmenu_profile_tutorial_shown_en_US", true);
         SkipToLevel(index);
         WaitUntilIdle();
     }
@@ -37,6 +39,7 @@ protected:
 
     void LeaveByHomeButton() {
         Click("InGameMenu/HomeButton");
+        PlayUntil("SplashMenu/PlayButton");
         Until("SplashMenu");
     }
 
@@ -48,11 +51,14 @@ protected:
 
     /// Acknowledges the tutorials that come up on the way.
     void WaitUntilIdle() {
-        ASSERT_TRUE(StepUntil([this] {
+        // Some tutorials wait for the first idle frame, so one is not enough.
+        int idleFrames = 0;
+        ASSERT_TRUE(StepUntil([&] {
             for (const char* prompt : {"Foreground/MessageBox/GotItButton", "TreasureChest/Tooltip/Button"}) {
                 if (CanTap(prompt)) Click(prompt);
             }
-            return Resolve<gameplay_model::IGameActivityProvider>().IsGameIdle();
+            idleFrames = Resolve<gameplay_model::IGameActivityProvider>().IsGameIdle() ? idleFrames + 1 : 0;
+            return idleFrames > 10;
         }));
     }
 
