@@ -9,7 +9,9 @@
 #include "framework/framework_installers.h"
 #include "gameplay-model/dictionary/words_dictionary.h"
 #include "ingame/in_game_installer.h"
+#include "leaderboard/cross-promo/cross_promo_installer.h"
 #include "leaderboard/leaderboard_installer.h"
+#include "leaderboard/profile/profile.h"
 #include "leaderboard/score/leaderboard_score.h"
 #include "levels/ab-tests/ab_tests.h"
 #include "levels/catalogue/game_configuration.h"
@@ -58,6 +60,8 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<endgame::EndGameMenuInstaller>();
     container.Install<endgame::TreasureChestInstaller>();
     container.Install<leaderboard::LeaderboardGameServicesInstaller>();
+    container.Install<leaderboard::ProfileMenuInstaller>();
+    container.Install<leaderboard::CrossPromoInstaller>();
     container.Install<menus::SplashMenuInstaller>();
     container.Install<menus::OptionsMenuInstaller>();
     container.Install<menus::RateApplicationInstaller>();

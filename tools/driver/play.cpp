@@ -18,7 +18,7 @@ std::optional<std::string> PromptButton(const Player& player) {
     for (const auto& [id, area] : player.Buttons()) {
         const bool inPrompt = id.contains("Tutorial") || id.contains("Tooltip") || id.contains("MessageBox");
         if (inPrompt && id.ends_with("Button") && !id.ends_with("SecondButton")) return id;
-        if (id.ends_with("/TapToContinue")) return id;
+        if (id.ends_with("/TapToContinue") || id == "CrossPromoCloseButton") return id;
     }
     return std::nullopt;
 }
@@ -56,6 +56,8 @@ void Driver::Act() {
         if (!Item("DesktopAd").Get("rewarded").AsBool()) Tap("DesktopAd/CloseButton");
     } else if (const auto prompt = PromptButton(*this)) {
         Tap(*prompt);
+    } else if (CanTap("ProfileNamePopup/Save")) {
+        Type("Robin\n");
     } else if (!Popup().empty()) {
         if (IsOpen(Popup())) Back();
     } else if (IsOpen("InGameMenu")) {

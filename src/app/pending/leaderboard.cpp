@@ -1,7 +1,6 @@
 #include "app/pending/pending.h"
-#include "economy/reveal/animation_rewards.h"
-#include "leaderboard/cross-promo/cross_promo_visibility.h"
 #include "leaderboard/prestige/prestige_gauge.h"
+#include "leaderboard/profile/profile.h"
 
 namespace tessary::app::pending {
 namespace {
@@ -10,16 +9,11 @@ struct NoPrestige final : leaderboard::ILeaderboardCurrentPrestigePointsMaxGauge
     int GetMaxGauge() const override { return 0; }
 };
 
-struct NoProfilePicture final : economy::IRewardProfilePictureProvider {
-    Task<std::string> GetProfilePicture(CancellationToken) override { return FromResult(std::string()); }
-};
-
 }  // namespace
 
 void InstallLeaderboard(Container& container) {
-    BindSilent<leaderboard::CrossPromoVisibility>(container);
+    BindSilent<leaderboard::WantToGoToProfileFromLeaderboardMenu>(container);
     BindStandIn<NoPrestige, leaderboard::ILeaderboardCurrentPrestigePointsMaxGaugeProvider>(container);
-    BindStandIn<NoProfilePicture, economy::IRewardProfilePictureProvider>(container);
 }
 
 }  // namespace tessary::app::pending

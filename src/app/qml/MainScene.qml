@@ -16,6 +16,8 @@ Item {
     InGameMenu { }
     ShopMenu { }
     ThemesMenu { }
+    ProfileMenu { }
+    CollectionMenu { }
     EndGameMenu { }
 
     PopupCanvas {
@@ -23,6 +25,7 @@ Item {
         RiddleGameOverPopup { }
         RiddleSkipPopup { }
         ThemeUnlockPopup { }
+        ProfileNamePopup { }
         PostShopPopup { }
     }
 

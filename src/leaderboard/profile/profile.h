@@ -9,6 +9,9 @@ class Container;
 
 namespace tessary::leaderboard {
 
+/// Opens the profile menu, which always leaves towards the home menu.
+struct WantToGoToProfileFromLeaderboardMenu {};
+
 /// Asks the player for a name, then gives the welcome pack of avatar fragments.
 class IProfileSetNameThenWelcomePackTutorialService {
 public:

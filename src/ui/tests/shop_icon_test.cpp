@@ -8,7 +8,6 @@ constexpr const char* ShopIcon = "ForegroundMenu/ShopButton";
 using ShopIconTest = GameTest;
 
 TEST_F(ShopIconTest, ShowsAfterLoadingAndOpensTheShopWhileNothingElseIsGoingOn) {
-    Options.Services = "off";
     Options.Config["enter_in_game_at_first_launch"] = "false";
     Start();
     Until("LoadingMenu");

@@ -24,7 +24,7 @@ Item {
     }
     RewardPicture {
         anchors.fill: parent
-        anchors.margins: root.framed ? root.size * 0.16 : 0
+        anchors.margins: root.framed ? root.size * 0.08 : 0
         source: root.prize.picture
     }
     Icon {

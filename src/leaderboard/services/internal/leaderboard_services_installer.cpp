@@ -5,6 +5,7 @@
 #include "leaderboard-bundle/installers/bundle_default_installer.h"
 #include "leaderboard-bundle/services/delegates.h"
 #include "leaderboard/eligibility/leaderboard_eligibility.h"
+#include "leaderboard/profile/user_info.h"
 #include "leaderboard/services/internal/cached_user_service.h"
 #include "leaderboard/services/leaderboard_bundle_configuration.h"
 #include "leaderboard/services/leaderboard_status_service.h"
@@ -52,6 +53,14 @@ void LeaderboardServicesInstaller::InstallBindings(Container& container) const {
     // Each language has its own levels, hence its own seasons.
     container.BindValue(GetFiltersFunc([&container] {
         return std::vector<backend::Filter>{{"lg", container.Resolve<framework::ILocalizationManager>().GetLanguage()}};
+    }));
+    container.BindValue(
+        GetUserDisplayNameIfEmptyFunc([&container](const backend::UserInfo& user, const CancellationToken&) {
+            return FromResult(container.Resolve<ProfileDefaultUserInfoService>().GetDefaultProfileName(user.UserId));
+        }));
+    container.BindValue(GetUserDisplayNameIfBadBehaviourFunc([&container](const backend::UserInfo& user,
+                                                                          const CancellationToken&) {
+        return FromResult(container.Resolve<ProfileDefaultUserInfoService>().GetBadBehaviourProfileName(user.UserId));
     }));
 
     container.Install<BundleDefaultInstaller>(true);

@@ -122,10 +122,18 @@ MenuScreen {
                 }
             }
             HomeTile {
+                id: profile
+
                 objectName: "SplashMenu/ProfileButton"
-                icon: "profile"
                 key: "SplashMenu_Profile"
 
+                ProfilePicture {
+                    objectName: "SplashMenu/ProfilePicture"
+                    anchors.centerIn: profile.iconItem
+                    size: 66
+                    opacity: profile.iconItem.opacity
+                    z: -1
+                }
                 Badge {
                     objectName: "SplashMenu/ProfilePicto"
                     x: parent.width - 20

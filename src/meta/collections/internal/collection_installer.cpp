@@ -1,4 +1,6 @@
 #include "meta/collections/avatars.h"
+#include "meta/collections/internal/collection_avatar_controller.h"
+#include "meta/collections/internal/collection_image_controller.h"
 #include "meta/collections/internal/collection_service.h"
 #include "meta/collections/internal/collections_loading_controller.h"
 
@@ -17,8 +19,10 @@ void CollectionInstaller::InstallBindings(Container& container) const {
     BindController<CollectionsLoadingController>(container);
 
     BindCollection(container, CollectionType::Image, "ImageCollection.json");
+    BindController<CollectionImageController>(container);
 
     BindCollection(container, CollectionType::Avatar, "AvatarCollection.json");
+    BindController<CollectionAvatarController, ICollectionAvatarController>(container);
     container.Bind<AvatarFragmentDrawService>();
 }
 

@@ -1,0 +1,66 @@
+import QtQuick
+import Letterfield
+
+// One line for the player's name. It takes keys only between beginEdit() and endEdit(); until then a tap is a signal.
+Rectangle {
+    id: field
+
+    property alias text: input.text
+    property alias placeholderKey: placeholder.key
+    property bool editing: false
+
+    signal tapped
+    signal editEnded(submitted: bool)
+
+    function beginEdit() {
+        editing = true
+        input.forceActiveFocus()
+        input.selectAll()
+    }
+
+    function endEdit(submitted: bool) {
+        if (!editing)
+            return
+        editing = false
+        input.deselect()
+        input.focus = false
+        editEnded(submitted)
+    }
+
+    height: 68
+    radius: Style.panelRadius
+    color: editing ? Style.white : Style.panel
+    border.width: 3
+    border.color: editing ? Style.blue : Style.track
+
+    Behavior on border.color { ColorAnimation { duration: Style.quick } }
+
+    TextInput {
+        id: input
+
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        visible: field.editing
+        clip: true
+        color: Style.ink
+        selectionColor: Style.lighten(Style.blue, 0.7)
+        selectedTextColor: Style.ink
+        font.family: Style.font
+        font.bold: true
+        font.pixelSize: Style.textLarge
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        // Well past the rule for names, which is explained rather than enforced by lost keys.
+        maximumLength: 64
+        inputMethodHints: Qt.ImhNoPredictiveText
+        onAccepted: field.endEdit(true)
+        onTextEdited: Audio.play("key-press")
+        Keys.onEscapePressed: field.endEdit(false)
+        Keys.onBackPressed: field.endEdit(false)
+    }
+    // At rest a long name shrinks instead of scrolling.
+    Label { anchors.fill: input; visible: !field.editing; text: input.text; size: Style.textLarge }
+    Label { id: placeholder; anchors.fill: input; visible: input.text === ""; size: Style.textLarge; color: Style.inkFaint }
+    TapArea { anchors.fill: parent; visible: !field.editing; onClicked: field.tapped() }
+}
