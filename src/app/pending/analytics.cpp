@@ -1,3 +1,4 @@
+#include "analytics/attribution/attribution_ad_id.h"
 #include "analytics/client/event_logger.h"
 #include "analytics/tags/user_properties.h"
 #include "app/pending/pending.h"
@@ -21,9 +22,16 @@ struct NoUserProperties final : analytics::IUserProperties {
     void SetUserProperty(const std::string&, const std::string&) override {}
 };
 
+struct NoAttributionId final : analytics::IAdjustAdIdController {
+    const IReadOnlyReactiveProperty<std::string>& AdjustAdid() const override { return unknown; }
+
+    ReactiveProperty<std::string> unknown;
+};
+
 }  // namespace
 
 void InstallAnalytics(Container& container) {
+    BindStandIn<NoAttributionId, analytics::IAdjustAdIdController>(container);
     BindStandIn<NoUserProperties, analytics::IUserProperties>(container);
     BindStandIn<NoEventLogger, analytics::IEventLogger>(container);
     AnswerAtOnce<framework::WantToInitializeFirebaseCrashlytics, framework::FirebaseCrashlyticsInitializedInfo>(

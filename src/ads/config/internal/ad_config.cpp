@@ -16,6 +16,7 @@ namespace tessary::ads {
 namespace {
 
 using mediation::AdFormat;
+using Sdk = mediation::IAdMediationSdk;
 
 constexpr const char* CustomDataSeparator = "_-_";
 constexpr TimeSpan UpdateConsentTimeout = TimeSpan::FromSeconds(10);
@@ -99,14 +100,14 @@ public:
     }
 
     void LoadBanner(mediation::BannerPosition position, BannerFormat overrideSize) override {
-        CreateBannerAfterBid(position, overrideSize).Forget();
+        bannerCreation = CreateBannerAfterBid(position, overrideSize);
     }
 
-    void ShowBanner() override { sdk->ShowBanner(units.BannerAdUnit); }
-    void HideBanner() override { sdk->HideBanner(units.BannerAdUnit); }
-    void SetBannerBackgroundColor(Color color) override { sdk->SetBannerBackgroundColor(units.BannerAdUnit, color); }
+    void ShowBanner() override { TellBanner(&Sdk::ShowBanner).Forget(); }
+    void HideBanner() override { TellBanner(&Sdk::HideBanner).Forget(); }
+    void SetBannerBackgroundColor(Color color) override { TellBanner(&Sdk::SetBannerBackgroundColor, color).Forget(); }
     void UpdateBannerPosition(mediation::BannerPosition position) override {
-        sdk->UpdateBannerPosition(units.BannerAdUnit, position);
+        TellBanner(&Sdk::UpdateBannerPosition, position).Forget();
     }
     void SetBannerAutoRefresh(const std::string& adUnit, bool enabled) override {
         sdk->SetBannerAutoRefresh(adUnit, enabled);
@@ -139,12 +140,20 @@ private:
         sdk->SetBannerWidth(units.BannerAdUnit, overrideSize == BannerFormat::Format728X90 ? 768 : 320);
     }
 
+    /// The bid delays the banner's creation, and a call for a banner that does not exist yet would be lost.
+    template <class Call, class... Arguments>
+    Task<> TellBanner(Call call, Arguments... arguments) {
+        co_await bannerCreation;
+        std::invoke(call, *sdk, units.BannerAdUnit, arguments...);
+    }
+
+    Task<> bannerCreation;
     /// Those that this phone gets; the others stay empty.
     AdUnitConfig units;
     /// Set while the consent flow is open.
     std::optional<DateTime> updateConsentLastRequest;
 
-    Inject<mediation::IAdMediationSdk> sdk;
+    Inject<Sdk> sdk;
     Inject<IAdInitializedStream> initialized;
     Inject<ExternalPartnerConfig> partner;
     InjectAll<PostInitExternalPartnerConfig> laterPartners;

@@ -48,9 +48,8 @@ Rectangle {
                 height: 300
                 radius: Style.cardRadius
                 color: ad.rewarded ? Style.video : Style.blue
-                clip: true
 
-                Rays { anchors.centerIn: parent; size: 290; opacity: 0.5 }
+                Sparkles { anchors.fill: parent; anchors.margins: 30 }
                 Glyph {
                     anchors.centerIn: parent
                     name: ad.rewarded ? "play_circle_filled" : "image"

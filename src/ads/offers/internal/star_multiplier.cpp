@@ -71,7 +71,10 @@ void EndGameStarMultiplierService::StartCountdown(TimedDiscountType booster) {
 
 Task<> EndGameStarMultiplierService::WaitForStarMultiplier(CancellationToken token) {
     if (!StarMultiplierAvailable()) return Never(token);
-    return FreeStarMultiplierActive() ? Task<>() : view->VideoButton().OnClickAsync(token);
+    if (FreeStarMultiplierActive()) return {};
+    // The booster may have run out since the menu opened.
+    view->Set("free", false);
+    return view->VideoButton().OnClickAsync(token);
 }
 
 Task<bool> EndGameStarMultiplierService::ShowRewardedForDoubleTripleStar(CancellationToken token) {
@@ -91,7 +94,9 @@ void EndGameStarMultiplierService::HandleStarMultiplier(int starsScore) {
 
 Task<> EndGameStarMultiplierService::ShowRewardedStars(int stars, bool starBoosterActive, CancellationToken token) {
     ShowExtraStars(stars);
-    return (starBoosterActive ? view->RewardedStarsBump : view->RewardedVideoToRewardedStars).PlayAsync(token);
+    // A booster won on this very screen finds the button still there.
+    const bool showsCount = starBoosterActive && view->Get("free").AsBool();
+    return (showsCount ? view->RewardedStarsBump : view->RewardedVideoToRewardedStars).PlayAsync(token);
 }
 
 Task<bool> EndGameStarMultiplierService::ShowDueTutorial(CancellationToken token) {

@@ -5,7 +5,7 @@ import Letterfield
 Item {
     objectName: "InGame/Bonus/Ads/TransformAndContext"
     width: button.width
-    height: button.height + 22
+    height: button.height + 12
 
     BonusButton {
         id: button

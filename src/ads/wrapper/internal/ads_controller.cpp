@@ -46,6 +46,7 @@ void OrvanePackageAdsController::Dispose() {
 }
 
 void OrvanePackageAdsController::InitializeAds() {
+    initialization->SetUserId(attribution->AdjustAdid().Value());
     {
         const MonitoringMoment moment(*monitoring, "Ads_InitAds");
         initialization->InitializeAds(false);

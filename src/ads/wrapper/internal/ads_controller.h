@@ -4,6 +4,7 @@
 #include "ads/adapter/ad_adapter.h"
 #include "ads/services/ad_services.h"
 #include "ads/wrapper/fetch_permissions.h"
+#include "analytics/attribution/attribution_ad_id.h"
 #include "framework/core/controller.h"
 #include "framework/core/replays.h"
 #include "framework/startup/startup_signals.h"
@@ -25,6 +26,7 @@ private:
 
     Inject<IObservable<framework::WantToInitializeAdInfo>> wantToInitialize;
     Inject<IAdInitializationService> initialization;
+    Inject<analytics::IAdjustAdIdController> attribution;
     Inject<IAppMonitoring> monitoring;
 
     Inject<IBannerService> banner;

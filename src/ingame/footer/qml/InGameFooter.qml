@@ -13,7 +13,7 @@ Item {
         BonusWordsButton { id: bonusWords }
     }
     TreasureChest { x: bonusWords.width + 8 }
-    InGameVideoButton { x: 170 }
+    InGameVideoButton { x: 168 }
     FooterGroup {
         objectName: "InGame/Footer/Right"
         anchors.right: parent.right

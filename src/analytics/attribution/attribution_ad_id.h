@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/reactive/subject.h"
+
+namespace tessary::analytics {
+
+class IAdjustAdIdController {
+public:
+    virtual ~IAdjustAdIdController() = default;
+    /// The attribution SDK's id of this installation; empty until the SDK knows it.
+    virtual const IReadOnlyReactiveProperty<std::string>& AdjustAdid() const = 0;
+};
+
+}  // namespace tessary::analytics
