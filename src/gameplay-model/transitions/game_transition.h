@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -22,9 +21,6 @@ enum class GameTransitionStateEnum {
 
 /// The mode on screen in that state.
 GameplayEnum GetGameplayType(GameTransitionStateEnum self);
-
-/// Where the in-game screen goes after one state.
-using GetNextState = std::function<GameTransitionStateEnum()>;
 
 class IGameTransition {
 public:

@@ -68,6 +68,18 @@ TEST_F(FlowTest, AFailedTransitionLeavesTheGamePlayable) {
     Play(1);
 }
 
+TEST_F(FlowTest, ThePreviewSpellsTheTraceAndGoesWithIt) {
+    StartAtLevel(5);
+    const Vec2 middle = ToPixels(Item("WordSearch/Grid").Position());
+    Press(middle + Vec2{0, 20});
+    Move(middle + Vec2{100, 20});
+    EXPECT_TRUE(IsVisible("InGame/WordPreview"));
+    EXPECT_EQ(Item("InGame/WordPreview").Get("text").AsString().size(), 2);
+    Release(middle + Vec2{100, 20});
+    WaitUntilIdle();
+    EXPECT_FALSE(IsVisible("InGame/WordPreview"));
+}
+
 TEST_F(FlowTest, TheLevelCannotBeLeftWhileAWordIsInTheAir) {
     StartAtLevel(5);
     Trace(ToUtf8(Level().Words[0].Word));

@@ -120,6 +120,8 @@ TEST_F(FooterTest, FiveBonusWordsEarnAStarThatSurvivesARestart) {
     EXPECT_EQ(Stars(), 0);
 
     FindBonusWords(6);
+    Click(BonusWordsButtonId);
+    Until("BonusWords");
     RestartAndEnter();
     EXPECT_EQ(Stars(), 1);
     EXPECT_EQ(Tag(BonusWordsButtonId), "1/5");
