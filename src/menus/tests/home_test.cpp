@@ -55,6 +55,8 @@ TEST_F(HomeTest, TheMainRoadLeadsFromLevelToLevelAndHome) {
     Click("EndGameMenu/NextLevelButton");
     Until("InGameMenu");
     Wait(4);
+    Click("Foreground/MessageBox/GotItButton");  // The video button comes with this level.
+    Wait(1);
     Click("InGameMenu/HomeButton");
     Until("SplashMenu");
     EXPECT_TRUE(Shows("Level 4"));
