@@ -12,7 +12,6 @@
 #include "leaderboard/cross-promo/cross_promo_installer.h"
 #include "leaderboard/leaderboard_installer.h"
 #include "leaderboard/profile/profile.h"
-#include "leaderboard/score/leaderboard_score.h"
 #include "levels/ab-tests/ab_tests.h"
 #include "levels/catalogue/game_configuration.h"
 #include "levels/config/config_assets.h"

@@ -5,17 +5,6 @@
 namespace tessary::app::pending {
 namespace {
 
-struct NoLeaderboardSection final : endgame::IEndGameLeaderboardSection {
-    void Reset() override {}
-    Task<> UpdateLeaderboardInfo(CancellationToken) override { return {}; }
-    bool LeaderboardActive() const override { return false; }
-    Task<> PrepareLeaderboardButton(bool, CancellationToken) override { return {}; }
-    void ShowLeaderboardRank() override {}
-    Task<> UpdateLeaderboardRank(CancellationToken) override { return {}; }
-    Task<> WaitForLeaderboardButton(CancellationToken token) override { return Never(token); }
-    Task<bool> ShowDueTutorial(CancellationToken) override { return FromResult(false); }
-};
-
 struct NoMissionSection final : endgame::IEndGameMissionSection {
     void Reset() override {}
     void Setup() override {}
@@ -33,7 +22,6 @@ struct NoBrainy final : endgame::IEndGameBrainySection {
 }  // namespace
 
 void InstallEndGame(Container& container) {
-    BindStandIn<NoLeaderboardSection, endgame::IEndGameLeaderboardSection>(container);
     BindStandIn<NoMissionSection, endgame::IEndGameMissionSection>(container);
     BindStandIn<NoBrainy, endgame::IEndGameBrainySection>(container);
 }

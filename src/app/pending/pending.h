@@ -9,7 +9,6 @@ namespace tessary::app::pending {
 void InstallAnalytics(Container& container);
 void InstallDaily(Container& container);
 void InstallEndGame(Container& container);
-void InstallLeaderboard(Container& container);
 void InstallLevelGallery(Container& container);
 void InstallMeta(Container& container);
 
@@ -17,7 +16,6 @@ inline void Install(Container& container) {
     InstallAnalytics(container);
     InstallDaily(container);
     InstallEndGame(container);
-    InstallLeaderboard(container);
     InstallLevelGallery(container);
     InstallMeta(container);
 }

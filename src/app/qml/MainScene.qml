@@ -16,6 +16,7 @@ Item {
     InGameMenu { }
     ShopMenu { }
     ThemesMenu { }
+    LeaderboardMenu { }
     ProfileMenu { }
     CollectionMenu { }
     EndGameMenu { }
@@ -25,6 +26,9 @@ Item {
         RiddleGameOverPopup { }
         RiddleSkipPopup { }
         ThemeUnlockPopup { }
+        LeaderboardResultPopup { }
+        LeaderboardNoticePopup { objectName: "LeaderboardNoSeasonPopUp"; texts: "Leaderboard_No_Season_Popup"; icon: "mascot-thinking" }
+        LeaderboardNoticePopup { objectName: "LeaderboardNewPeriodPopUp"; texts: "Leaderboard_New_Period_Popup"; icon: "trophy" }
         ProfileNamePopup { }
         PostShopPopup { }
     }

@@ -30,9 +30,12 @@ std::string Driver::Popup() const {
     return state && state->TransitionState != PopupTransitionState::Closed ? EnumName(state->CustomInfo) : "";
 }
 
-bool Driver::IsMenuOrPopup(std::string_view name) { return EnumFromName<MenuType>(name) || EnumFromName<PopupType>(name); }
+bool Driver::IsMenuOrPopup(std::string_view name) {
+    return EnumFromName<MenuType>(name) || EnumFromName<PopupType>(name);
+}
 
 bool Driver::IsOpen(std::string_view menuOrPopup) const {
+    if (menuOrPopup.empty()) return false;
     if (const auto menu = EnumFromName<MenuType>(menuOrPopup)) {
         const auto state = MenuStateOf(GetEngine());
         return state && state->IsOpen(*menu);

@@ -67,7 +67,7 @@ MenuScreen {
 
             // Beside the star: the missions button on the left, the leaderboard button on the right.
             Item { id: missionSlot; x: Style.margin; y: 300; width: 110; height: 130 }
-            Item { id: leaderboardSlot; x: parent.width - width - Style.margin; y: 300; width: 110; height: 130 }
+            Item { id: leaderboardSlot; x: parent.width - width - Style.margin; y: 300; width: 110; height: 130; EndGameLeaderboardButton { } }
 
             Card {
                 id: card

@@ -9,7 +9,6 @@ Item {
 
     StarCounter { id: stars; anchors.verticalCenter: parent.verticalCenter }
 
-    // There is room for two buttons.
     Row {
         anchors.right: parent.right
         spacing: 8
@@ -31,6 +30,15 @@ Item {
             }
         }
         RoundButton { objectName: "InGame/Header/SplashUnlockThemeAvailableInGameButton"; icon: "palette"; visible: false }
+        RoundButton {
+            id: leaderboard
+
+            objectName: "InGame/HeaderZone/LeaderboardButton"
+            icon: "trophy"
+            visible: false
+
+            NumberAnimation on scale { running: leaderboard.visible; from: 0; to: 1; duration: 300; easing.type: Easing.OutBack }
+        }
     }
 
     Rectangle {

@@ -19,27 +19,6 @@ TResult PassOnOrThrow(const SeasonError& error, std::string_view what) {
     throw std::runtime_error(Format("{0}, {1}", what, error));
 }
 
-GetCurrentGroupUserInfoError ToGroupError(GetCurrentSeasonInfoError error) {
-    using From = GetCurrentSeasonInfoError;
-    using To = GetCurrentGroupUserInfoError;
-    switch (error) {
-        case From::GameIdNotFound: return To::GameIdNotFound;
-        case From::NoActiveSeason: return To::SeasonNotFound;
-        case From::NoActivePeriod: return To::NoActivePeriod;
-        case From::UserNotEligible: return To::UserNotEligible;
-        case From::ServiceUnavailable: return To::ServiceUnavailable;
-        case From::InnerException: return To::InnerException;
-    }
-    throw UnknownValue("GetCurrentSeasonInfoError", error);
-}
-
-GetCurrentGroupUserInfoError ToGroupError(backend::GetGroupScoreStatus refusal) {
-    using Status = backend::GetGroupScoreStatus;
-    if (refusal < Status::SeasonNotFound || refusal > Status::NoActivePeriod)
-        throw UnknownValue("GetGroupScoreStatus", refusal);
-    return static_cast<GetCurrentGroupUserInfoError>(refusal);
-}
-
 bool WasCounted(const AddScoreResponse& reply) {
     return reply.ScoreStatus == backend::SetScoreStatus::Ok || reply.ScoreStatus == backend::SetScoreStatus::NewGroup;
 }
@@ -134,14 +113,15 @@ auto ClientBundleService::GetCurrentGroupUserInfo(CancellationToken token) -> Ta
     const auto current = co_await SafeGetCurrentSeasonInfoAsync(Individual, token);
     if (current.IsErr()) {
         const SeasonError& error = current.UnsafeGetErr();
-        co_return Failure<GroupAnswer>(ToGroupError(error.Error), error.InnerException);
+        co_return Failure<GroupAnswer>(ToGroupError<GetCurrentGroupUserInfoError>(error.Error), error.InnerException);
     }
     if (!current.UnsafeUnwrap().CurrentPeriod)
         co_return Failure<GroupAnswer>(GetCurrentGroupUserInfoError::NoActivePeriod);
 
     const auto group =
         co_await leaderboardService->GetCurrentGroupAsync(lastGameId, current.UnsafeUnwrap().Season.Id, token);
-    if (group.Status != backend::GetGroupScoreStatus::Ok) co_return Failure<GroupAnswer>(ToGroupError(group.Status));
+    if (group.Status != backend::GetGroupScoreStatus::Ok)
+        co_return Failure<GroupAnswer>(ToGroupError<GetCurrentGroupUserInfoError>(group.Status));
 
     const auto own = std::ranges::find(group.GroupScores, lastUserId, &backend::UserScore::UserId);
     if (own == group.GroupScores.end()) throw std::runtime_error("Could not get user info in current group");

@@ -1,0 +1,134 @@
+#include "endgame/menu/end_game_sections.h"
+#include "leaderboard/button/internal/end_game_leaderboard_state.h"
+#include "leaderboard/internal/countdown.h"
+#include "leaderboard/internal/installers.h"
+#include "platform/engine/timeline.h"
+#include "platform/storage/preference_store.h"
+#include "ui/buttons/button.h"
+#include "ui/foreground/tutorial_service.h"
+
+namespace tessary::leaderboard {
+namespace {
+
+constexpr auto RootId = "EndGameMenu/Leaderboard/Root";
+constexpr auto ButtonId = "EndGameMenu/Leaderboard/Button";
+
+/// The QML `EndGameLeaderboardButton`.
+class EndGameLeaderboardButtonExposer : public SceneComponent {
+public:
+    Text TimerText = Find("timerText");
+    Text RankText = Find("rankText");
+    Timeline DisplayLeaderboardIconTimeline = Find("displayIcon");
+    Timeline DisplayLeaderboardRankTimeline = Find("displayRank");
+    Timeline DisplayLeaderboardResultTimeline = Find("displayResult");
+};
+
+/// Points at the button once for each period and once for each result.
+class EndGameLeaderboardTutorialService {
+public:
+    /// True when the player answered by pressing the button.
+    Task<bool> ShowDueTutorial(const EndGameLeaderboardInfo& info, CancellationToken token) {
+        if (info.Period && info.Period->Id != PreferenceStore::GetLong(LastPeriodKey, None)) {
+            Remember(info.Period->Id, None);
+            return ShowTutorial("EndGame_New_Leaderboard", token);
+        }
+        const auto season = info.LatestPendingResultSeasonId;
+        if (season && *season != PreferenceStore::GetLong(LastResultKey, None)) {
+            Remember(None, *season);
+            return ShowTutorial("EndGame_LeaderboardResult_Tutorial", token);
+        }
+        return FromResult(false);
+    }
+
+private:
+    static constexpr auto LastPeriodKey = "endGameLeaderboardLastPeriodShown";
+    static constexpr auto LastResultKey = "endGameLeaderboardLastResultShown";
+    static constexpr int64_t None = -1;
+
+    static void Remember(int64_t periodId, int64_t resultSeasonId) {
+        PreferenceStore::SetLong(LastPeriodKey, periodId);
+        PreferenceStore::SetLong(LastResultKey, resultSeasonId);
+        PreferenceStore::Save();
+    }
+
+    Task<bool> ShowTutorial(std::string_view localisationKey, CancellationToken token) {
+        const auto pressed = [this](CancellationToken wait) { return button->OnClickAsync(wait); };
+        return tutorials->ShowTutorialWithGotItButton(localization->Get(localisationKey),
+                                                      tutorials->MessageBox().BottomContext(), pressed, token,
+                                                      {.Target = *zone, .WithBorder = true});
+    }
+
+    Inject<Node> zone{RootId};
+    Inject<ui::IButton> button{ButtonId};
+    Inject<ui::TutorialService> tutorials;
+    Inject<framework::ILocalizationManager> localization;
+};
+
+/// The button shows the player's rank and the time left, or that a result waits; else it is hidden.
+class EndGameLeaderboardButtonService final : public endgame::IEndGameLeaderboardSection {
+    void Reset() override {
+        state.Reset();
+        countdown.Stop();
+        view->SetActive(false);
+        view->DisplayLeaderboardRankTimeline.Stop();
+        view->DisplayLeaderboardRankTimeline.EvaluateTime(0);
+    }
+
+    Task<> UpdateLeaderboardInfo(CancellationToken token) override { return state.UpdateLeaderboardInfo(token); }
+    bool LeaderboardActive() const override { return Period().has_value(); }
+
+    Task<> PrepareLeaderboardButton(bool animate, CancellationToken token) override {
+        view->Set("showsResult", !Period());
+        if (Period() && Period()->Id > 0) {
+            countdown.Start(view->TimerText, Period()->EndDate);
+            return Run(view->DisplayLeaderboardIconTimeline, animate, token);
+        }
+        if (state.Info().LatestPendingResultSeasonId)
+            return Run(view->DisplayLeaderboardResultTimeline, animate, token);
+        return {};
+    }
+
+    void ShowLeaderboardRank() override { ShowRank(true, {}).Forget(); }
+
+    Task<> UpdateLeaderboardRank(CancellationToken token) override {
+        co_await state.UpdateRank(token);
+        co_await ShowRank(false, token);
+    }
+
+    Task<> WaitForLeaderboardButton(CancellationToken token) override { return button->OnClickAsync(token); }
+    Task<bool> ShowDueTutorial(CancellationToken token) override {
+        return tutorial.ShowDueTutorial(state.Info(), token);
+    }
+
+    Task<> ShowRank(bool animate, CancellationToken token) {
+        if (!Period() || Period()->Rank <= 0) return {};
+        view->RankText.SetText("#" + localization->GetNumberStringFormat(Period()->Rank));
+        return Run(view->DisplayLeaderboardRankTimeline, animate, token);
+    }
+
+    Task<> Run(const Timeline& timeline, bool animate, CancellationToken token) {
+        view->SetActive(true);
+        if (animate) return timeline.PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);
+        timeline.Stop();
+        timeline.EvaluateEnd();
+        return {};
+    }
+
+    const std::optional<EndGameLeaderboardInfo::RunningPeriod>& Period() const { return state.Info().Period; }
+
+    EndGameLeaderboardCurrentStateService state;
+    EndGameLeaderboardTutorialService tutorial;
+    Countdown countdown;
+
+    Inject<EndGameLeaderboardButtonExposer> view{RootId};
+    Inject<ui::IButton> button{ButtonId};
+    Inject<framework::ILocalizationManager> localization;
+};
+
+}  // namespace
+
+void InstallEndGameButton(Container& container) {
+    container.Bind<EndGameLeaderboardButtonService>().As<endgame::IEndGameLeaderboardSection>();
+}
+
+}  // namespace tessary::leaderboard

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "leaderboard/services/leaderboard_bundle_configuration.h"
+#include "leaderboard/services/leaderboard_status_service.h"
+
+namespace tessary::leaderboard {
+
+/// At most one of the two is set.
+struct EndGameLeaderboardInfo {
+    struct RunningPeriod {
+        int64_t Id = 0;
+        /// Local time.
+        DateTime EndDate;
+        int Rank = 0;
+    };
+
+    /// The period in which the player competes.
+    std::optional<RunningPeriod> Period;
+    std::optional<int> LatestPendingResultSeasonId;
+};
+
+/// What the end of a level knows of the leaderboard. The menu waits for it, so a slow backend is given up on.
+class EndGameLeaderboardCurrentStateService {
+public:
+    const EndGameLeaderboardInfo& Info() const { return info; }
+    void Reset() { info = {}; }
+    Task<> UpdateLeaderboardInfo(CancellationToken token);
+    /// A failure leaves the rank as it was.
+    Task<> UpdateRank(CancellationToken token);
+
+private:
+    Task<std::optional<EndGameLeaderboardInfo::RunningPeriod>> GetCurrentLeaderboardPeriod(CancellationToken token);
+    Task<std::optional<int>> GetLeaderboardPeriodResult(CancellationToken token);
+
+    EndGameLeaderboardInfo info;
+    Inject<TessaryLeaderboardStatusService> status;
+    Inject<TessaryLeaderboardBundleConfiguration> seasons;
+    Inject<IClock> clock;
+};
+
+}  // namespace tessary::leaderboard

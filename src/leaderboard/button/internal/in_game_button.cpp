@@ -1,0 +1,98 @@
+#include "framework/core/controller.h"
+#include "gameplay-model/gameplay/gameplay_contracts.h"
+#include "ingame/flow/in_game_cues.h"
+#include "ingame/flow/in_game_signals.h"
+#include "ingame/tutorials/tutorials.h"
+#include "leaderboard/button/in_game_button_signals.h"
+#include "leaderboard/eligibility/leaderboard_eligibility.h"
+#include "leaderboard/internal/installers.h"
+#include "leaderboard/services/leaderboard_bundle_configuration.h"
+#include "leaderboard/services/leaderboard_status_service.h"
+#include "leaderboard/tutorials/leaderboard_tutorials.h"
+#include "menus/navigation/menu_state.h"
+#include "platform/tasks/waits.h"
+#include "ui/buttons/button.h"
+
+namespace tessary::leaderboard {
+namespace {
+
+constexpr auto ButtonId = "InGame/HeaderZone/LeaderboardButton";
+constexpr auto TutorialShownKey = "leaderboard_in_game_button_tutorial_shown";
+
+/// Inside a level, the button is there for a player who has scored in the running period.
+class InGameLeaderboardButtonController final : public AbstractController,
+                                                public IInGameLeaderboardButtonTutorialController,
+                                                public gameplay_model::IActivityAccessorProvider,
+                                                public Emits<WantToDisplayLeaderboardMenuFromInGameButton> {
+public:
+    bool IsDisplayingTutorial() const override { return tutorial.IsShowingTutorial(); }
+    void SetInGameHeaderLeaderboardButtonShown(bool value) override {
+        PrefsHelper::SetAndSaveBool(TutorialShownKey, value);
+    }
+
+    gameplay_model::ActivityAccessor Create() const override {
+        return {.Idle = !IsDisplayingTutorial(), .Interactable = !IsDisplayingTutorial()};
+    }
+
+private:
+    void InitializeController() override {
+        menuStates
+            ->Subscribe([this](const menus::MenuState& state) {
+                if (state.IsClosing(menus::MenuType::InGameMenu)) {
+                    level.Cancel();
+                    tutorial.Reset();
+                }
+                if (state.IsOpening(menus::MenuType::InGameMenu)) EnterLevel(level.Renew(Token())).Forget();
+            })
+            .AddTo(Disposable);
+        button->OnClickAsObservable()
+            .Where([this] { return actions->IsActionAllowed(); })
+            .Subscribe([this] { Emit(WantToDisplayLeaderboardMenuFromInGameButton{}); })
+            .AddTo(Disposable);
+    }
+
+    Task<> EnterLevel(CancellationToken token) {
+        root->SetActive(false);
+        if (!eligibility->IsEligibleToAccessLeaderboard()) co_return;
+
+        // Once the header has settled, a late answer would only startle the player.
+        CancellationTokenSource check(token);
+        ShowIfPlayerHasScored(check.Token()).Forget();
+        co_await cues->On(ingame::InGameSignal::ScoreDisplayedSignal).FirstAsync(token);
+        check.Cancel();
+
+        if (!root->IsActive() || TutorialHasBeenShown()) co_return;
+        co_await WaitUntil([this] { return actions->IsActionAllowed(); }, token);
+        tutorial.ShowTutorialWithHighlight({*root}, true);
+    }
+
+    Task<> ShowIfPlayerHasScored(CancellationToken token) {
+        if ((co_await seasons->SafeGetCurrentPeriodRemainingTimeAsync(Individual, token)).IsErr()) co_return;
+        const auto standing = co_await status->SafeGetCachedUserStatus(std::nullopt, false, token);
+        root->SetActive(standing.IsOk() &&
+                        HasFlags(standing.UnsafeUnwrap().UserStatus, backend::UserStatus::AlreadyInGroupThisPeriod));
+    }
+
+    static bool TutorialHasBeenShown() { return PreferenceStore::GetBool(TutorialShownKey); }
+
+    CancellationTokenSource level;
+    ingame::BasicTutorial tutorial{"Leaderboard_In_Game_Button_Tutorial", TutorialShownKey};
+
+    Inject<Node> root{ButtonId};
+    Inject<ui::IButton> button{ButtonId};
+    Inject<TessaryLeaderboardStatusService> status;
+    Inject<TessaryLeaderboardBundleConfiguration> seasons;
+    Inject<ILeaderboardEligibilityService> eligibility;
+    Inject<menus::ICurrentMenuStateStream> menuStates;
+    Inject<ingame::InGameSignalsExposer> cues;
+    Inject<ingame::IInGameAsyncActionAllowedService> actions;
+};
+
+}  // namespace
+
+void InstallInGameButton(Container& container) {
+    BindController<InGameLeaderboardButtonController, IInGameLeaderboardButtonTutorialController,
+                   gameplay_model::IActivityAccessorProvider>(container);
+}
+
+}  // namespace tessary::leaderboard

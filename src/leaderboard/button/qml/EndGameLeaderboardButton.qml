@@ -1,0 +1,54 @@
+import QtQuick
+import Letterfield
+
+// At the end of a level: the player's rank and the time left, or a result that waits.
+Item {
+    id: root
+
+    property bool showsResult: false
+    property alias timerText: timerText
+    property alias rankText: rank.label
+    property alias displayIcon: displayIcon
+    property alias displayRank: displayRank
+    property alias displayResult: displayResult
+
+    objectName: "EndGameMenu/Leaderboard/Root"
+    anchors.fill: parent
+    anchors.topMargin: -14
+    visible: false
+
+    ThickButton {
+        id: button
+
+        objectName: "EndGameMenu/Leaderboard/Button"
+        y: 18
+        width: parent.width
+        height: parent.height - y - 4
+        radius: 26
+
+        Icon { id: cup; anchors.horizontalCenter: parent.horizontalCenter; y: 18; name: "trophy"; size: 64 }
+        Label { id: timerText; x: 6; y: 82; width: parent.width - 2 * x; height: 26; size: 18; visible: !root.showsResult }
+        Label { anchors.fill: timerText; size: 18; key: "EndGame_Leaderboard_Result"; visible: root.showsResult }
+        Badge { id: rank; anchors.horizontalCenter: parent.horizontalCenter; y: -16; color: Style.video; label.size: Style.textBody; scale: 0; visible: scale > 0 }
+        Badge { x: parent.width - 20; y: -6; pulsing: true; visible: root.showsResult }
+    }
+
+    Timeline {
+        id: displayIcon
+
+        Track { target: button; property: "scale"; keys: [[0.6, 0], [1, 1, "OutBack"]] }
+    }
+    Timeline {
+        id: displayRank
+
+        Cue { at: 0.02; sound: "unlock" }
+        Track { target: rank; property: "scale"; keys: [[0, 0], [0.35, 1, "OutBack"]] }
+        Track { target: cup; property: "scale"; keys: [[0, 1], [0.12, 1.25, "OutQuad"], [0.5, 1, "OutBounce"]] }
+    }
+    Timeline {
+        id: displayResult
+
+        Nested { timeline: displayIcon }
+        Track { target: cup; property: "rotation"; keys: [[1, 0], [1.1, 14], [1.8, 0, "OutElastic"]] }
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/core/controller.h"
+#include "leaderboard/menu/internal/leaderboard_menu_waits.h"
+#include "leaderboard/profile/profile.h"
+#include "leaderboard/result/internal/period_settlement.h"
+#include "leaderboard/tutorials/leaderboard_tutorials.h"
+#include "levels/catalogue/game_configuration.h"
+#include "levels/user/user_save_data.h"
+#include "menus/navigation/level_navigation.h"
+#include "menus/navigation/menu_requests.h"
+
+namespace tessary::leaderboard {
+
+/// The life of the leaderboard menu. Whatever fails in it ends in a popup, and then the menu is left.
+class LeaderboardMenuController final : public AbstractController,
+                                        public Emits<menus::WantToDisplayMenu, menus::WantToPlayLevel,
+                                                     menus::WantToShowPopup, WantToGoToProfileFromLeaderboardMenu> {
+    void InitializeController() override;
+    void ResetVisualState();
+
+    Task<> Live(menus::MenuType destination, CancellationToken token);
+    Task<> MenuLifeHandler(CancellationToken token);
+    Task<> ShowPopup(menus::PopupType kind, CancellationToken token);
+    void PlayNextLevel();
+
+    Task<> OpenMenu(CancellationToken token);
+    // Each prepares the screen for the state that it answers.
+    Task<LeaderboardMenuState> PrepareState(std::string userId, CancellationToken token);
+    Task<LeaderboardMenuState> PrepareActiveSeason(leaderboard_bundle::SeasonInfo season, CancellationToken token);
+    Task<LeaderboardMenuState> PrepareNextSeason(CancellationToken token);
+
+    CancellationTokenSource life;
+    Optional<levels::LevelPtr> lastCompletedLevel;
+    LeaderboardMenuWaits waits;
+
+    Inject<LeaderboardMenuExposer> view{LeaderboardMenuExposer::Id};
+    Inject<PeriodSettlement> settlement;
+    Inject<SeasonPrestige> prestige;
+    Inject<LeaderboardTutorialService> tutorial;
+    Inject<IProfileSetNameThenWelcomePackTutorialService> nameTutorial;
+    Inject<TessaryLeaderboardBundleConfiguration> seasons;
+    Inject<leaderboard_bundle::IClientBundleUserService> user;
+    Inject<leaderboard_bundle::IClientBundleIndividualLeaderboardUiService> list;
+    Inject<menus::ICurrentMenuStateStream> menuStates;
+    Inject<menus::IPopupController> popups;
+    Inject<ui::ForegroundBusyController> busy;
+    Inject<levels::IUserLastCompletedLevelStream> completedLevels;
+    Inject<levels::IGameConfigurationReactiveProperty> catalogue;
+    Inject<IClock> clock;
+};
+
+}  // namespace tessary::leaderboard

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/localization/localization_manager.h"
+#include "leaderboard/prestige/season_rewards.h"
+#include "platform/engine/handles.h"
+#include "platform/engine/scene_component.h"
+
+namespace tessary::leaderboard {
+
+/// The QML `PrestigeBar`: the season's prestige points, with a mark at each step.
+class LeaderboardSeasonPrestigePointsProgressExposer : public SceneComponent {
+public:
+    void InitProgress(DateTime month, const LeaderboardSingleSeasonRewardsConfiguration& configuration,
+                      int targetPrestigePoint);
+    bool AlreadyInit() const { return !marks.empty(); }
+    void Reset();
+
+    /// From the last step on, the bar is full.
+    void SetProgress(int prestigePoints);
+    int CurrentPrestigePoints() const { return currentPrestigePoints; }
+    void SetGiftRewarded(int giftIndex, bool rewarded) const { marks.at(giftIndex).Set("rewarded", rewarded); }
+
+    Task<> UpdateProgressAnimation(int targetProgress, double duration, CancellationToken token);
+    /// Empties the bar.
+    Task<> ResetProgressAnimation(CancellationToken token);
+
+private:
+    void Show(int prestigePoints) const;
+    double FractionOf(int prestigePoints) const;
+
+    std::vector<Node> marks;
+    int maxStepsGoal = 0;
+    int maxGoalValue = 0;
+    int currentPrestigePoints = 0;
+
+    Template mark = Find("mark");
+    Node rewardsContainer = Find("rewardsContainer");
+    Inject<framework::ILocalizationManager> localization;
+};
+
+}  // namespace tessary::leaderboard

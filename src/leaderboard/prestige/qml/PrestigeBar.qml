@@ -1,0 +1,93 @@
+import QtQuick
+import Letterfield
+
+// The season's prestige steps (LeaderboardSeasonPrestigePointsProgressExposer). The bar is longer than its card, and
+// scrolls to keep its tip in view.
+Card {
+    id: root
+
+    property string seasonName
+    property string valueText
+    property int maxGoalValue
+    property real progress
+    // The length of one prestige point.
+    readonly property real homothesieFactor: 1.4
+    property alias rewardsContainer: marks
+    property Component mark: Item {
+        id: mark
+
+        property int goal
+        property alias text: caption.text
+        property bool last
+        property bool rewarded
+
+        x: goal * root.homothesieFactor
+        onRewardedChanged: if (rewarded && visible) pop.restart()
+
+        Rectangle { x: -1.5; y: bar.y; width: 3; height: bar.height; color: Style.fade(Style.ink, 0.2) }
+        Icon {
+            id: gift
+
+            x: -size / 2
+            y: 2
+            size: 56
+            name: mark.rewarded ? "gift-open" : mark.last ? "gift-gold" : "gift-purple"
+
+            Icon { x: 32; y: 30; name: "check"; size: 28; visible: mark.rewarded }
+            NumberAnimation on scale { id: pop; running: false; from: 1.5; to: 1; duration: 450; easing.type: Easing.OutBack }
+        }
+        Label { id: caption; x: -width / 2; y: bar.y + bar.height + 6; size: 18; color: mark.rewarded ? Style.go : Style.inkSoft }
+    }
+
+    function followTip() {
+        window.contentX = Math.max(0, Math.min(bar.width * progress - window.width / 2, bar.width - window.width))
+    }
+
+    height: 190
+    visible: false
+    onProgressChanged: followTip()
+    onVisibleChanged: followTip()
+
+    NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Style.smooth }
+
+    Icon { id: emblem; x: 18; y: 12; name: "prestige"; size: 42 }
+    Label {
+        x: emblem.x + emblem.width + 8
+        anchors.verticalCenter: emblem.verticalCenter
+        width: 190
+        key: "Leaderboard_Menu_Prestige"
+        size: Style.textLarge
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        x: parent.width - width - 24
+        anchors.verticalCenter: emblem.verticalCenter
+        width: 210
+        text: root.seasonName.charAt(0).toUpperCase() + root.seasonName.slice(1)
+        color: Style.inkSoft
+        horizontalAlignment: Text.AlignRight
+    }
+
+    Flickable {
+        id: window
+
+        x: 20
+        y: 58
+        width: parent.width - 2 * x
+        height: parent.height - y
+        contentWidth: bar.width
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ProgressBar { id: bar; y: 64; width: root.maxGoalValue * root.homothesieFactor; height: 26; value: root.progress; fillColor: Style.video }
+        Item { id: marks }
+        Badge {
+            x: Math.max(0, bar.width * root.progress - width / 2)
+            anchors.verticalCenter: bar.verticalCenter
+            color: Style.ink
+            text: root.valueText
+            visible: root.progress > 0 && root.progress < 1
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#include "leaderboard/result/internal/period_settlement.h"
+
+#include <algorithm>
+
+#include "leaderboard/internal/value_or_throw.h"
+#include "leaderboard/services/leaderboard_log.h"
+
+namespace tessary::leaderboard {
+
+using backend::GetSeasonResponse;
+
+namespace {
+
+std::string LocalizationKeyOf(int64_t periodId, const GetSeasonResponse& season) {
+    const auto period = std::ranges::find(season.Periods, periodId, &backend::Period::Id);
+    return period == season.Periods.end() ? "**Failed to get period localization key**" : period->LocalizationKey;
+}
+
+}  // namespace
+
+Task<bool> PeriodSettlement::HandleResult(std::string userId, CancellationToken token) {
+    std::vector<GetSeasonResponse> older = co_await busy->BusyWhile(GetSeasonsWithResult(token));
+    if (older.empty()) co_return false;
+    const GetSeasonResponse latest = std::move(older.back());
+    older.pop_back();
+    for (const GetSeasonResponse& season : older) co_await MarkDisplayed(season.Id, token);
+
+    const auto listed = co_await list->SafePrepareToShowLastPeriodResultRankedListAsync(latest.Id, token);
+    if (listed.IsErr())
+        throw std::runtime_error(Format("fail to consume show RankedList : {0}", listed.UnsafeGetErr()));
+    co_await HandlePendingPeriodResult(userId, latest, token);
+    co_return true;
+}
+
+Task<std::vector<GetSeasonResponse>> PeriodSettlement::GetSeasonsWithResult(CancellationToken token) {
+    const auto standing = ValueOrThrow(co_await status->SafeGetCachedUserStatus(std::nullopt, true, token));
+    std::vector<GetSeasonResponse> found;
+    for (const int id : standing.PendingResultSeasonIds)
+        found.push_back(ValueOrThrow(co_await seasons->SafeGetSeasonInfoAsync(id, token)));
+    std::ranges::stable_sort(found, {}, &GetSeasonResponse::EndDate);
+    co_return found;
+}
+
+Task<> PeriodSettlement::HandlePendingPeriodResult(std::string userId, GetSeasonResponse season,
+                                                   CancellationToken token) {
+    using enum GetLeaderboardPendingPeriodResultError;
+
+    co_await prestige->ShowSeason(season.Id, season.StartDate, season.EndDate, token);
+    const auto result = co_await periods.GetLeaderboardPendingPeriodResult(userId, season.Id, token);
+    if (result.IsOk()) {
+        const PendingPeriodRewards& rewards = result.UnsafeUnwrap();
+        co_return co_await Pay(rewards, LocalizationKeyOf(rewards.PeriodId, season), token);
+    }
+
+    const auto error = result.UnsafeGetErr();
+    if (error != ErrorNoRewardOnResult && error != ErrorWhenParsingRewards)
+        throw std::runtime_error("Fait to get period result: " + EnumName(error));
+    // Asking again would not mend the reward.
+    StaticLeaderboardLog::LogException(Format("User Result Error : {0}, Check the config ", EnumName(error)));
+    co_await MarkDisplayed(season.Id, token);
+}
+
+Task<> PeriodSettlement::Pay(PendingPeriodRewards rewards, std::string periodLocalizationKey, CancellationToken token) {
+    // Marked first, so that no failure can pay a result twice; and all is granted before anything is shown.
+    co_await MarkDisplayed(rewards.SeasonId, token);
+    const int before = prestige->Points();
+    balances->TryTransaction(economy::CurrencyType::Coins, economy::CurrencyUpdateReason::EarnFromLeaderboard,
+                             rewards.Coins);
+    std::vector<ReachedStep> steps = prestige->Earn(rewards.PrestigePoints);
+
+    paidResult = ResultPopupInfo{rewards, std::move(periodLocalizationKey), before, prestige->Points()};
+    Emit(menus::WantToShowPopup{menus::PopupType::LeaderboardResult});
+    co_await popups->WaitForAnswer(menus::PopupType::LeaderboardResult, token);
+    co_await prestige->Celebrate(std::move(steps), token);
+}
+
+Task<> PeriodSettlement::MarkDisplayed(int seasonId, CancellationToken token) {
+    const auto marked = co_await busy->BusyWhile(status->SafeSetResultDisplayedAsync(seasonId, token));
+    if (marked.IsErr())
+        throw std::runtime_error(Format("fail to consume reward {0} : {1}", seasonId, marked.UnsafeGetErr()));
+}
+
+}  // namespace tessary::leaderboard

@@ -1,0 +1,113 @@
+#include "economy/currencies/currencies.h"
+#include "framework/audio/audio_signals_exposer.h"
+#include "framework/core/controller.h"
+#include "framework/localization/localization_manager.h"
+#include "leaderboard/internal/installers.h"
+#include "leaderboard/profile/profile_picture.h"
+#include "leaderboard/profile/user_info.h"
+#include "leaderboard/result/period_result.h"
+#include "menus/popups/popup_routes.h"
+#include "platform/log.h"
+#include "ui/animation/clips.h"
+#include "ui/buttons/button.h"
+#include "ui/foreground/shop_icon.h"
+
+namespace tessary::leaderboard {
+namespace {
+
+using menus::PopupState;
+
+constexpr auto Kind = menus::PopupType::LeaderboardResult;
+constexpr auto PopupId = "LeaderboardResultPopup";
+
+/// Presents a period's result, which is paid already.
+class LeaderboardResultPopupController final : public AbstractController, public Emits<menus::WantToHidePopup> {
+    void InitializeController() override {
+        popupStates
+            ->Subscribe([this](const PopupState& state) {
+                if (state.IsOpening(Kind)) Present(showing.Renew(Token())).Forget();
+                if (state.IsClosing(Kind)) {
+                    showing.Cancel();
+                    LetCoinCounterCatchUp();
+                }
+            })
+            .AddTo(Disposable);
+        coins->OnSingleTranslateComplete().Subscribe([this] { LetCoinCounterCatchUp(); }).AddTo(Disposable);
+        trophies->OnSingleTranslateComplete()
+            .Subscribe([this] { sounds->LeaderboardResultCollectTrophiesSounds.Play(); })
+            .AddTo(Disposable);
+    }
+
+    Task<> Present(CancellationToken token) {
+        if (const auto& result = results->PaidResult()) {
+            coinsAreHeldBack = true;
+            Fill(*result);
+            ShowPicture(token).Forget();
+            opening->PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd).Forget();
+            co_await collectButton->OnClickAsync(token);
+            co_await collect->PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);
+        } else {
+            Log::Exception(
+                "[LeaderboardResultPopupController] : Opening leaderboard result popup with no pending result, "
+                "Closing it instantly");
+        }
+        // A popup that is still opening would ignore the request.
+        co_await popupStates->Where([](const PopupState& state) { return state.IsOpened(Kind); }).FirstAsync(token);
+        Emit(menus::WantToHidePopup{});
+    }
+
+    void Fill(const ResultPopupInfo& result) const {
+        const PendingPeriodRewards& reward = result.PeriodReward;
+        const std::string position =
+            localization->GetRankPosition(reward.UserRank, framework::GrammaticalGender::Feminine);
+        view->Set("week", localization->Get(result.CurrentPeriodTranslationKey, "", std::to_string(reward.PeriodId)));
+        view->Set("congratulation", localization->Get("Leaderboard_Result_Popup_Congratulation_Text_2", "", position));
+        view->Set("trophyAmount", "+" + localization->GetNumberStringFormat(reward.PrestigePoints));
+        view->Set("coinsAmount", "+" + localization->GetNumberStringFormat(reward.Coins));
+        view->Set("ranking", localization->GetNumberStringFormat(reward.UserRank));
+
+        coins->EndPoint = coinCounter->Coin;
+        prestigeCounter->SetConfig(result.StartPrestigePoint, result.EndPrestigePoint);
+        collect->EvaluateTime(0);
+        collect->Stop();
+    }
+
+    Task<> ShowPicture(CancellationToken token) {
+        picture->SetLoading();
+        const auto id = co_await profile->SafeGetUserPictureIdOrDefaultAsync(token);
+        id.IsOk() ? picture->SetImage(id.UnsafeUnwrap()) : picture->SetFallback();
+    }
+
+    /// With the first coin that lands, or when the back key closes the popup before that.
+    void LetCoinCounterCatchUp() {
+        if (std::exchange(coinsAreHeldBack, false)) coinsLanded->OnNext();
+    }
+
+    CancellationTokenSource showing;
+    bool coinsAreHeldBack = false;
+
+    Inject<Node> view{PopupId};
+    Inject<ProfilePictureContainerExposer> picture{"LeaderboardResultPopup/Picture"};
+    Inject<ui::IButton> collectButton{"LeaderboardResultPopup/CollectButton"};
+    Inject<Timeline> opening{"LeaderboardResultPopup/Opening"};
+    Inject<Timeline> collect{"LeaderboardResultPopup/Collect"};
+    Inject<ui::PopulateAndTranslateConfig> coins{"LeaderboardResultPopup/Coins"};
+    Inject<ui::PopulateAndTranslateConfig> trophies{"LeaderboardResultPopup/Trophies"};
+    Inject<ui::ElementLerpingConfig> prestigeCounter{"RewardPopup/PrestigePointValue"};
+    Inject<ui::ShopIconExposer> coinCounter{"ForegroundMenu/ShopButton"};
+    Inject<Subject<economy::IncrementSoftCurrencySignal>> coinsLanded;
+    Inject<IObservable<PopupState>> popupStates;
+    Inject<IResultPopupInfoProvider> results;
+    Inject<ProfileUserInfoService> profile;
+    Inject<framework::ILocalizationManager> localization;
+    Inject<framework::AudioSignalsExposer> sounds;
+};
+
+}  // namespace
+
+void InstallResultPopup(Container& container) {
+    menus::BindPopupLayout(container, Kind, PopupId);
+    BindController<LeaderboardResultPopupController>(container);
+}
+
+}  // namespace tessary::leaderboard

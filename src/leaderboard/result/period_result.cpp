@@ -1,0 +1,38 @@
+#include "leaderboard/result/period_result.h"
+
+#include <algorithm>
+
+namespace tessary::leaderboard {
+
+std::optional<LeaderboardPeriodRewardJson> LeaderboardPeriodRewardJson::TryParse(std::string_view text) {
+    try {
+        return DeserializeJson<LeaderboardPeriodRewardJson>(text);
+    } catch (const JsonException&) {
+        return std::nullopt;
+    }
+}
+
+auto LeaderboardPeriodService::GetLeaderboardPendingPeriodResult(std::string userId, int seasonId,
+                                                                 CancellationToken token) -> Task<Answer> {
+    using enum GetLeaderboardPendingPeriodResultError;
+
+    const auto reply = co_await status->SafeGetLastPeriodResultAsync(seasonId, token);
+    if (reply.IsErr()) co_return Answer::Err(ErrorWithSafeGetLastPeriodResult);
+    const backend::GetLastPeriodResultResponse& result = reply.UnsafeUnwrap();
+    if (result.Status == backend::PeriodResultStatus::NoResultToDisplay)
+        co_return Answer::Err(NoResultToDisplayOnSeason);
+
+    const auto own = std::ranges::find(result.Scores, userId, &backend::RankedScore::UserId);
+    if (own == result.Scores.end()) co_return Answer::Err(ErrorNoResultForUserId);
+    if (own->Reward.empty()) co_return Answer::Err(ErrorNoRewardOnResult);
+    const auto reward = LeaderboardPeriodRewardJson::TryParse(own->Reward);
+    if (!reward) co_return Answer::Err(ErrorWhenParsingRewards);
+
+    co_return Answer::Ok({.SeasonId = result.SeasonId,
+                          .PeriodId = result.PeriodId,
+                          .UserRank = own->Rank,
+                          .PrestigePoints = reward->PrestigePoints,
+                          .Coins = reward->Coins});
+}
+
+}  // namespace tessary::leaderboard
