@@ -4,16 +4,17 @@
 
 namespace tessary::analytics {
 
-std::string GetLatticeType(const levels::ILevelConfiguration& level) {
-    if (level.LevelType() == levels::LevelType::DailyPuzzle) return "daily_puzzle";
-    const levels::LevelConfigData& data = level.LevelConfigData();
-    if (!data.HiddenWordIndexes.empty()) return "mystery";
-    if (!data.RiddleWord.empty()) return "secret";
-    if (!data.GoldenWordIndexes.empty()) return "chest";
-    return "normal";
+std::string GetLatticeTypeFromLevelConfigData(const levels::ILevelConfiguration* level) {
+    if (!level) return FirebaseTagHelper::LatticeTypeNormal;
+    if (level->LevelType() == levels::LevelType::DailyPuzzle) return FirebaseTagHelper::LatticeTypeDailyPuzzle;
+    const levels::LevelConfigData& data = level->LevelConfigData();
+    if (!data.HiddenWordIndexes.empty()) return TessaryFirebaseTagHelper::LatticeTypeMystery;
+    if (!data.RiddleWord.empty()) return TessaryFirebaseTagHelper::LatticeTypeSecret;
+    if (!data.GoldenWordIndexes.empty()) return TessaryFirebaseTagHelper::LatticeTypeChest;
+    return FirebaseTagHelper::LatticeTypeNormal;
 }
 
-std::string StripLoopPostFixFromLevelId(const std::string& levelId) {
+std::string FirebaseTagHelper::StripLoopPostFixFromLevelId(const std::string& levelId) {
     constexpr std::string_view marker = "_loop_";
     const size_t start = levelId.rfind(marker);
     if (start == std::string::npos) return levelId;

@@ -1,22 +1,12 @@
 #include "analytics/attribution/attribution_ad_id.h"
-#include "analytics/client/event_logger.h"
+#include "analytics/client/internal/parameter_list_pool.h"
 #include "analytics/tags/user_properties.h"
+#include "analytics/testing/recorded_events.h"
 #include "app/pending/pending.h"
 #include "framework/startup/startup_signals.h"
 
 namespace tessary::app::pending {
 namespace {
-
-struct NoEventLogger final : analytics::IEventLogger {
-    void UserPlay(const std::string&, int, const std::string&, const std::string&, const std::string&,
-                  const std::vector<analytics::NameValue>&) override {}
-    void VirtualCurrency(const std::string&, const std::string&, int, int, bool, const std::string&, int,
-                         const std::optional<std::string>&, const std::vector<analytics::NameValue>&) override {}
-    void SoftCurrency(int, const std::string&, int, bool, const std::vector<analytics::NameValue>&) override {}
-    void CollectionUnit(const std::string&, int, const std::string&, int, const std::string&, const std::string&,
-                        const std::string&, int, int, int, bool, const std::vector<analytics::NameValue>&) override {}
-    void SetStockCoins(int) override {}
-};
 
 struct NoUserProperties final : analytics::IUserProperties {
     void SetUserProperty(const std::string&, const std::string&) override {}
@@ -33,7 +23,8 @@ struct NoAttributionId final : analytics::IAdjustAdIdController {
 void InstallAnalytics(Container& container) {
     BindStandIn<NoAttributionId, analytics::IAdjustAdIdController>(container);
     BindStandIn<NoUserProperties, analytics::IUserProperties>(container);
-    BindStandIn<NoEventLogger, analytics::IEventLogger>(container);
+    BindStandIn<analytics::ParameterListPool, analytics::IParameterListPool>(container);
+    BindStandIn<analytics::RecordedEvents, analytics::IEventLogger>(container);
     AnswerAtOnce<framework::WantToInitializeFirebaseCrashlytics, framework::FirebaseCrashlyticsInitializedInfo>(
         container);
     AnswerAtOnce<framework::WantToInitializeAdjustInfo, framework::AdjustInitializedInfo>(container);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "analytics/testing/recorded_events.h"
 #include "economy/currencies/internal/currencies_analytic_controller.h"
 #include "economy/currencies/internal/currencies_current_value_controller.h"
 #include "economy/rewards/internal/rewardables_current_value_controller.h"
@@ -135,31 +136,10 @@ TEST_F(Currencies, ThemesWonOnTheWheelAreKeptInTheirFile) {
         R"({"Theme":{"AllTheme":[{"id":4},{"id":4}]}})");
 }
 
-struct RecordedEvents final : analytics::IEventLogger {
-    using Parameters = std::vector<analytics::NameValue>;
-
-    void VirtualCurrency(const std::string& reason, const std::string& currency, int amount, int total, bool,
-                         const std::string& latticeType, int levelIndex, const std::optional<std::string>& objectId,
-                         const Parameters&) override {
-        Lines.push_back(Format("{0} {1} {2}={3} {4} {5} {6}", reason, currency, amount, total, latticeType, levelIndex,
-                               objectId.has_value()));
-    }
-    void SoftCurrency(int amount, const std::string& currency, int, bool, const Parameters&) override {
-        Lines.push_back(Format("soft {0} {1}", currency, amount));
-    }
-    void SetStockCoins(int value) override { Lines.push_back(Format("stock {0}", value)); }
-    void UserPlay(const std::string&, int, const std::string&, const std::string&, const std::string&,
-                  const Parameters&) override {}
-    void CollectionUnit(const std::string&, int, const std::string&, int, const std::string&, const std::string&,
-                        const std::string&, int, int, int, bool, const Parameters&) override {}
-
-    std::vector<std::string> Lines;
-};
-
 TEST_F(Currencies, GainsAndSpendingAreReportedWithWhereTheyHappened) {
     Launch();
     Play(1);
-    RecordedEvents events;
+    analytics::RecordedEvents events;
     Container reporting(&GetEngine().SceneContainer());
     reporting.BindInstance<analytics::IEventLogger>(events);
     reporting.BindSubject<framework::FirebaseTagInitializedInfo>();
@@ -171,9 +151,11 @@ TEST_F(Currencies, GainsAndSpendingAreReportedWithWhereTheyHappened) {
     Book(BonusShuffle, 2, EarnFromMission);
     Book(PrestigePoints, 9, EarnFromLeaderboard);
     Book(Coins, 5, DebugConsole);
-    EXPECT_THAT(events.Lines,
-                ElementsAre("BonusShuffleDiscounted Coins -70=130 normal 1 True", "stock 130",
-                            "Mission BonusShuffle 2=2 normal -1 False", "soft PrestigePoints 9", "stock 135"));
+    EXPECT_THAT(
+        events.Lines,
+        ElementsAre(testing::MatchesRegex("VirtualCurrency BonusShuffleDiscounted Coins -70 130 true normal 1 [^-].*"),
+                    "SetStockCoins 130", "VirtualCurrency Mission BonusShuffle 2 2 true normal -1 -",
+                    testing::StartsWith("SoftCurrency 9 PrestigePoints"), "SetStockCoins 135"));
     reporting.Dispose();
 }
 

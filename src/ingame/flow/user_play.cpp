@@ -22,9 +22,9 @@ public:
         const levels::ILevelConfiguration& level = currentLevel->Level();
         const std::string gameplayType =
             GameplayEnumTagHelper::ToFirebaseTagString(currentGameplay->CurrentGameplayType().Value());
-        eventLogger->UserPlay(analytics::StripLoopPostFixFromLevelId(level.Id()), level.LevelIndex(),
-                              analytics::GetLatticeType(level), EnumName(moveStatus), ToUtf8(word),
-                              {{"gameplay_type", gameplayType}});
+        eventLogger->UserPlay(analytics::FirebaseTagHelper::StripLoopPostFixFromLevelId(level.Id()), level.LevelIndex(),
+                              analytics::GetLatticeTypeFromLevelConfigData(&level), EnumName(moveStatus), ToUtf8(word),
+                              analytics::ParameterList{{"gameplay_type", gameplayType}});
     }
 
 private:

@@ -77,19 +77,19 @@ void CurrenciesAnalyticController::Report(const CurrencyUpdate& update) const {
 }
 
 void CurrenciesAnalyticController::ReportVirtualCurrency(const CurrencyUpdate& update) const {
-    std::string latticeType = "normal";
+    std::string latticeType = analytics::FirebaseTagHelper::LatticeTypeNormal;
     int levelIndex = -1;
     std::optional<std::string> objectId;
 
     const Context context = ContextOf(update.Reason);
     if (context == Context::Quiz) {
-        latticeType = "quiz";
+        latticeType = analytics::FirebaseTagHelper::LatticeTypeQuiz;
         levelIndex = currentQuiz->CurrentQuizIndex();
         objectId = quizzes->GetQuizId(levelIndex);
     } else if (level && context != Context::None) {
         objectId = level->Id();
         if (context == Context::Level) {
-            latticeType = analytics::GetLatticeType(*level);
+            latticeType = analytics::GetLatticeTypeFromLevelConfigData(level.get());
             levelIndex = level->LevelIndex();
         }
     }

@@ -131,7 +131,7 @@ private:
 
     GameplayInfo InfoOf(GameplayEnum mode) const {
         const levels::ILevelConfiguration& level = currentLevel->Level();
-        return {level.Id(), level.LevelIndex(), analytics::GetLatticeType(level),
+        return {level.Id(), level.LevelIndex(), analytics::GetLatticeTypeFromLevelConfigData(&level),
                 GameplayEnumTagHelper::ToFirebaseTagString(mode)};
     }
 
