@@ -60,9 +60,10 @@ TEST_F(OptionsTest, AnAdSilencesTheGameAndItsEndRestoresOnlyWhatIsSwitchedOn) {
 }
 
 TEST_F(OptionsTest, TheNotificationsSwitchFlipsOncePerClickWhilePermissionIsAsked) {
+    // The local services stay with the first folder, so it has to outlive both runs.
+    const TemporaryFolder folders[2];
     for (const bool initially : {false, true}) {
-        const TemporaryFolder data;
-        Options.Data = data.Path();
+        Options.Data = folders[initially].Path();
         StartAtHome();
         Preferences().DailyRewardNotificationsToggled().Set({initially});
         OpenOptions();

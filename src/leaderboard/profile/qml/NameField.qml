@@ -61,6 +61,6 @@ Rectangle {
     }
     // At rest a long name shrinks instead of scrolling.
     Label { anchors.fill: input; visible: !field.editing; text: input.text; size: Style.textLarge }
-    Label { id: placeholder; anchors.fill: input; visible: input.text === ""; size: Style.textLarge; color: Style.inkFaint }
+    Label { id: placeholder; anchors.fill: input; visible: !field.editing && input.text === ""; size: Style.textLarge; color: Style.inkFaint }
     TapArea { anchors.fill: parent; visible: !field.editing; onClicked: field.tapped() }
 }

@@ -132,7 +132,6 @@ MenuScreen {
                     anchors.centerIn: profile.iconItem
                     size: 66
                     opacity: profile.iconItem.opacity
-                    z: -1
                 }
                 Badge {
                     objectName: "SplashMenu/ProfilePicto"

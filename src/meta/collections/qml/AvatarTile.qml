@@ -49,14 +49,19 @@ FeedbackButton {
         y: 4
         width: 92
         key: (tile.owned ? "avatars/" : "grey/avatars/") + tile.avatar
-        opacity: tile.locked ? 0.4 : 1
+        opacity: tile.locked ? 0.55 : 1
     }
-    Glyph {
-        anchors.centerIn: picture
+    Rectangle {
+        x: tile.width - width
+        width: 32
+        height: width
+        radius: width / 2
         visible: tile.locked
-        name: "lock"
-        size: 34
         color: Style.inkSoft
+        border.width: 2
+        border.color: Style.white
+
+        Glyph { anchors.centerIn: parent; name: "lock"; size: 18; color: Style.white }
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -6,7 +6,7 @@
 namespace tessary {
 namespace {
 
-constexpr double EmojiShare = 0.56;
+constexpr double EmojiShare = 0.62;
 constexpr double RimShare = 0.06;
 
 void TurnGrey(QImage& image) {
