@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "app/pending/pending.h"
 #include "backend/web/web_services.h"
+#include "daily/daily_installers.h"
 #include "debug/cheats/cheat_streams.h"
 #include "economy/economy_installer.h"
 #include "endgame/endgame_installer.h"
@@ -57,6 +58,10 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<meta::CollectionInstaller>();
     container.Install<endgame::EndGameRewardInstaller>();
     container.Install<endgame::EndGameMenuInstaller>();
+    container.Install<daily::DailyPuzzleInstaller>();
+    container.Install<daily::DailyPuzzleChoiceMenuInstaller>();
+    container.Install<daily::GameDailyRewardInstaller>();
+    container.Install<daily::GamePremiumDailyRewardInstaller>();
     container.Install<endgame::TreasureChestInstaller>();
     container.Install<leaderboard::LeaderboardGameServicesInstaller>();
     container.Install<leaderboard::ProfileMenuInstaller>();

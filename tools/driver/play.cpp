@@ -58,6 +58,8 @@ void Driver::Act() {
         Tap(*prompt);
     } else if (CanTap("ProfileNamePopup/Save")) {
         Type("Robin\n");
+    } else if (CanTap("DailyReward/SpinButton")) {
+        Tap("DailyReward/SpinButton");
     } else if (!Popup().empty()) {
         if (IsOpen(Popup())) Back();
     } else if (IsOpen("InGameMenu")) {
@@ -72,6 +74,13 @@ void Driver::Act() {
             Tap(buttons.front().Name);
         } else if (CanTap(PlayButton)) {
             Tap(PlayButton);
+        }
+    } else if (IsOpen("DailyPuzzleMenu")) {
+        // The calendar ignores the back key.
+        for (const char* button : {"DailyPuzzleMenu/PlayButton", "DailyPuzzleMenu/BackButton"}) {
+            if (!CanTap(button)) continue;
+            Tap(button);
+            break;
         }
     } else if (IsOpen(Menu())) {
         Back();

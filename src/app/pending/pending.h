@@ -7,14 +7,12 @@
 namespace tessary::app::pending {
 
 void InstallAnalytics(Container& container);
-void InstallDaily(Container& container);
 void InstallEndGame(Container& container);
 void InstallLevelGallery(Container& container);
 void InstallMeta(Container& container);
 
 inline void Install(Container& container) {
     InstallAnalytics(container);
-    InstallDaily(container);
     InstallEndGame(container);
     InstallLevelGallery(container);
     InstallMeta(container);

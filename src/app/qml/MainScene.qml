@@ -17,6 +17,7 @@ Item {
     ShopMenu { }
     ThemesMenu { }
     LeaderboardMenu { }
+    DailyPuzzleMenu { }
     ProfileMenu { }
     CollectionMenu { }
     EndGameMenu { }
@@ -29,6 +30,8 @@ Item {
         LeaderboardResultPopup { }
         LeaderboardNoticePopup { objectName: "LeaderboardNoSeasonPopUp"; texts: "Leaderboard_No_Season_Popup"; icon: "mascot-thinking" }
         LeaderboardNoticePopup { objectName: "LeaderboardNewPeriodPopUp"; texts: "Leaderboard_New_Period_Popup"; icon: "trophy" }
+        DailyRewardPopup { }
+        PremiumDailyRewardPopup { }
         ProfileNamePopup { }
         PostShopPopup { }
     }

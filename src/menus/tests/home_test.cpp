@@ -1,4 +1,3 @@
-#include "daily/wheel/daily_reward.h"
 #include "debug/cheats/cheat_streams.h"
 #include "economy/currencies/currencies.h"
 #include "menus/home/splash_menu_signals.h"
@@ -8,17 +7,6 @@
 
 namespace tessary::menus {
 namespace {
-
-struct OpenWheel final : daily::IDailyRewardConfigurationController,
-                         daily::IDailyRewardStatusController,
-                         daily::IDailyRewardAvailableController {
-    const IReadOnlyReactiveProperty<daily::DailyRewardConfiguration>& Configuration() const override { return on; }
-    const IReadOnlyReactiveProperty<bool>& Available() const override { return available; }
-    bool FreeSpinAvailable() const override { return true; }
-
-    ReactiveProperty<daily::DailyRewardConfiguration> on{{.FeatureAvailable = true}};
-    ReactiveProperty<bool> available{true};
-};
 
 class HomeTest : public MenusGameTest {
 protected:
@@ -80,14 +68,8 @@ TEST_F(HomeTest, ALockedButtonNamesItsLevelAndUnlocksThere) {
 }
 
 TEST_F(HomeTest, AFirstFreeSpinIsPointedOutAndLeadsToTheWheel) {
-    StartAtHome([](Container& container) {
-        container.Unbind<daily::IDailyRewardConfigurationController>();
-        container.Unbind<daily::IDailyRewardStatusController>();
-        container.Unbind<daily::IDailyRewardAvailableController>();
-        container.Bind<OpenWheel>()
-            .As<daily::IDailyRewardConfigurationController, daily::IDailyRewardStatusController,
-                daily::IDailyRewardAvailableController>();
-    });
+    Options.Config["daily_bonus_min_level_to_show"] = "1";
+    StartAtHome();
     const auto request = Resolve<IObservable<WantToShowDailyRewardPopupFromSplashMenu>>().FirstAsync({});
     Wait(2);
     EXPECT_TRUE(Shows("FREE"));

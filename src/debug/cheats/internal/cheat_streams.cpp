@@ -1,6 +1,7 @@
 #include "debug/cheats/cheat_streams.h"
 #include "debug/cheats/automatic_play_config.h"
 
+#include "debug/cheats/wheel_cheats.h"
 #include "framework/core/controller.h"
 #include "levels/user/user_save_data.h"
 
@@ -40,6 +41,27 @@ struct DebugConsoleDailyGameSaveClearController final : IDebugConsoleDailyGameSa
     void ClearDailyGameSave() override { Emit(Unit{}); }
 };
 
+class DebugConsoleDailyRewardController final : public IDebugConsoleDailyRewardController {
+    void SetNextReward(NextDailyReward reward) override { nextReward.OnNext(reward); }
+    Observable<NextDailyReward> SetNextRewardStream() const override { return nextReward; }
+
+    Subject<NextDailyReward> nextReward;
+};
+
+class DebugConsolePremiumDailyRewardController final : public IDebugConsolePremiumDailyRewardController {
+    void SetNextReward(NextPremiumDailyReward reward) override { nextReward.OnNext(reward); }
+    void OpenPremiumDailyRewardPopup() override { open.OnNext(); }
+    void AddSpin() override { addSpin.OnNext(); }
+
+    Observable<NextPremiumDailyReward> SetNextRewardStream() const override { return nextReward; }
+    Observable<> OpenPremiumDailyRewardPopupStream() const override { return open; }
+    Observable<> AddSpinStream() const override { return addSpin; }
+
+    Subject<NextPremiumDailyReward> nextReward;
+    Subject<> open;
+    Subject<> addSpin;
+};
+
 }  // namespace
 
 void CheatStreamsInstaller::InstallBindings(Container& container) const {
@@ -49,6 +71,8 @@ void CheatStreamsInstaller::InstallBindings(Container& container) const {
     BindStream<DebugConsoleInGameCheckpointClearStream>(container);
     BindStream<DebugConsoleInGameEndCurrentGameplayStream>(container);
     BindController<DebugConsoleDailyGameSaveClearController, IDebugConsoleDailyGameSaveClearController>(container);
+    BindController<DebugConsoleDailyRewardController, IDebugConsoleDailyRewardController>(container);
+    BindController<DebugConsolePremiumDailyRewardController, IDebugConsolePremiumDailyRewardController>(container);
 }
 
 }  // namespace tessary::debug

@@ -61,6 +61,11 @@ Task<NextMenu> HomeLexicalIqButton::Open(CancellationToken token) {
     co_return std::nullopt;
 }
 
+void HomeDailyRewardButton::BeginVisit(CancellationToken token) {
+    // A free spin can fall due while the player looks at the menu.
+    spins->AvailabilityUpdate().Subscribe([this] { Refresh(); }).AddTo(token);
+}
+
 Task<NextMenu> HomeDailyRewardButton::FirstStep(CancellationToken token) {
     if (!HasFreeSpin()) co_return std::nullopt;
     if (IsTutorialDue(DailyRewardTutorialShownKey)) {

@@ -104,6 +104,7 @@ public:
 private:
     int UnlockLevel() const override { return Configuration().AvailableFromLevel; }
     bool IsUnlocked() const override { return Configuration().FeatureAvailable && status->Available().Value(); }
+    void BeginVisit(CancellationToken token) override;
     Task<NextMenu> FirstStep(CancellationToken token) override;
     Task<NextMenu> Open(CancellationToken token) override;
     void Refresh() const override;

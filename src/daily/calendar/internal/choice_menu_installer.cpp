@@ -1,0 +1,24 @@
+#include "daily/calendar/internal/choice_menu_controller.h"
+#include "daily/daily_installers.h"
+#include "menus/navigation/level_navigation.h"
+#include "menus/navigation/menu_requests.h"
+#include "menus/popups/popup_routes.h"
+
+namespace tessary::daily {
+
+void DailyPuzzleChoiceMenuInstaller::InstallBindings(Container& container) const {
+    using namespace menus;
+    BindController<DailyPuzzleChoiceMenuController>(container);
+    BindController<DailyPuzzleDayInfoProvider>(container);
+    BindController<DailyPuzzleProgressBarAndRewardService>(container);
+
+    RouteToMenu<WantToShowSplashMenuFromDailyPuzzleMenu>(container, MenuType::SplashMenu);
+    RouteToMenu<WantToShowShopMenuFromDailyPuzzleMenu>(container, MenuType::ShopMenu);
+    RouteToLevel<WantToShowInGameMenuFromDailyPuzzleMenu>(container,
+                                                          [](const WantToShowInGameMenuFromDailyPuzzleMenu& request) {
+                                                              return WantToPlayLevel{request.LevelConfiguration};
+                                                          });
+    ShowPopupOn<WantToShowDailyPuzzleErrorPopup>(container, PopupType::DailyPuzzleErrorPopup);
+}
+
+}  // namespace tessary::daily
