@@ -22,6 +22,8 @@
 #include "levels/user/user_save_data.h"
 #include "menus/menus_installer.h"
 #include "meta/collections/collection.h"
+#include "meta/iq/lexical_iq.h"
+#include "meta/quiz/quiz_flow.h"
 #include "meta/themes/themes.h"
 #include "ui/ui_installer.h"
 
@@ -81,6 +83,9 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<levels::TessaryABTestInstaller>();
     container.Install<framework::TessaryLocalizationInstaller>();
     container.Install<framework::LocalizationInstaller>();
+    container.Install<meta::QuizMenuInstaller>();
+    container.Install<meta::QuizInstaller>();
+    container.Install<meta::LexicalIQInstaller>();
 
     pending::Install(container);
 }

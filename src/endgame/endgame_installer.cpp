@@ -1,5 +1,6 @@
 #include "endgame/endgame_installer.h"
 
+#include "endgame/brainy/internal/end_game_brainy_service.h"
 #include "endgame/chest/internal/treasure_chest_tutorial_controller.h"
 #include "endgame/menu/internal/end_game_menu_controller.h"
 #include "endgame/tracks/internal/gift_track_controller.h"
@@ -22,6 +23,7 @@ void EndGameMenuInstaller::InstallBindings(Container& container) const {
     container.Bind<EndGameTimelineService>();
     container.Bind<EndGameAccelerateService>();
     container.Bind<EndGameExitService>();
+    container.Bind<EndGameBrainyService>().As<IEndGameBrainySection>();
 }
 
 void TreasureChestInstaller::InstallBindings(Container& container) const {

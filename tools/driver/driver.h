@@ -63,6 +63,8 @@ public:
     void Guess(std::string_view word);
     /// Guesses a word of the dictionary that is not the solution.
     void Miss();
+    /// Waits for a question of the quiz, and taps its right answer or a wrong one.
+    void Answer(bool right);
     /// Completes that many levels, answering whatever comes up, and ends on the end-of-level menu.
     void Play(int levels);
     /// Plays on until that item is visible.
@@ -86,6 +88,7 @@ private:
     bool IsOpen(std::string_view menuOrPopup) const;
     /// The next word of the level on screen, if it has one left.
     void MakeMove();
+    void MakeQuizMove();
     void LookAtLevel(Json& view) const;
     void LookAtBalances(Json& view) const;
     const std::string& DataPath();

@@ -104,6 +104,8 @@ Json Execute(Driver& game, const std::string& line) {
         game.Trace(rest);
     } else if (verb == "guess") {
         game.Guess(rest);
+    } else if (verb == "answer") {
+        game.Answer(rest != "wrong");
     } else if (verb == "level") {
         game.SkipToLevel(static_cast<int>(Numbers(rest, 1)[0]));
     } else if (verb == "miss") {

@@ -64,6 +64,8 @@ void Driver::Act() {
         if (IsOpen(Popup())) Back();
     } else if (IsOpen("InGameMenu")) {
         MakeMove();
+    } else if (IsOpen("QuizMenu")) {
+        MakeQuizMove();
     } else if (IsOpen("EndGameMenu")) {
         if (CanTap(NextLevelButton)) Tap(NextLevelButton);
     } else if (IsOpen("SplashMenu")) {

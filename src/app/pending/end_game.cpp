@@ -12,18 +12,10 @@ struct NoMissionSection final : endgame::IEndGameMissionSection {
     Task<bool> ShowDueTutorial(CancellationToken) override { return FromResult(false); }
 };
 
-struct NoBrainy final : endgame::IEndGameBrainySection {
-    void Reset() override {}
-    Task<> InstantiateBrainy(CancellationToken) override { return {}; }
-    Task<> HandleBrainyVisibility(bool, CancellationToken) override { return {}; }
-    Task<> HideBrainyAndDestroy(CancellationToken) override { return {}; }
-};
-
 }  // namespace
 
 void InstallEndGame(Container& container) {
     BindStandIn<NoMissionSection, endgame::IEndGameMissionSection>(container);
-    BindStandIn<NoBrainy, endgame::IEndGameBrainySection>(container);
 }
 
 }  // namespace tessary::app::pending

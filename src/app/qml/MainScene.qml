@@ -21,6 +21,7 @@ Item {
     ProfileMenu { }
     CollectionMenu { }
     EndGameMenu { }
+    QuizMenu { }
 
     PopupCanvas {
         BonusWordsPopup { }
@@ -34,6 +35,7 @@ Item {
         PremiumDailyRewardPopup { }
         ProfileNamePopup { }
         PostShopPopup { }
+        Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }
 
     RewardOverlay { }

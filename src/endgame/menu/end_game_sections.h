@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tasks/task.h"
+#include "platform/text/date_time.h"
 
 // What other features contribute to the end-of-level menu, which calls them in its own order.
 namespace tessary::endgame {
@@ -13,6 +14,8 @@ public:
     virtual Task<> UpdateLeaderboardInfo(CancellationToken token) = 0;
     /// Whether a period is running, so that stars fly to the button too.
     virtual bool LeaderboardActive() const = 0;
+    /// Of the running period, in local time.
+    virtual DateTime PeriodEndDate() const = 0;
     virtual Task<> PrepareLeaderboardButton(bool animate, CancellationToken token) = 0;
     /// Shows the player's rank at once, if there is one.
     virtual void ShowLeaderboardRank() = 0;

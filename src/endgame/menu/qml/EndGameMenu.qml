@@ -117,6 +117,7 @@ MenuScreen {
                     y: 104
                 }
             }
+            BrainyHint { x: Style.margin; y: 984 }
             Burst { id: confetti; anchors.centerIn: star; count: 48; radius: 340 }
         }
 
