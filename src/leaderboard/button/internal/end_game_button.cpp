@@ -76,7 +76,7 @@ class EndGameLeaderboardButtonService final : public endgame::IEndGameLeaderboar
 
     Task<> UpdateLeaderboardInfo(CancellationToken token) override { return state.UpdateLeaderboardInfo(token); }
     bool LeaderboardActive() const override { return Period().has_value(); }
-    DateTime PeriodEndDate() const override { return Period().value().PeriodEndDate; }
+    DateTime PeriodEndDate() const override { return Period().value().EndDate; }
 
     Task<> PrepareLeaderboardButton(bool animate, CancellationToken token) override {
         view->Set("showsResult", !Period());

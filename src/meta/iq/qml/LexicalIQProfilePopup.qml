@@ -63,7 +63,7 @@ Item {
             LexicalIQSection {
                 required property var modelData
 
-                width: parent.width
+                width: card.width - 2 * card.padding
                 section: modelData
                 revealed: root.revealed
             }

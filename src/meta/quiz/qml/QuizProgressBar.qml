@@ -48,7 +48,7 @@ Card {
                 required property int index
 
                 x: bar.width * (progress.total > 1 ? index / (progress.total - 1) : 0.5) - width / 2
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: bar.verticalCenter
                 number: index + 1
                 current: index === Math.round(progress.passed)
             }
