@@ -4,6 +4,7 @@
 #include "leaderboard/score/leaderboard_score.h"
 #include "leaderboard/services/leaderboard_services_installer.h"
 #include "leaderboard/tutorials/leaderboard_tutorials.h"
+#include "platform/settings.h"
 
 namespace tessary::leaderboard {
 namespace {
@@ -18,6 +19,10 @@ class LeaderboardDebugConsoleController final : public IDebugConsoleLeaderboardT
     Inject<IInGameLeaderboardButtonTutorialController> buttonTutorial;
 };
 
+void InstallNonProdInstallers(Container& container) {
+    container.Bind<LeaderboardDebugConsoleController>().As<IDebugConsoleLeaderboardTutorialService>();
+}
+
 }  // namespace
 
 void LeaderboardGameServicesInstaller::InstallBindings(Container& container) const {
@@ -31,10 +36,7 @@ void LeaderboardGameServicesInstaller::InstallBindings(Container& container) con
     InstallInGameButton(container);
     InstallEndGameButton(container);
     InstallNotifications(container);
-}
-
-void LeaderboardGameServicesInstaller::InstallNonProdInstallers(Container& container) {
-    container.Bind<LeaderboardDebugConsoleController>().As<IDebugConsoleLeaderboardTutorialService>();
+    if (!container.Resolve<Settings>().IsProduction) InstallNonProdInstallers(container);
 }
 
 }  // namespace tessary::leaderboard

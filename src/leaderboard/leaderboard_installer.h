@@ -9,8 +9,6 @@ namespace tessary::leaderboard {
 /// The whole leaderboard: the backend, the menu and its popups, the three buttons and the notifications.
 struct LeaderboardGameServicesInstaller {
     void InstallBindings(Container& container) const;
-    /// What the debug options need of it.
-    static void InstallNonProdInstallers(Container& container);
 };
 
 }  // namespace tessary::leaderboard

@@ -9,29 +9,29 @@ namespace {
 
 constexpr auto AssetPath = "data/rewards/LeaderboardSeasonRewardsConfig.json";
 
-struct RewardJson {
+struct LeaderboardSeasonRewardsConfigurationJson {
     economy::RewardableJson Reward;
     int Percent = 0;
 
     void Fields(JsonFields& json) { json("Reward", Reward)("Percent", Percent); }
 };
 
-struct StepJson {
+struct LeaderboardSeasonRewardsStepConfigurationJson {
     int Goal = 0;
-    std::vector<RewardJson> Rewards;
+    std::vector<LeaderboardSeasonRewardsConfigurationJson> Rewards;
 
     void Fields(JsonFields& json) { json("Goal", Goal).Required("Rewards", Rewards); }
 };
 
-struct SeasonJson {
+struct LeaderboardSingleSeasonRewardsConfigurationJson {
     int WeekCount = 0;
-    std::vector<StepJson> Steps;
+    std::vector<LeaderboardSeasonRewardsStepConfigurationJson> Steps;
 
     void Fields(JsonFields& json) { json("WeekCount", WeekCount).Required("Steps", Steps); }
 };
 
-struct ConfigurationsJson {
-    std::vector<SeasonJson> Configurations;
+struct LeaderboardSeasonRewardsConfigurationsJson {
+    std::vector<LeaderboardSingleSeasonRewardsConfigurationJson> Configurations;
 
     void Fields(JsonFields& json) { json.Required("Configurations", Configurations); }
 };
@@ -54,7 +54,7 @@ Result<LeaderboardSingleSeasonRewardsConfiguration, Exception>
 LeaderboardConfigurationsController::GetSeasonRewardsConfiguration(DateTime month) {
     if (!configurationResult) configurationResult = Attempt([this] { return LoadConfig(); });
 
-    return configurationResult->MapSafe([count = CountPeriods(month)](const Configurations& seasons) {
+    return configurationResult->MapSafe([count = CountPeriods(month)](const auto& seasons) {
         const auto found = std::ranges::find(seasons, count, &LeaderboardSingleSeasonRewardsConfiguration::WeekCount);
         if (found == seasons.end())
             throw std::runtime_error(Format("We can't find a configuration for {0} weekend.", count));
@@ -63,17 +63,17 @@ LeaderboardConfigurationsController::GetSeasonRewardsConfiguration(DateTime mont
     });
 }
 
-auto LeaderboardConfigurationsController::LoadConfig() const -> Configurations {
+auto LeaderboardConfigurationsController::LoadConfig() const -> LeaderboardSeasonRewardsConfigurations {
     const std::optional<std::string> text = assets->Read(AssetPath);
     if (!text) throw std::runtime_error(Format("{0} is missing.", AssetPath));
 
-    const auto stored = DeserializeJson<ConfigurationsJson>(*text);
-    Configurations seasons;
-    for (const SeasonJson& season : stored.Configurations) {
+    const auto stored = DeserializeJson<LeaderboardSeasonRewardsConfigurationsJson>(*text);
+    LeaderboardSeasonRewardsConfigurations seasons;
+    for (const auto& season : stored.Configurations) {
         auto& steps = seasons.emplace_back(season.WeekCount).Steps;
-        for (const StepJson& step : season.Steps) {
+        for (const auto& step : season.Steps) {
             auto& rewards = steps.emplace_back(step.Goal).Rewards;
-            for (const RewardJson& line : step.Rewards)
+            for (const auto& line : step.Rewards)
                 rewards.push_back({line.Percent, rewardablesController->GetRewardable(line.Reward)});
         }
     }

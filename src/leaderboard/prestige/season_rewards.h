@@ -35,11 +35,11 @@ public:
     Result<LeaderboardSingleSeasonRewardsConfiguration, Exception> GetSeasonRewardsConfiguration(DateTime month);
 
 private:
-    using Configurations = std::vector<LeaderboardSingleSeasonRewardsConfiguration>;
+    using LeaderboardSeasonRewardsConfigurations = std::vector<LeaderboardSingleSeasonRewardsConfiguration>;
 
-    Configurations LoadConfig() const;
+    LeaderboardSeasonRewardsConfigurations LoadConfig() const;
 
-    std::optional<Result<Configurations, Exception>> configurationResult;
+    std::optional<Result<LeaderboardSeasonRewardsConfigurations, Exception>> configurationResult;
     Inject<IAssets> assets;
     Inject<economy::IRewardablesController> rewardablesController;
 };

@@ -12,11 +12,11 @@ std::optional<LeaderboardPeriodRewardJson> LeaderboardPeriodRewardJson::TryParse
     }
 }
 
-auto LeaderboardPeriodService::GetLeaderboardPendingPeriodResult(std::string userId, int seasonId,
+auto LeaderboardPeriodService::GetLeaderboardPendingPeriodResult(std::string userId, backend::GetSeasonResponse seasonInfo,
                                                                  CancellationToken token) -> Task<Answer> {
     using enum GetLeaderboardPendingPeriodResultError;
 
-    const auto reply = co_await status->SafeGetLastPeriodResultAsync(seasonId, token);
+    const auto reply = co_await status->SafeGetLastPeriodResultAsync(seasonInfo.Id, token);
     if (reply.IsErr()) co_return Answer::Err(ErrorWithSafeGetLastPeriodResult);
     const backend::GetLastPeriodResultResponse& result = reply.UnsafeUnwrap();
     if (result.Status == backend::PeriodResultStatus::NoResultToDisplay)
@@ -30,9 +30,9 @@ auto LeaderboardPeriodService::GetLeaderboardPendingPeriodResult(std::string use
 
     co_return Answer::Ok({.SeasonId = result.SeasonId,
                           .PeriodId = result.PeriodId,
-                          .UserRank = own->Rank,
-                          .PrestigePoints = reward->PrestigePoints,
-                          .Coins = reward->Coins});
+                          .SeasonLocalizationInfo = seasonInfo.LocalizationKey, .SeasonStartDate = seasonInfo.StartDate, .UserRank = own->Rank,
+                          .PrestigePoints = reward->Reward1Amount,
+                          .Coins = reward->Reward2Amount});
 }
 
 }  // namespace tessary::leaderboard

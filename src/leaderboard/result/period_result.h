@@ -9,10 +9,10 @@ namespace tessary::leaderboard {
 
 /// What a rank pays, as the backend words it: {"r1a":100,"r2a":200}.
 struct LeaderboardPeriodRewardJson {
-    int PrestigePoints = 0;
-    int Coins = 0;
+    int Reward1Amount = 0;  ///< Prestige points.
+    int Reward2Amount = 0;  ///< Coins.
 
-    void Fields(JsonFields& json) { json("r1a", PrestigePoints)("r2a", Coins); }
+    void Fields(JsonFields& json) { json("r1a", Reward1Amount)("r2a", Reward2Amount); }
     static std::optional<LeaderboardPeriodRewardJson> TryParse(std::string_view text);
 };
 
@@ -20,6 +20,8 @@ struct LeaderboardPeriodRewardJson {
 struct PendingPeriodRewards {
     int SeasonId = 0;
     int64_t PeriodId = 0;
+    std::string SeasonLocalizationInfo;
+    DateTime SeasonStartDate;
     /// The backend's, which tied players share.
     int UserRank = 0;
     int PrestigePoints = 0;
@@ -38,7 +40,7 @@ class LeaderboardPeriodService {
 public:
     using Answer = Result<PendingPeriodRewards, GetLeaderboardPendingPeriodResultError>;
 
-    Task<Answer> GetLeaderboardPendingPeriodResult(std::string userId, int seasonId, CancellationToken token);
+    Task<Answer> GetLeaderboardPendingPeriodResult(std::string userId, backend::GetSeasonResponse seasonInfo, CancellationToken token);
 
 private:
     Inject<TessaryLeaderboardStatusService> status;

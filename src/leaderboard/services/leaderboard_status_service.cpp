@@ -9,7 +9,7 @@ using backend::GetUserStatusResponse;
 
 namespace {
 
-constexpr TimeSpan StatusLifetime = TimeSpan::FromSeconds(30);
+constexpr int UserPendingResultAvailableTimeSeconds = 30;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ auto TessaryLeaderboardStatusService::SafeGetCachedUserStatus(std::optional<int>
     const auto held = isUpdatingCache.Hold();
     const auto status = co_await bundle->SafeGetUserStatusAsync(seasonId, token);
     if (status.IsOk()) {
-        cachedUntil = clock->Now() + StatusLifetime;
+        userPendingResultAvailableTime = clock->Now().AddSeconds(UserPendingResultAvailableTimeSeconds);
         response = status.UnsafeUnwrap();
     }
     co_return status;

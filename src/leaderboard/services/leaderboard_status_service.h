@@ -15,7 +15,7 @@ public:
 
     Task<Answer<backend::GetUserStatusResponse>> SafeGetCachedUserStatus(std::optional<int> seasonId, bool forceUpdate,
                                                                          CancellationToken token);
-    void InvalidateCache() { cachedUntil = DateTime::MinValue(); }
+    void InvalidateCache() { userPendingResultAvailableTime = DateTime::MinValue(); }
 
     Task<Answer<backend::AddScoreResponse>> SafeIncreaseScoreAsync(double scoreIncreaseAmount,
                                                                    CancellationToken token) override;
@@ -30,10 +30,10 @@ public:
     SafeGetCurrentGroupUserInfoAsync(CancellationToken token) override;
 
 private:
-    bool ShouldUpdateCache(bool forceUpdate) const { return forceUpdate || clock->Now() >= cachedUntil; }
+    bool ShouldUpdateCache(bool forceUpdate) const { return forceUpdate || clock->Now() >= userPendingResultAvailableTime; }
 
     backend::GetUserStatusResponse response;
-    DateTime cachedUntil;
+    DateTime userPendingResultAvailableTime;
     backend::BusyFlag isUpdatingCache;
 
     Inject<leaderboard_bundle::IClientBundleIndividualLeaderboardService> bundle;

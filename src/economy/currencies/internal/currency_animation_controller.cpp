@@ -13,7 +13,7 @@ void CurrencyAnimationController::InitializeController() {
     updates->Where([](const CurrencyUpdate& update) { return update.Type == CurrencyType::Coins; })
         .Subscribe([this](const CurrencyUpdate& update) { OnCoinsChanged(update); })
         .AddTo(Disposable);
-    coinsLanded->Subscribe([this] { OnCoinsLanded(); }).AddTo(Disposable);
+    Merge(coinsLanded->AsUnit(), MergeAll(resultCoinsLanded).AsUnit()).Subscribe([this] { OnCoinsLanded(); }).AddTo(Disposable);
 }
 
 void CurrencyAnimationController::OnCoinsChanged(const CurrencyUpdate& update) {

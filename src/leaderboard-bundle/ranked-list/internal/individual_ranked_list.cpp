@@ -12,11 +12,11 @@ using ResultError = PrepareToShowLastPeriodResultRankedListError;
 using GroupOutcome = BundleOutcome<GroupError>;
 using ResultOutcome = BundleOutcome<ResultError>;
 
-/// Turns the backend's rankings into rows. A status is an error result; whatever else goes wrong is thrown.
+/// Turns the backend's rankings into rows. It changes the list only on success, and throws nothing.
 class IndividualLeaderboardRankedListController {
 public:
-    Task<GroupOutcome> ShowCurrentGroup(int seasonId, std::optional<int> rewardConfigurationId,
-                                        CancellationToken token) {
+    Task<GroupOutcome> SafePrepareToShowCurrentGroupRankedList(int seasonId, std::optional<int> rewardConfigurationId,
+                                        CancellationToken token) try {
         const std::string gameId = authenticationService->GetGameId();
         auto rewards = co_await GetRewardTableAsync(leaderboardService.Get(), gameId, rewardConfigurationId, token);
         const auto group = co_await leaderboardService->GetCurrentGroupAsync(gameId, seasonId, token);
@@ -31,9 +31,11 @@ public:
         }
         co_await Show(std::move(users), token);
         co_return GroupOutcome::Ok();
-    }
+    } catch (...) {
+ co_return FailureFromCaught<GroupOutcome>();
+}
 
-    Task<ResultOutcome> ShowLastPeriodResult(int seasonId, CancellationToken token) {
+    Task<ResultOutcome> SafePrepareToShowLastPeriodResultRankedList(int seasonId, CancellationToken token) try {
         using Status = backend::PeriodResultStatus;
         const auto result =
             co_await leaderboardService->GetLastPeriodResultAsync(authenticationService->GetGameId(), seasonId, token);
@@ -46,7 +48,9 @@ public:
             Append(users, entry.UserId, entry.Score).Reward = entry.Reward;
         co_await Show(std::move(users), token);
         co_return ResultOutcome::Ok();
-    }
+    } catch (...) {
+ co_return FailureFromCaught<ResultOutcome>();
+}
 
 private:
     static RankedUser& Append(std::vector<RankedUser>& users, const std::string& userId, double score) {
@@ -84,7 +88,7 @@ class ClientBundleIndividualLeaderboardUiService final : public IClientBundleInd
             }
             const GetCurrentSeasonInfoResult& info = current.UnsafeUnwrap();
             if (!info.CurrentPeriod) co_return Failure<GroupOutcome>(GroupError::NoActivePeriod);
-            co_return co_await controller.ShowCurrentGroup(info.Season.Id, info.CurrentPeriod->RewardId, token);
+            co_return co_await controller.SafePrepareToShowCurrentGroupRankedList(info.Season.Id, info.CurrentPeriod->RewardId, token);
         } catch (...) {
             co_return FailureFromCaught<GroupOutcome>();
         }
@@ -94,7 +98,7 @@ class ClientBundleIndividualLeaderboardUiService final : public IClientBundleInd
                                                                          CancellationToken token) override {
         try {
             if (!co_await (*isEligible)(token)) co_return Failure<ResultOutcome>(ResultError::UserNotEligible);
-            co_return co_await controller.ShowLastPeriodResult(seasonId, token);
+            co_return co_await controller.SafePrepareToShowLastPeriodResultRankedList(seasonId, token);
         } catch (...) {
             co_return FailureFromCaught<ResultOutcome>();
         }

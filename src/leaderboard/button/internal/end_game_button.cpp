@@ -28,15 +28,8 @@ class EndGameLeaderboardTutorialService {
 public:
     /// True when the player answered by pressing the button.
     Task<bool> ShowDueTutorial(const EndGameLeaderboardInfo& info, CancellationToken token) {
-        if (info.Period && info.Period->Id != PreferenceStore::GetLong(LastPeriodKey, None)) {
-            Remember(info.Period->Id, None);
-            return ShowTutorial("EndGame_New_Leaderboard", token);
-        }
-        const auto season = info.LatestPendingResultSeasonId;
-        if (season && *season != PreferenceStore::GetLong(LastResultKey, None)) {
-            Remember(None, *season);
-            return ShowTutorial("EndGame_LeaderboardResult_Tutorial", token);
-        }
+        if (ShouldShowNewPeriodTutorial(info)) return ShowNewLeaderboardTutorial(info.Period->Id, token);
+        if (ShouldShowNewResultTutorial(info)) return ShowNewResultTutorial(*info.LatestPendingResultSeasonId, token);
         return FromResult(false);
     }
 
@@ -44,6 +37,27 @@ private:
     static constexpr auto LastPeriodKey = "endGameLeaderboardLastPeriodShown";
     static constexpr auto LastResultKey = "endGameLeaderboardLastResultShown";
     static constexpr int64_t None = -1;
+
+    static int64_t LastPeriodDisplayed() { return PreferenceStore::GetLong(LastPeriodKey, None); }
+    static int64_t LastResultDisplayed() { return PreferenceStore::GetLong(LastResultKey, None); }
+
+    static bool ShouldShowNewPeriodTutorial(const EndGameLeaderboardInfo& info) {
+        return info.Period && info.Period->Id != LastPeriodDisplayed();
+    }
+
+    static bool ShouldShowNewResultTutorial(const EndGameLeaderboardInfo& info) {
+        return info.LatestPendingResultSeasonId && info.LatestPendingResultSeasonId != LastResultDisplayed();
+    }
+
+    Task<bool> ShowNewLeaderboardTutorial(int64_t periodId, CancellationToken token) {
+        Remember(periodId, None);
+        return ShowTutorial("EndGame_New_Leaderboard", token);
+    }
+
+    Task<bool> ShowNewResultTutorial(int seasonId, CancellationToken token) {
+        Remember(None, seasonId);
+        return ShowTutorial("EndGame_LeaderboardResult_Tutorial", token);
+    }
 
     static void Remember(int64_t periodId, int64_t resultSeasonId) {
         PreferenceStore::SetLong(LastPeriodKey, periodId);
@@ -81,11 +95,11 @@ class EndGameLeaderboardButtonService final : public endgame::IEndGameLeaderboar
     Task<> PrepareLeaderboardButton(bool animate, CancellationToken token) override {
         view->Set("showsResult", !Period());
         if (Period() && Period()->Id > 0) {
-            countdown.Start(view->TimerText, Period()->EndDate);
-            return Run(view->DisplayLeaderboardIconTimeline, animate, token);
+            countdown.Start(view->TimerText, Period()->PeriodEndDate);
+            return ManageLeaderboardTimeline(view->DisplayLeaderboardIconTimeline, animate, token);
         }
         if (state.Info().LatestPendingResultSeasonId)
-            return Run(view->DisplayLeaderboardResultTimeline, animate, token);
+            return ManageLeaderboardTimeline(view->DisplayLeaderboardResultTimeline, animate, token);
         return {};
     }
 
@@ -103,11 +117,13 @@ class EndGameLeaderboardButtonService final : public endgame::IEndGameLeaderboar
 
     Task<> ShowRank(bool animate, CancellationToken token) {
         if (!Period() || Period()->Rank <= 0) return {};
-        view->RankText.SetText("#" + localization->GetNumberStringFormat(Period()->Rank));
-        return Run(view->DisplayLeaderboardRankTimeline, animate, token);
+        SetLeaderboardRank(Period()->Rank);
+        return ManageLeaderboardTimeline(view->DisplayLeaderboardRankTimeline, animate, token);
     }
 
-    Task<> Run(const Timeline& timeline, bool animate, CancellationToken token) {
+    void SetLeaderboardRank(int rank) const { view->RankText.SetText("#" + localization->GetNumberStringFormat(rank)); }
+
+    Task<> ManageLeaderboardTimeline(const Timeline& timeline, bool animate, CancellationToken token) {
         view->SetActive(true);
         if (animate) return timeline.PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);
         timeline.Stop();

@@ -12,7 +12,7 @@ struct EndGameLeaderboardInfo {
     struct RunningPeriod {
         int64_t Id = 0;
         /// Local time.
-        DateTime EndDate;
+        DateTime PeriodEndDate;
         int Rank = 0;
     };
 

@@ -23,7 +23,7 @@ constexpr auto ButtonId = "SplashMenu/LeaderboardImage";
 constexpr auto BadgeId = "SplashMenu/RankingsPicto";
 
 /// The key's name is historical: it holds the end of the period in which the tutorial was shown.
-constexpr StoredTime TutorialShownUntil{"Leaderboard_Result_Tutorial_Last_Season_ID"};
+constexpr StoredTime LastDateTime{"Leaderboard_Result_Tutorial_Last_Season_ID"};
 
 Task<bool> HasPendingResult(TessaryLeaderboardStatusService* status, CancellationToken token) {
     const auto standing = co_await status->SafeGetCachedUserStatus(std::nullopt, false, token);
@@ -34,7 +34,7 @@ Task<bool> HasPendingResult(TessaryLeaderboardStatusService* status, Cancellatio
 /// Leads the player to a result that waits, at most once in a period.
 class SplashMenuLeaderboardResultTutorialService final : public menus::IHomeFeature {
 public:
-    bool TutorialShown() const { return clock->UtcNow() < TutorialShownUntil.Get(); }
+    bool TutorialShown() const { return clock->UtcNow() < LastDateTime.Get(); }
 
 private:
     void BeginVisit(CancellationToken token) override { UpdateTutorialStatus(token).Forget(); }
@@ -53,7 +53,7 @@ private:
         const auto current = co_await seasons->SafeGetCurrentSeasonInfoAsync(Individual, token);
         token.ThrowIfCancellationRequested();
         if (current.IsErr()) co_return std::nullopt;
-        TutorialShownUntil.Set(EndOfPeriod(current.UnsafeUnwrap()));
+        LastDateTime.Set(EndOfPeriod(current.UnsafeUnwrap()));
 
         const auto pressed = [this](CancellationToken wait) { return button->OnClickAsync(wait); };
         co_await tutorials->ShowTutorial(localization->Get("SplashMenu_LeaderboardResult_Tutorial"),
@@ -84,11 +84,13 @@ class SplashMenuLeaderboardButtonService final : public menus::IHomeFeature {
     void BeginVisit(CancellationToken token) override { Refresh(token).Forget(); }
 
     Task<> Refresh(CancellationToken token) {
-        HideCountdown();
+        SetRemainingTimer(std::nullopt);
         badge->SetActive(false);
-        if (!eligibility->IsEligibleToAccessLeaderboard()) co_return;
+        if (eligibility->IsEligibleToAccessLeaderboard()) co_await HandleIconAsync(token);
+    }
 
-        co_await UpdateBadge(token);
+    Task<> HandleIconAsync(CancellationToken token) {
+        co_await UpdateIconsAsync(token);
         if (!backend::InternetReachableHelper::IsInternetConnected(*device)) co_return view->Set("online", false);
 
         for (;;) {
@@ -102,8 +104,7 @@ class SplashMenuLeaderboardButtonService final : public menus::IHomeFeature {
     Task<std::optional<GetCurrentSeasonInfoResult>> GetSeason(CancellationToken token) {
         const auto current = co_await seasons->SafeGetCurrentSeasonInfoAsync(Individual, token);
         token.ThrowIfCancellationRequested();
-        if (current.IsErr() &&
-            current.UnsafeGetErr().Error != leaderboard_bundle::GetCurrentSeasonInfoError::NoActiveSeason) {
+        if (current.IsErr() && !IsNoActiveSeason(current)) {
             StaticLeaderboardLog::LogException(current.UnsafeGetErr().ToString());
             co_return std::nullopt;
         }
@@ -112,20 +113,19 @@ class SplashMenuLeaderboardButtonService final : public menus::IHomeFeature {
     }
 
     Task<> CountDown(TimeSpan remaining, CancellationToken token) {
-        co_await UpdateBadge(token);
-        countdown.Start(*timerText, clock->Now() + remaining);
-        timerRoot->SetActive(true);
+        co_await UpdateIconsAsync(token);
+        SetRemainingTimer(clock->Now() + remaining);
         co_await Delay(remaining.TotalSeconds(), token);
-        HideCountdown();
-        co_await UpdateBadge(token);
+        SetRemainingTimer(std::nullopt);
+        co_await UpdateIconsAsync(token);
     }
 
-    void HideCountdown() {
-        countdown.Stop();
-        timerRoot->SetActive(false);
+    void SetRemainingTimer(std::optional<DateTime> end) {
+        end ? countdown.Start(*timerText, *end) : countdown.Stop();
+        timerRoot->SetActive(end.has_value());
     }
 
-    Task<> UpdateBadge(CancellationToken token) {
+    Task<> UpdateIconsAsync(CancellationToken token) {
         const bool isPending = co_await HasPendingResult(status.Get(), token);
         badge->SetActive(isPending && resultTutorial->TutorialShown());
     }

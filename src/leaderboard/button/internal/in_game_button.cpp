@@ -17,7 +17,7 @@ namespace tessary::leaderboard {
 namespace {
 
 constexpr auto ButtonId = "InGame/HeaderZone/LeaderboardButton";
-constexpr auto TutorialShownKey = "leaderboard_in_game_button_tutorial_shown";
+constexpr auto InGameLeaderboardButtonTutorialKey = "leaderboard_in_game_button_tutorial_shown";
 
 /// Inside a level, the button is there for a player who has scored in the running period.
 class InGameLeaderboardButtonController final : public AbstractController,
@@ -27,7 +27,7 @@ class InGameLeaderboardButtonController final : public AbstractController,
 public:
     bool IsDisplayingTutorial() const override { return tutorial.IsShowingTutorial(); }
     void SetInGameHeaderLeaderboardButtonShown(bool value) override {
-        PrefsHelper::SetAndSaveBool(TutorialShownKey, value);
+        PrefsHelper::SetAndSaveBool(InGameLeaderboardButtonTutorialKey, value);
     }
 
     gameplay_model::ActivityAccessor Create() const override {
@@ -57,26 +57,32 @@ private:
 
         // Once the header has settled, a late answer would only startle the player.
         CancellationTokenSource check(token);
-        ShowIfPlayerHasScored(check.Token()).Forget();
+        CheckLeaderboard(check.Token()).Forget();
         co_await cues->On(ingame::InGameSignal::ScoreDisplayedSignal).FirstAsync(token);
         check.Cancel();
 
-        if (!root->IsActive() || TutorialHasBeenShown()) co_return;
+        if (root->IsActive() && !TutorialHasBeenShown()) co_await DisplayTutorialWhenNotBusy(token);
+    }
+
+    Task<> DisplayTutorialWhenNotBusy(CancellationToken token) {
         co_await WaitUntil([this] { return actions->IsActionAllowed(); }, token);
         tutorial.ShowTutorialWithHighlight({*root}, true);
     }
 
-    Task<> ShowIfPlayerHasScored(CancellationToken token) {
-        if ((co_await seasons->SafeGetCurrentPeriodRemainingTimeAsync(Individual, token)).IsErr()) co_return;
-        const auto standing = co_await status->SafeGetCachedUserStatus(std::nullopt, false, token);
-        root->SetActive(standing.IsOk() &&
-                        HasFlags(standing.UnsafeUnwrap().UserStatus, backend::UserStatus::AlreadyInGroupThisPeriod));
+    Task<> CheckLeaderboard(CancellationToken token) {
+        root->SetActive(co_await CheckIfLeaderboardIsRunningAndUserHasScored(token));
     }
 
-    static bool TutorialHasBeenShown() { return PreferenceStore::GetBool(TutorialShownKey); }
+    Task<bool> CheckIfLeaderboardIsRunningAndUserHasScored(CancellationToken token) {
+        if ((co_await seasons->SafeGetCurrentPeriodRemainingTimeAsync(Individual, token)).IsErr()) co_return false;
+        const auto standing = co_await status->SafeGetCachedUserStatus(std::nullopt, false, token);
+        co_return standing.IsOk() && HasFlags(standing.UnsafeUnwrap().UserStatus, backend::UserStatus::AlreadyInGroupThisPeriod);
+    }
+
+    static bool TutorialHasBeenShown() { return PreferenceStore::GetBool(InGameLeaderboardButtonTutorialKey); }
 
     CancellationTokenSource level;
-    ingame::BasicTutorial tutorial{"Leaderboard_In_Game_Button_Tutorial", TutorialShownKey};
+    ingame::BasicTutorial tutorial{"Leaderboard_In_Game_Button_Tutorial", InGameLeaderboardButtonTutorialKey};
 
     Inject<Node> root{ButtonId};
     Inject<ui::IButton> button{ButtonId};

@@ -27,7 +27,7 @@ Item {
         radius: 26
 
         Icon { id: cup; anchors.horizontalCenter: parent.horizontalCenter; y: 18; name: "trophy"; size: 64 }
-        Label { id: timerText; x: 6; y: 82; width: parent.width - 2 * x; height: 26; size: 18; visible: !root.showsResult }
+        Label { id: timerText; objectName: "EndGameMenu/Leaderboard/Timer/Text"; x: 6; y: 82; width: parent.width - 2 * x; height: 26; size: 18; visible: !root.showsResult }
         Label { anchors.fill: timerText; size: 18; key: "EndGame_Leaderboard_Result"; visible: root.showsResult }
         Badge { id: rank; anchors.horizontalCenter: parent.horizontalCenter; y: -16; color: Style.video; label.size: Style.textBody; scale: 0; visible: scale > 0 }
         Badge { x: parent.width - 20; y: -6; pulsing: true; visible: root.showsResult }

@@ -24,11 +24,17 @@ class LeaderboardMenuController final : public AbstractController,
     Task<> ShowPopup(menus::PopupType kind, CancellationToken token);
     void PlayNextLevel();
 
+    // The opening throws its failures.
+    struct NoNextSeason : std::exception {};
     Task<> OpenMenu(CancellationToken token);
-    // Each prepares the screen for the state that it answers.
-    Task<LeaderboardMenuState> PrepareState(std::string userId, CancellationToken token);
-    Task<LeaderboardMenuState> PrepareActiveSeason(leaderboard_bundle::SeasonInfo season, CancellationToken token);
-    Task<LeaderboardMenuState> PrepareNextSeason(CancellationToken token);
+    Task<bool> IsThereAnActiveSeason(CancellationToken token);
+    Task<LeaderboardMenuState> HandleActiveSeason(CancellationToken token);
+    Task<LeaderboardMenuState> GetMenuStateWithActiveSeason(CancellationToken token);
+    Task<> SetMenuVisualState(LeaderboardMenuState state, CancellationToken token);
+    Task<> SetRunningPeriod(CancellationToken token);
+    Task<> SetNoActivePeriodState(CancellationToken token);
+    Task<> SetNoActiveSeasonState(CancellationToken token);
+    Task<leaderboard_bundle::GetCurrentSeasonInfoResult> GetCurrentSeason(CancellationToken token);
 
     CancellationTokenSource life;
     Optional<levels::LevelPtr> lastCompletedLevel;

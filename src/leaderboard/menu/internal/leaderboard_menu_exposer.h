@@ -35,16 +35,16 @@ public:
         countdown.Stop();
     }
 
-    void ShowPeriodEnded() const {
-        periodEndText.SetText(localization->Get("Leaderboard_Menu_Screen_Shot_End_Period"));
+    void SetScreenShotEndPeriod() const {
+        leaderboardPeriodEndText.SetText(localization->Get("Leaderboard_Menu_Screen_Shot_End_Period"));
     }
-    void CountDownToEnd(DateTime end) { countdown.Start(periodEndText, end, "Leaderboard_Menu_Active_Period_End"); }
-    void CountDownToStart(DateTime start) { countdown.Start(nextPeriodText, start); }
+    void CountDownToEnd(DateTime end) { countdown.Start(leaderboardPeriodEndText, end, "Leaderboard_Menu_Active_Period_End"); }
+    void CountDownToStart(DateTime start) { countdown.Start(nextLeaderboardPeriodText, start); }
 
 private:
     Countdown countdown;
-    Text periodEndText = Find("periodEndText");
-    Text nextPeriodText = Find("nextPeriodText");
+    Text leaderboardPeriodEndText = Find("periodEndText");
+    Text nextLeaderboardPeriodText = Find("nextPeriodText");
     Inject<framework::ILocalizationManager> localization;
 };
 

@@ -15,11 +15,18 @@ public:
     Task<MenuActions> WaitForAction(CancellationToken token);
 
 private:
+    Task<> WaitForQuit(CancellationToken token) const { return exit.OnBack().FirstAsync(token); }
+    Task<> WaitForClickOnPlayButton(CancellationToken token) const { return playButton->OnClickAsync(token); }
+    Task<> WaitForClickOnLeaderboardLocalUserEntry(CancellationToken token) const {
+        return ownRowTapped->FirstAsync(token);
+    }
+
     // Each waits for ever when its event cannot come.
     Task<> WaitForPeriodToEnd(CancellationToken token);
-    Task<> WaitForPeriodOrSeasonToStart(CancellationToken token);
+    Task<> WaitForPeriodToStart(CancellationToken token);
+    Task<> WaitForSeasonToStart(CancellationToken token);
 
-    Task<std::optional<TimeSpan>> GetTimeToNextStart(CancellationToken token);
+    Task<> CountDownToStart(TimeSpan timeToStart, CancellationToken token);
 
     menus::MenuExit exit{menus::MenuType::LeaderboardMenu, "LeaderboardMenu/QuitButton"};
     Inject<ui::IButton> playButton{"LeaderboardMenu/PlayButton"};

@@ -49,8 +49,8 @@ RankedItemModel CreateItemModel(const RankedUser& user, const ProfileDefaultUser
     return {
         .Rank = user.Rank,
         .Score = RoundScore(user.Score),
-        .RewardsType1Count = reward.PrestigePoints,
-        .RewardsType2Count = reward.Coins,
+        .RewardsType1Count = reward.Reward1Amount,
+        .RewardsType2Count = reward.Reward2Amount,
         .DisplayName = user.DisplayName.empty() ? defaults.GetDefaultProfileName(user.UserId) : user.DisplayName,
         .ProfilePictureId = user.PictureId.empty() ? defaults.GetDefaultProfilePictureId(user.UserId) : user.PictureId,
     };

@@ -33,9 +33,9 @@ class LeaderboardNotificationController final : public AbstractController {
             ->Where([](const menus::MenuState& state) {
                 return state.IsOpen(menus::MenuType::EndGameMenu) || state.IsOpen(menus::MenuType::SplashMenu);
             })
-            .Subscribe([this] { NoteNextPeriodStart().Forget(); })
+            .Subscribe([this] { Note(PeriodStartNotificationTime, GetNextPeriodStart(Token())).Forget(); })
             .AddTo(Disposable);
-        scores->Subscribe([this] { NoteCurrentPeriodEnd().Forget(); }).AddTo(Disposable);
+        scores->Subscribe([this] { Note(PeriodResultNotificationTime, GetCurrentPeriodEnd(Token())).Forget(); }).AddTo(Disposable);
     }
 
     void Schedule() const {
@@ -58,20 +58,24 @@ class LeaderboardNotificationController final : public AbstractController {
                                          .Message = localization->Get(texts + "_Message")});
     }
 
-    Task<> NoteNextPeriodStart() {
-        const auto current = co_await seasons->SafeGetCurrentSeasonInfoAsync(Individual, Token());
-        if (current.IsOk() && current.UnsafeUnwrap().NextPeriod) {
-            PeriodStartNotificationTime.Set(clock->UtcNow() + current.UnsafeUnwrap().NextPeriod->TimeToStart);
-            co_return;
-        }
-        Token().ThrowIfCancellationRequested();
-        const auto next = co_await seasons->SafeGetCachedNextSeasonInfoAsync(Individual, false, Token());
-        if (next.IsOk()) PeriodStartNotificationTime.Set(next.UnsafeUnwrap().StartDate);
+    /// Without an answer the stored time stays.
+    static Task<> Note(StoredTime stored, Task<std::optional<DateTime>> lookUp) {
+        if (const std::optional<DateTime> time = co_await lookUp) stored.Set(*time);
     }
 
-    Task<> NoteCurrentPeriodEnd() {
-        const auto remaining = co_await seasons->SafeGetCurrentPeriodRemainingTimeAsync(Individual, Token());
-        if (remaining.IsOk()) PeriodResultNotificationTime.Set(clock->UtcNow() + remaining.UnsafeUnwrap());
+    Task<std::optional<DateTime>> GetNextPeriodStart(CancellationToken token) {
+        const auto current = co_await seasons->SafeGetCurrentSeasonInfoAsync(Individual, token);
+        token.ThrowIfCancellationRequested();
+        if (current.IsOk() && current.UnsafeUnwrap().NextPeriod)
+            co_return clock->UtcNow() + current.UnsafeUnwrap().NextPeriod->TimeToStart;
+
+        const auto next = co_await seasons->SafeGetCachedNextSeasonInfoAsync(Individual, false, token);
+        co_return next.IsOk() ? std::optional(next.UnsafeUnwrap().StartDate) : std::nullopt;
+    }
+
+    Task<std::optional<DateTime>> GetCurrentPeriodEnd(CancellationToken token) {
+        const auto remaining = co_await seasons->SafeGetCurrentPeriodRemainingTimeAsync(Individual, token);
+        co_return remaining.IsOk() ? std::optional(clock->UtcNow() + remaining.UnsafeUnwrap()) : std::nullopt;
     }
 
     Inject<framework::IWantToScheduleNofiticationStream> playerLeft;

@@ -54,9 +54,13 @@ Task<> LeaderboardSeasonPrestigePointsProgressExposer::ResetProgressAnimation(Ca
     return UpdateProgressAnimation(0, maxGoalValue > 0 ? 0.2 + 0.8 * FractionOf(currentPrestigePoints) : 0, token);
 }
 
-void LeaderboardSeasonPrestigePointsProgressExposer::Show(int prestigePoints) const {
+void LeaderboardSeasonPrestigePointsProgressExposer::SetCurrentValueText(int prestigePoints) const {
     Set("valueText", localization->GetNumberStringFormat(prestigePoints));
-    Set("progress", FractionOf(prestigePoints));
+}
+
+void LeaderboardSeasonPrestigePointsProgressExposer::Show(int prestigePoints) const {
+    SetCurrentValueText(prestigePoints);
+    MoveBarToProgress(FractionOf(prestigePoints));
 }
 
 double LeaderboardSeasonPrestigePointsProgressExposer::FractionOf(int prestigePoints) const {

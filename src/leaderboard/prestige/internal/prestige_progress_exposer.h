@@ -22,6 +22,10 @@ public:
     int CurrentPrestigePoints() const { return currentPrestigePoints; }
     void SetGiftRewarded(int giftIndex, bool rewarded) const { marks.at(giftIndex).Set("rewarded", rewarded); }
 
+    void SetCurrentValueText(int prestigePoints) const;
+    /// From 0 to 1. The view scrolls to keep the tip in sight.
+    void MoveBarToProgress(double percent) const { Set("progress", percent); }
+
     Task<> UpdateProgressAnimation(int targetProgress, double duration, CancellationToken token);
     /// Empties the bar.
     Task<> ResetProgressAnimation(CancellationToken token);

@@ -11,7 +11,7 @@ constexpr double FillSeconds = 0.5;
 
 }  // namespace
 
-Task<> SeasonPrestige::ShowSeason(int seasonId, DateTime startDate, DateTime endDate, CancellationToken token) {
+Task<> SeasonPrestige::InitLeaderboardPrestigePointResult(int seasonId, DateTime startDate, DateTime endDate, CancellationToken token) {
     // A season can begin in the last days of the month before its own.
     const DateTime middle = startDate.AddDays((endDate - startDate).TotalDays() / 2).ToLocalTime();
     const auto found = configurations->GetSeasonRewardsConfiguration(middle);
@@ -24,10 +24,14 @@ Task<> SeasonPrestige::ShowSeason(int seasonId, DateTime startDate, DateTime end
 }
 
 Task<> SeasonPrestige::ResetPrestigeAndAreaIfNeeded(int seasonId, CancellationToken token) {
-    if (seasonId == lastSeen.LastSeenSeasonId()) co_return;
-    balances->TryTransaction(CurrencyType::PrestigePoints, CurrencyUpdateReason::ResetAfterSeasonChange, -Points());
-    lastSeen.SetLastSeenSeasonId(seasonId);
+    if (seasonId == lastSeen.LastSeenPeriodId()) co_return;
+    ResetPrestigePoint();
+    lastSeen.SetLastSeenPeriodId(seasonId);
     if (bar->AlreadyInit()) co_await bar->ResetProgressAnimation(token);
+}
+
+void SeasonPrestige::ResetPrestigePoint() {
+    balances->TryTransaction(CurrencyType::PrestigePoints, CurrencyUpdateReason::ResetAfterSeasonChange, -Points());
 }
 
 void SeasonPrestige::Hide() {
@@ -35,11 +39,11 @@ void SeasonPrestige::Hide() {
     bar->Reset();
 }
 
-std::vector<ReachedStep> SeasonPrestige::Earn(int points) {
+std::vector<LocalRewardInfo> SeasonPrestige::Earn(int points) {
     const int before = Points();
     balances->TryTransaction(CurrencyType::PrestigePoints, CurrencyUpdateReason::EarnFromLeaderboard, points);
 
-    std::vector<ReachedStep> reached;
+    std::vector<LocalRewardInfo> reached;
     for (int index = 0; index < std::ssize(configuration.Steps); ++index) {
         const LeaderboardSeasonRewardsStepConfiguration& step = configuration.Steps[index];
         if (before < step.Goal && step.Goal <= Points())
@@ -48,8 +52,8 @@ std::vector<ReachedStep> SeasonPrestige::Earn(int points) {
     return reached;
 }
 
-Task<> SeasonPrestige::Celebrate(std::vector<ReachedStep> steps, CancellationToken token) {
-    for (const ReachedStep& step : steps) {
+Task<> SeasonPrestige::Celebrate(std::vector<LocalRewardInfo> steps, CancellationToken token) {
+    for (const LocalRewardInfo& step : steps) {
         co_await bar->UpdateProgressAnimation(step.Goal, FillSeconds, token);
         bar->SetGiftRewarded(step.Index, true);
         if (step.Reveal) co_await reveals->WaitForRewardAnimation(*step.Reveal, token);

@@ -12,8 +12,8 @@ namespace tessary::leaderboard {
 /// The season that the player's prestige points belong to, for each language; -1 before the first.
 class LeaderboardLastSeenSeasonService {
 public:
-    int LastSeenSeasonId() const { return PreferenceStore::GetInt(Key(), -1); }
-    void SetLastSeenSeasonId(int id) const { PrefsHelper::SetAndSaveInt(Key(), id); }
+    int LastSeenPeriodId() const { return PreferenceStore::GetInt(Key(), -1); }
+    void SetLastSeenPeriodId(int id) const { PrefsHelper::SetAndSaveInt(Key(), id); }
 
 private:
     std::string Key() const { return "LastSeenSeasonId_" + localization->GetLanguage(); }
@@ -21,7 +21,7 @@ private:
     Inject<framework::ILocalizationManager> localization;
 };
 
-struct ReachedStep {
+struct LocalRewardInfo {
     int Index = 0;
     int Goal = 0;
     StepRewards::Reveal Reveal;
@@ -35,16 +35,17 @@ public:
     int Points() const { return currentValues->Balance(economy::CurrencyType::PrestigePoints); }
 
     /// The points start again from zero if the player last saw another season. Throws when it has no reward steps.
-    Task<> ShowSeason(int seasonId, DateTime startDate, DateTime endDate, CancellationToken token);
+    Task<> InitLeaderboardPrestigePointResult(int seasonId, DateTime startDate, DateTime endDate, CancellationToken token);
     void Hide();
 
     /// Adds the points, and grants the reward of each step that they reach.
-    std::vector<ReachedStep> Earn(int points);
+    std::vector<LocalRewardInfo> Earn(int points);
     /// Fills the bar from step to step, revealing what each paid.
-    Task<> Celebrate(std::vector<ReachedStep> steps, CancellationToken token);
+    Task<> Celebrate(std::vector<LocalRewardInfo> steps, CancellationToken token);
 
 private:
     Task<> ResetPrestigeAndAreaIfNeeded(int seasonId, CancellationToken token);
+    void ResetPrestigePoint();
 
     LeaderboardSingleSeasonRewardsConfiguration configuration;
     LeaderboardLastSeenSeasonService lastSeen;

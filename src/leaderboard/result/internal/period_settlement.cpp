@@ -45,11 +45,11 @@ Task<> PeriodSettlement::HandlePendingPeriodResult(std::string userId, GetSeason
                                                    CancellationToken token) {
     using enum GetLeaderboardPendingPeriodResultError;
 
-    co_await prestige->ShowSeason(season.Id, season.StartDate, season.EndDate, token);
-    const auto result = co_await periods.GetLeaderboardPendingPeriodResult(userId, season.Id, token);
+    co_await prestige->InitLeaderboardPrestigePointResult(season.Id, season.StartDate, season.EndDate, token);
+    const auto result = co_await periods.GetLeaderboardPendingPeriodResult(userId, season, token);
     if (result.IsOk()) {
         const PendingPeriodRewards& rewards = result.UnsafeUnwrap();
-        co_return co_await Pay(rewards, LocalizationKeyOf(rewards.PeriodId, season), token);
+        co_return co_await HandlePrestigePointsRewards(rewards, LocalizationKeyOf(rewards.PeriodId, season), token);
     }
 
     const auto error = result.UnsafeGetErr();
@@ -60,13 +60,13 @@ Task<> PeriodSettlement::HandlePendingPeriodResult(std::string userId, GetSeason
     co_await MarkDisplayed(season.Id, token);
 }
 
-Task<> PeriodSettlement::Pay(PendingPeriodRewards rewards, std::string periodLocalizationKey, CancellationToken token) {
+Task<> PeriodSettlement::HandlePrestigePointsRewards(PendingPeriodRewards rewards, std::string periodLocalizationKey, CancellationToken token) {
     // Marked first, so that no failure can pay a result twice; and all is granted before anything is shown.
     co_await MarkDisplayed(rewards.SeasonId, token);
     const int before = prestige->Points();
     balances->TryTransaction(economy::CurrencyType::Coins, economy::CurrencyUpdateReason::EarnFromLeaderboard,
                              rewards.Coins);
-    std::vector<ReachedStep> steps = prestige->Earn(rewards.PrestigePoints);
+    std::vector<LocalRewardInfo> steps = prestige->Earn(rewards.PrestigePoints);
 
     paidResult = ResultPopupInfo{rewards, std::move(periodLocalizationKey), before, prestige->Points()};
     Emit(menus::WantToShowPopup{menus::PopupType::LeaderboardResult});

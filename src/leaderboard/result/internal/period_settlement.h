@@ -22,7 +22,7 @@ private:
     /// The one that ended last comes last.
     Task<std::vector<backend::GetSeasonResponse>> GetSeasonsWithResult(CancellationToken token);
     Task<> HandlePendingPeriodResult(std::string userId, backend::GetSeasonResponse season, CancellationToken token);
-    Task<> Pay(PendingPeriodRewards rewards, std::string periodLocalizationKey, CancellationToken token);
+    Task<> HandlePrestigePointsRewards(PendingPeriodRewards rewards, std::string periodLocalizationKey, CancellationToken token);
     Task<> MarkDisplayed(int seasonId, CancellationToken token);
 
     std::optional<ResultPopupInfo> paidResult;

@@ -1,4 +1,3 @@
-#include "economy/currencies/currencies.h"
 #include "framework/audio/audio_signals_exposer.h"
 #include "framework/core/controller.h"
 #include "framework/localization/localization_manager.h"
@@ -6,6 +5,7 @@
 #include "leaderboard/profile/profile_picture.h"
 #include "leaderboard/profile/user_info.h"
 #include "leaderboard/result/period_result.h"
+#include "leaderboard/result/result_signals.h"
 #include "menus/popups/popup_routes.h"
 #include "platform/log.h"
 #include "ui/animation/clips.h"
@@ -21,7 +21,7 @@ constexpr auto Kind = menus::PopupType::LeaderboardResult;
 constexpr auto PopupId = "LeaderboardResultPopup";
 
 /// Presents a period's result, which is paid already.
-class LeaderboardResultPopupController final : public AbstractController, public Emits<menus::WantToHidePopup> {
+class LeaderboardResultPopupController final : public AbstractController, public Emits<menus::WantToHidePopup, WantToUpdateShopValueVisualStateFromLeaderboard> {
     void InitializeController() override {
         popupStates
             ->Subscribe([this](const PopupState& state) {
@@ -44,8 +44,7 @@ class LeaderboardResultPopupController final : public AbstractController, public
             Fill(*result);
             ShowPicture(token).Forget();
             opening->PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd).Forget();
-            co_await collectButton->OnClickAsync(token);
-            co_await collect->PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);
+            co_await CollectButtonResponse(token);
         } else {
             Log::Exception(
                 "[LeaderboardResultPopupController] : Opening leaderboard result popup with no pending result, "
@@ -54,6 +53,11 @@ class LeaderboardResultPopupController final : public AbstractController, public
         // A popup that is still opening would ignore the request.
         co_await popupStates->Where([](const PopupState& state) { return state.IsOpened(Kind); }).FirstAsync(token);
         Emit(menus::WantToHidePopup{});
+    }
+
+    Task<> CollectButtonResponse(CancellationToken token) {
+        co_await collectButton->OnClickAsync(token);
+        co_await collect->PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);
     }
 
     void Fill(const ResultPopupInfo& result) const {
@@ -80,7 +84,7 @@ class LeaderboardResultPopupController final : public AbstractController, public
 
     /// With the first coin that lands, or when the back key closes the popup before that.
     void LetCoinCounterCatchUp() {
-        if (std::exchange(coinsAreHeldBack, false)) coinsLanded->OnNext();
+        if (std::exchange(coinsAreHeldBack, false)) Emit(WantToUpdateShopValueVisualStateFromLeaderboard{});
     }
 
     CancellationTokenSource showing;
@@ -95,7 +99,6 @@ class LeaderboardResultPopupController final : public AbstractController, public
     Inject<ui::PopulateAndTranslateConfig> trophies{"LeaderboardResultPopup/Trophies"};
     Inject<ui::ElementLerpingConfig> prestigeCounter{"RewardPopup/PrestigePointValue"};
     Inject<ui::ShopIconExposer> coinCounter{"ForegroundMenu/ShopButton"};
-    Inject<Subject<economy::IncrementSoftCurrencySignal>> coinsLanded;
     Inject<IObservable<PopupState>> popupStates;
     Inject<IResultPopupInfoProvider> results;
     Inject<ProfileUserInfoService> profile;

@@ -1,6 +1,7 @@
 #include "leaderboard/services/leaderboard_services_installer.h"
 
 #include "backend/http/service_config.h"
+#include "backend/user/avatars.h"
 #include "framework/localization/localization_manager.h"
 #include "leaderboard-bundle/installers/bundle_default_installer.h"
 #include "leaderboard-bundle/services/delegates.h"
@@ -9,8 +10,10 @@
 #include "leaderboard/services/internal/cached_user_service.h"
 #include "leaderboard/services/leaderboard_bundle_configuration.h"
 #include "leaderboard/services/leaderboard_status_service.h"
+#include "levels/assets/addressable_loader.h"
 #include "levels/config/config_values.h"
 #include "levels/user/user_save_data.h"
+#include "meta/collections/avatars.h"
 #include "platform/container/container.h"
 
 namespace tessary::leaderboard {
@@ -41,6 +44,11 @@ private:
     const ILeaderboardServiceConfig& config;
 };
 
+std::string AvatarOrDefault(const IAssets& assets, const std::string& id) {
+    if (!id.empty() && assets.HasPicture(id)) return id;
+    return levels::CollectionAddressableHelper::GetAddressableKey(meta::AvatarCategoryTypeHelper::DefaultIdentifier, 0);
+}
+
 }  // namespace
 
 void LeaderboardServicesInstaller::InstallBindings(Container& container) const {
@@ -61,6 +69,10 @@ void LeaderboardServicesInstaller::InstallBindings(Container& container) const {
     container.BindValue(GetUserDisplayNameIfBadBehaviourFunc([&container](const backend::UserInfo& user,
                                                                           const CancellationToken&) {
         return FromResult(container.Resolve<ProfileDefaultUserInfoService>().GetBadBehaviourProfileName(user.UserId));
+    }));
+
+    container.BindValue(backend::GetAvatarOrDefaultFunc([&container](const std::string& id, const CancellationToken&) {
+        return FromResult(AvatarOrDefault(container.Resolve<IAssets>(), id));
     }));
 
     container.Install<BundleDefaultInstaller>(true);

@@ -1,0 +1,156 @@
+#include "ingame/flow/current_level.h"
+#include "leaderboard/menu/internal/leaderboard_rows.h"
+#include "leaderboard/prestige/prestige_gauge.h"
+#include "leaderboard/tests/leaderboard_test.h"
+#include "leaderboard/tutorials/leaderboard_tutorials.h"
+#include "menus/navigation/menu_state.h"
+
+namespace tessary::leaderboard {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class LeaderboardMenuTest : public LeaderboardTest {
+protected:
+    const auto& Rows() const { return Resolve<LeaderboardRankedRecycler>("LeaderboardMenu/List").Data(); }
+    int MaxGauge() const { return Resolve<ILeaderboardCurrentPrestigePointsMaxGaugeProvider>().GetMaxGauge(); }
+};
+
+TEST_F(LeaderboardMenuTest, ListsTheGroupAndLeadsFromThePlayersRowToTheProfile) {
+    Launch();
+    Score(1);
+    EXPECT_FALSE(Resolve<LeaderboardTutorialService>().LeaderboardShown());
+    OpenMenu();
+    Until(OwnRow);
+    Wait(0.5);
+
+    EXPECT_EQ(Rows().size(), 30U);
+    EXPECT_EQ(Rows().front().RewardsType1Count, 100);
+    EXPECT_TRUE(Shows("March 2027"));
+    EXPECT_TRUE(Shows("Current round ends in 03d 13h"));
+    EXPECT_EQ(MaxGauge(), 420);
+    EXPECT_EQ(PreferenceStore::GetInt("leaderboard_tutorial_shownen_US"), 1);
+
+    Tap(OwnRow);  // Far down the list, so only its sticky copy can be in reach.
+    Until("ProfileMenu");
+    EXPECT_EQ(MaxGauge(), 0);
+}
+
+TEST_F(LeaderboardMenuTest, InvitesAPlayerWithoutAScoreToTheNextLevel) {
+    UnlockAt(2);
+    Launch();
+    SkipToLevel(3);
+    Resolve<IProfileSetNameThenWelcomePackTutorialService>().SetTutorialAlreadyShown();
+    PlayUntil("InGameMenu/HomeButton");
+    Resolve<menus::ICurrentMenuStateController>().TransitionToMenu(menus::MenuType::LeaderboardMenu);
+
+    TapWhenReady("LeaderboardMenu/PlayButton");
+    Until("InGameMenu");
+    EXPECT_EQ(Resolve<ingame::CurrentLevelConfigProvider>().Level().LevelIndex(), 3);
+}
+
+TEST_F(LeaderboardMenuTest, RowsSurviveWhatOtherPlayersSend) {
+    Launch();
+    Score(1);
+    AnswerOk("/Config/GetReward", R"({"i":[{"rk":1,"rw":"not json"},{"rk":2,"rw":"{\"r1a\":5}"}]})");
+    AnswerOk("/Leaderboard/GetCurrentGroup", R"({"s":1,"gs":[{"uid":"a","s":13.5},{"uid":"b","s":12.5}]})");
+    AnswerOk("/UserProfile/GetUsersInfo", R"({"u":[{"uid":"a","n":"<b>Bold</b>","p":"file:///etc/passwd"}]})");
+    OpenMenu();
+    Until("LeaderboardMenu/List");
+
+    const auto& defaults = Resolve<ProfileDefaultUserInfoService>();
+    EXPECT_THAT(Rows(), testing::ElementsAre(
+                            leaderboard_bundle::RankedItemModel{1, 14, 0, 0, "<b>Bold</b>", "file:///etc/passwd"},
+                            leaderboard_bundle::RankedItemModel{2, 12, 5, 0, defaults.GetDefaultProfileName("b"),
+                                                                defaults.GetDefaultProfilePictureId("b")}));
+    const Node row = Resolve<LeaderboardRankedRecycler>("LeaderboardMenu/List").RowOf(0);
+    EXPECT_EQ(row.Find("displayNameText").Get("textFormat").AsInt(), 0) << "plain text";
+    EXPECT_EQ(row.Find("profilePicture").Get("avatar").AsString(), "");
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("no avatar")));
+}
+
+TEST_F(LeaderboardMenuTest, CountsDownAGapInTheCalendar) {
+    Launch();
+    for (const auto& [schedule, message] : {std::pair{Schedule::BetweenSeasons, "The next season starts in"},
+                                            std::pair{Schedule::BetweenPeriods, "The next round starts in"}}) {
+        Services().SetSchedule(schedule);
+        Relaunch();
+        OpenMenu();
+        EXPECT_TRUE(StepUntil([&] { return Shows(message); })) << message;
+        EXPECT_TRUE(PrestigeBar().IsActive());
+        Wait(0.5);
+        Back();
+        Until("SplashMenu");
+    }
+}
+
+TEST_F(LeaderboardMenuTest, WithoutAnySeasonItSaysSoAndLeaves) {
+    Launch();
+    Services().SetSchedule(Schedule::NoSeasons);
+    Relaunch();
+    OpenMenu();
+    Until("LeaderboardNoSeason");
+    TapWhenReady("LeaderboardNoSeasonPopUp/TapToContinue");
+    Until("SplashMenu");
+}
+
+TEST_F(LeaderboardMenuTest, ReopensWhenThePeriodEndsUnderThePlayersEyes) {
+    Options.Now = EndOfFirstPeriod.AddSeconds(-20);
+    Launch();
+    Score(1);
+    OpenMenu();
+    Until(OwnRow);
+    Until("LeaderboardResult");
+}
+
+TEST_F(LeaderboardMenuTest, EveryFailureEndsInTheErrorPopupAndTheWayHome) {
+    Launch();
+    Score(1);
+    const std::pair<Fault, const char*> faults[]{
+        {Fault::Garbage, "/Leaderboard/GetUserStatus"},
+        {Fault::Unavailable, "/Leaderboard/GetCurrentGroup"},
+        {Fault::CutBody, "/UserProfile/GetUsersInfo"},
+    };
+    for (const auto& [fault, path] : faults) {
+        SCOPED_TRACE(path);
+        Services().SetFault(fault, path);
+        OpenMenu();
+        DismissErrorPopup();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("[LeaderboardLogs]")));
+    }
+    EXPECT_FALSE(Resolve<LeaderboardTutorialService>().LeaderboardShown());
+}
+
+TEST_F(LeaderboardMenuTest, ASilentServerIsGivenUpOnAfterAMinute) {
+    Launch();
+    Services().SetFault(Fault::Silent, "/Leaderboard/GetUserStatus");
+    OpenMenu();
+    Wait(55);
+    EXPECT_EQ(Popup(), "");
+    DismissErrorPopup();
+    TakeErrors();
+}
+
+TEST_F(LeaderboardMenuTest, AScoreOutOfRangeIsAFailureToo) {
+    Launch();
+    Score(1);
+    AnswerOk("/Leaderboard/GetCurrentGroup", R"({"s":1,"gs":[{"uid":"a","s":1e30}]})");
+    OpenMenu();
+    DismissErrorPopup();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("out of range")));
+}
+
+TEST_F(LeaderboardMenuTest, WithoutABackendTheGamePlaysOn) {
+    Options.Services = "off";
+    Launch();
+    EXPECT_EQ(Popup(), "");
+    OpenMenu();
+    DismissErrorPopup();
+    Play(1);
+    EXPECT_FALSE(IsVisible("EndGameMenu/Leaderboard/Root"));
+    TakeErrors();
+}
+
+}  // namespace
+}  // namespace tessary::leaderboard
