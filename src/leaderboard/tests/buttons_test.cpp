@@ -1,6 +1,7 @@
 #include "leaderboard/presentation/new_period_presentation.h"
 #include "leaderboard/score/leaderboard_score.h"
 #include "leaderboard/tests/leaderboard_test.h"
+#include "leaderboard/tutorials/leaderboard_tutorials.h"
 #include "platform/device/desktop_device.h"
 
 namespace tessary::leaderboard {
@@ -35,10 +36,13 @@ TEST_F(LeaderboardButtonsTest, TheLevelThatUnlocksTheLeaderboardIsTheFirstToCoun
 
     Until(InGameButton);
     ASSERT_TRUE(StepUntil([this] {
-        if (CanTap(GotIt)) Tap(GotIt);
-        return PreferenceStore::GetBool("leaderboard_in_game_button_tutorial_shown");
+        if (CanTap("TreasureChest/Tooltip/Button")) Tap("TreasureChest/Tooltip/Button");
+        return Resolve<IInGameLeaderboardButtonTutorialController>().IsDisplayingTutorial();
     }));
+    Wait(0.5);
+    TapWhenReady(GotIt);
     Wait(1);
+    EXPECT_TRUE(PreferenceStore::GetBool("leaderboard_in_game_button_tutorial_shown"));
     TapWhenReady(InGameButton);
     Until(OwnRow);
     LeaveMenu();

@@ -26,11 +26,13 @@ protected:
 
     LeaderboardTest() {
         UnlockAt(0);
+        Options.Config["daily_bonus_available"] = "false";
         Options.Settings["ads.enabled"] = "off";
     }
 
     void UnlockAt(int levels) {
-        Options.Config[levels::DefaultConfigKeys::GameServiceLeaderboardUnlockMinLevelCompleted] = std::to_string(levels);
+        Options.Config[levels::DefaultConfigKeys::GameServiceLeaderboardUnlockMinLevelCompleted] =
+            std::to_string(levels);
     }
 
     void Launch() {

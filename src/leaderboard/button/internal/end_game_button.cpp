@@ -90,7 +90,7 @@ class EndGameLeaderboardButtonService final : public endgame::IEndGameLeaderboar
 
     Task<> UpdateLeaderboardInfo(CancellationToken token) override { return state.UpdateLeaderboardInfo(token); }
     bool LeaderboardActive() const override { return Period().has_value(); }
-    DateTime PeriodEndDate() const override { return Period().value().EndDate; }
+    DateTime PeriodEndDate() const override { return Period().value().PeriodEndDate; }
 
     Task<> PrepareLeaderboardButton(bool animate, CancellationToken token) override {
         view->Set("showsResult", !Period());

@@ -78,7 +78,7 @@ MenuScreen {
             width: parent.width
             height: parent.height - y
 
-            Spinner { anchors.centerIn: parent; size: 72; visible: content.phase === "" && !prestige.visible }
+            Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 160; size: 72; visible: content.phase === "" && !prestige.visible }
             Heading { id: finalTitle; width: parent.width; height: 40; size: Style.textLarge; key: "Leaderboard_Menu_Final_Ranking"; visible: content.ended }
 
             Card {

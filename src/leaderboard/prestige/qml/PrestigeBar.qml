@@ -11,7 +11,7 @@ Card {
     property int maxGoalValue
     property real progress
     // The length of one prestige point.
-    readonly property real homothesieFactor: 1.4
+    readonly property real homothesieFactor: 1.35
     property alias rewardsContainer: marks
     property Component mark: Item {
         id: mark
