@@ -6,11 +6,12 @@
 #include <unordered_set>
 
 #include "dictionary_builder.h"
+#include "figure.h"
 #include "gameplay-model/dictionary/search_job.h"
 #include "platform/random.h"
 
 // The trie may take 20 times as long as a hash set of the same words, and must fit in a quarter of its memory.
-namespace tessary {
+namespace tessary::bench {
 namespace {
 
 constexpr double maxTimeRatio = 20;
@@ -57,16 +58,33 @@ void DictionaryLookUp(benchmark::State& state) {
         setTime = std::min(setTime, NanosecondsPerLookUp(queries, [&](auto& word) { return set.contains(word); }));
     }
 
-    state.SetLabel(std::string(language.Code));
-    state.counters["words"] = static_cast<double>(words.size());
-    state.counters["trie_ns"] = trieTime;
     state.counters["time_ratio"] = trieTime / setTime;
     state.counters["memory_ratio"] = memoryRatio;
-    if (trieTime / setTime > maxTimeRatio) state.SkipWithError("over the time budget");
-    if (memoryRatio > maxMemoryRatio) state.SkipWithError("over the memory budget");
 }
 
 BENCHMARK(DictionaryLookUp)->DenseRange(0, content::Languages.size() - 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+struct WorstLanguage final : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            time = std::max<double>(time, run.counters.at("time_ratio"));
+            memory = std::max<double>(memory, run.counters.at("memory_ratio"));
+        }
+    }
+
+    double time = 0;
+    double memory = 0;
+};
+
 }  // namespace
-}  // namespace tessary
+
+std::vector<Figure> MeasureDictionary() {
+    WorstLanguage worst;
+    benchmark::RunSpecifiedBenchmarks(&worst);
+    return {{"dictionary look-up time, worst language", worst.time, maxTimeRatio},
+            {"dictionary memory, worst language", worst.memory, maxMemoryRatio}};
+}
+
+}  // namespace tessary::bench

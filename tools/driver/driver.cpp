@@ -63,7 +63,8 @@ const std::string& Driver::DataPath() {
 }
 
 services::LocalServices& Driver::Services() {
-    if (!localServices) localServices = std::make_shared<services::LocalServices>(DataPath() + "/local-services");
+    const std::string folder = DataPath() + "/local-services";
+    if (std::exchange(servicesFolder, folder) != folder) localServices = std::make_shared<services::LocalServices>(folder);
     return *localServices;
 }
 

@@ -17,6 +17,9 @@ class LocalServices;
 
 namespace tessary::driver {
 
+/// For `Log::SetConsoleLevel`, in runs that expect errors.
+inline constexpr LogLevel AboveEveryLevel{static_cast<int>(LogLevel::Exception) + 1};
+
 struct DriverOptions {
     /// Empty for a fresh folder that goes with the driver.
     std::string Data;
@@ -99,6 +102,7 @@ private:
     std::vector<std::string> errors;
     LogListener listener{[this](LogLevel level, std::string_view message) { NoteError(level, message); }};
     std::optional<TemporaryFolder> scratch;
+    std::string servicesFolder;
     std::shared_ptr<services::LocalServices> localServices;
     std::shared_ptr<Run> run;
 };

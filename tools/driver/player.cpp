@@ -100,7 +100,7 @@ void SendKey(QQuickWindow& window, int key, const QString& text) {
 }  // namespace
 
 void Player::Step(int frames) {
-    for (int i = 0; i < frames; ++i) GetEngine().Step();
+    for (int i = 0; i < frames; ++i) StepOnce();
 }
 
 void Player::Wait(double seconds) {

@@ -32,6 +32,8 @@ public:
         return GetEngine().SceneContainer().Resolve<T>(id);
     }
 
+    /// Every frame that passes goes through here, so a benchmark can time it.
+    virtual void StepOnce() { GetEngine().Step(); }
     void Step(int frames = 1);
     void Wait(double seconds);
     /// Steps until the condition holds; false if it does not within that many game seconds.

@@ -1,0 +1,145 @@
+#include "scenarios.h"
+
+#include <QtCore/QThread>
+#include <QtQuick/QQuickWindow>
+#include <map>
+
+#include "driver/driver.h"
+#include "gameplay-model/gameplay/gameplay_contracts.h"
+#include "gameplay-model/grid/grid_services.h"
+#include "gameplay/grid/grid_gameplay.h"
+
+namespace tessary::bench {
+namespace {
+
+constexpr int LargestGridLevel = 499;
+
+class Scenarios final : public driver::Driver {
+public:
+    void FirstFrame() {
+        Start();
+        Show(Window());
+        Report("first-frame", ProcessSeconds());
+    }
+
+    void PrepareVeteran() {
+        Start();
+        SkipToLevel(5001);
+    }
+
+    void Launch() {
+        Start();
+        StepUntil([this] { return !Menu().empty() && Menu() != "LoadingMenu"; });
+        while (Menu() != "InGameMenu") Act();
+        UntilPlayable();
+        Show(Window());
+        Report("launch", ProcessSeconds());
+    }
+
+    void Tracing() {
+        Start();
+        SkipToLevel(LargestGridLevel);
+        // Past the tutorials that a player has long seen by this level.
+        while (!IsPlayableAndClear()) Act();
+        Show(Window());
+        const auto tiles = Resolve<gameplay::IGridTiles>().GetLetterNodes(Resolve<gameplay_model::IGridLettersService>().GetAllLetters());
+        const Vec2 first = ToPixels(tiles.front().Position());
+        const Vec2 last = ToPixels(tiles.back().Position());
+
+        constexpr int framesPerLine = 40;
+        std::vector<double> frames;
+        Press(first);
+        for (int frame = 0; frame < 10 * framesPerLine; ++frame) {
+            const double start = ThreadSeconds();
+            Move(Lerp(first, last, static_cast<double>(frame % framesPerLine) / framesPerLine));
+            Draw(Window());
+            frames.push_back(ThreadSeconds() - start);
+        }
+        Report("frame", Percentile(frames, 0.5));
+    }
+
+    void Still() {
+        Start();
+        SkipToLevel(2);
+        while (!IsPlayableAndClear()) Act();
+        Show(Window());
+        Wait(5);
+        Draw(Window());
+        int drawn = 0;
+        const QObject counting;
+        QObject::connect(&Window(), &QQuickWindow::afterRendering, &counting, [&] { ++drawn; });
+        constexpr int frames = 120;
+        for (int frame = 0; frame < frames; ++frame) {
+            // Long enough for Qt to act on a request to draw.
+            QThread::msleep(8);
+            Step();
+        }
+        Report("drawn", static_cast<double>(drawn) / frames);
+    }
+
+    void Logic() {
+        Start();
+        Until("InGameMenu");
+        timing = true;
+        Play(10);
+        Report("logic", Percentile(steps, 0.99));
+    }
+
+    void LongPlay() {
+        Start();
+        Show(Window());
+        Play(30);
+        Report("peak-memory", Memory("VmHWM"));
+        Play(20);
+        Report("memory-50", Memory("VmRSS"));
+        Play(250);
+        Report("memory-300", Memory("VmRSS"));
+    }
+
+private:
+    void StepOnce() override {
+        const double start = timing ? ThreadSeconds() : 0;
+        Driver::StepOnce();
+        if (timing) steps.push_back(ThreadSeconds() - start);
+    }
+
+    QQuickWindow& Window() const { return GetEngine().Window(); }
+
+    bool IsPlayable() const {
+        return !Resolve<gameplay_model::IGridLettersService>().GetAllLetters().empty() &&
+               Resolve<gameplay_model::IGameActivityProvider>().IsGameInteractable();
+    }
+
+    void UntilPlayable() {
+        if (!StepUntil([this] { return IsPlayable(); }, 10)) {
+            while (!IsPlayable()) Act();
+        }
+    }
+
+    bool IsPlayableAndClear() {
+        Wait(3);
+        return IsPlayable() && Popup().empty() && CanTap("ForegroundMenu/ShopButton");
+    }
+
+    bool timing = false;
+    std::vector<double> steps;
+};
+
+}  // namespace
+
+void RunScenario(std::string_view name, const std::string& dataFolder) {
+    static const std::map<std::string_view, void (Scenarios::*)()> scenarios{
+        {"first-frame", &Scenarios::FirstFrame}, {"prepare-veteran", &Scenarios::PrepareVeteran},
+        {"launch", &Scenarios::Launch},          {"tracing", &Scenarios::Tracing},
+        {"still", &Scenarios::Still},            {"logic", &Scenarios::Logic},
+        {"long-play", &Scenarios::LongPlay},
+    };
+    // The stand-in server is no part of the game, so it stays out of the measured process.
+    Scenarios game;
+    game.Options.Data = dataFolder;
+    game.Options.Services = "off";
+    Log::SetConsoleLevel(driver::AboveEveryLevel);
+    (game.*scenarios.at(name))();
+}
+
+}  // namespace tessary::bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace tessary::driver {
+
+/// This program again, with other arguments, for what must have a process to itself: a cold start, a kill, a crash.
+class ChildProcess {
+public:
+    explicit ChildProcess(std::vector<std::string> arguments);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// The next line of its standard output; false once that has ended.
+    bool ReadLine(std::string& line);
+    void Kill() const;
+    /// Waits for its end, and answers whether it succeeded. Its remaining output is dropped.
+    bool Wait();
+
+private:
+    pid_t process = 0;
+    int output = -1;
+};
+
+}  // namespace tessary::driver
