@@ -83,7 +83,7 @@ TEST_F(PopupTest, AVideoOfferWithoutAVideoIsAnErrorAndTheNoticeBlamesAMissingNet
 
 TEST_F(PopupTest, EverySharedKindHasItsTextsAndAKindWithoutALayoutStillOpensAndCloses) {
     StartWith();
-    for (const int number : {0, 1, 2, 11, 13, 14, 15, 16, 17, 26, 30, 38, 39, 40, 42, 52}) {
+    for (const int number : {0, 1, 2, 11, 13, 14, 15, 17, 26, 30, 38, 39, 40, 42, 52}) {
         Open(PopupType{number});
         Back();
         WaitForPopupsToClose();

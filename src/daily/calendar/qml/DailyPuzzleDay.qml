@@ -19,30 +19,38 @@ FeedbackButton {
     width: 61
     interactable: look === "NotCompleted"
 
+    Panel {
+        anchors.fill: parent
+        visible: !cell.accessible
+        radius: 16
+        color: Style.fade(Style.panel, 0.5)
+
+        Label { anchors.centerIn: parent; text: cell.day; size: Style.textLarge; color: Style.inkFaint }
+    }
     Slab {
         anchors.fill: parent
+        visible: cell.accessible
         radius: 16
-        lip: cell.accessible ? 5 : 0
+        lip: 5
         shadow: false
         sink: cell.sink
         scale: cell.selected ? 1.1 : 1
-        color: cell.selected ? Style.blue : !cell.accessible ? Style.white : cell.completed ? Style.go : Style.panel
+        color: cell.selected ? Style.blue : cell.completed ? Style.go : Style.panel
 
         Behavior on scale { NumberAnimation { duration: Style.smooth; easing.type: Easing.OutBack } }
 
         Label {
             width: parent.width
-            height: parent.height - (cell.accessible ? 20 : 25)
+            height: parent.height - 20
             text: cell.day
             size: Style.textLarge
-            color: cell.coloured ? Style.white : cell.accessible ? Style.ink : Style.inkFaint
+            color: cell.coloured ? Style.white : Style.ink
             raised: cell.coloured
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - 26
             spacing: 3
-            visible: cell.accessible
 
             Repeater {
                 model: 2

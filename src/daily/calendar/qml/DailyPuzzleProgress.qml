@@ -23,8 +23,9 @@ Card {
     // The last marker stands this far inside the bar's end, which only the last gift fills.
     readonly property real margin: 18
 
+    // The least fill is a disc, so the scale starts where that ends.
     function positionOf(count: real): real {
-        return (bar.width - margin) * Math.min(1, count / finalGift)
+        return count > 0 ? bar.height + (bar.width - bar.height - margin) * Math.min(1, count / finalGift) : 0
     }
 
     height: 188
@@ -34,9 +35,10 @@ Card {
         id: bar
 
         x: 28
-        y: 108
+        y: 114
         width: track.width - 2 * x
-        height: 22
+        height: 32
+        text: Texts.get("Daily_Puzzle_Grids_Solved") + "  " + Math.round(track.grids) + " / " + track.finalGift
         fillColor: Style.orange
         value: track.grids >= track.finalGift ? 1 : track.positionOf(track.grids) / width
 
@@ -51,29 +53,32 @@ Card {
                 readonly property bool given: modelData <= track.givenUpTo
                 readonly property bool last: index === track.gifts.length - 1
 
-                x: Math.max(track.margin, track.positionOf(modelData))
+                x: track.positionOf(modelData)
                 y: bar.height / 2
                 scale: modelData === track.openingGift ? track.openingScale : 1
 
                 Icon {
                     x: -size / 2
-                    y: -size - 19
+                    y: -size - 22
                     size: marker.last ? 64 : 50
                     name: marker.given ? "gift-open" : marker.last ? "gift-gold" : ["gift", "gift-blue", "gift-purple"][marker.index % 3]
-                    opacity: marker.given ? 0.55 : 1
+                    opacity: marker.given ? 0.7 : 1
                 }
-                Badge { anchors.centerIn: parent; height: 32; width: 38; text: marker.modelData; color: marker.given ? Style.go : Style.inkSoft }
+                Rectangle { x: -width / 2; y: 16; width: 3; height: 7; radius: 1.5; color: count.color }
+                Label { id: count; x: -width / 2; y: 22; text: marker.modelData; color: marker.given ? Style.go : Style.inkSoft }
+                Badge {
+                    x: 4
+                    y: -46
+                    width: 24
+                    height: width
+                    visible: marker.given
+                    color: Style.go
+
+                    Glyph { anchors.centerIn: parent; name: "check"; size: 17; color: Style.white }
+                }
             }
         }
         Burst { id: sparks; x: bar.tip.x; y: bar.tip.y; icon: "sparkle"; count: 8; radius: 70; fall: 0; duration: 700 }
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 146
-        spacing: 10
-
-        Label { height: 30; key: "Daily_Puzzle_Grids_Solved"; color: Style.inkSoft }
-        Label { height: 30; text: Math.round(track.grids) + " / " + track.finalGift }
     }
 
     Timeline {

@@ -94,9 +94,7 @@ Task<Controller::PopupActions> Controller::WaitForAction(CancellationToken token
 
 void Controller::SetWaitingForPlayer(bool waiting) {
     waitingForPlayer = waiting;
-    view->SpinButton().SetInteractable(waiting);
-    view->InformationButton().SetInteractable(waiting);
-    frame->BackButton().SetInteractable(waiting);
+    view->Set("waitingForPlayer", waiting);
 }
 
 Task<> Controller::ShowInformation(CancellationToken token) {

@@ -7,9 +7,11 @@ PopupFrame {
 
     property int spins: 0
     property bool hasMoreInfo: false
+    property bool waitingForPlayer: false
 
     objectName: "PremiumDailyReward"
     card: stage
+    backButton.enabled: waitingForPlayer
 
     WheelStage {
         id: stage
@@ -30,6 +32,7 @@ PopupFrame {
             width: 350
             height: 92
             visible: popup.spins > 0
+            interactable: popup.waitingForPlayer
             icon: "crown"
             key: "Premium_Daily_Reward_Spin"
             outlined: true
@@ -43,7 +46,8 @@ PopupFrame {
             anchors.right: parent.right
             anchors.verticalCenter: spin.verticalCenter
             size: 62
-            glyph: "info"
+            glyph: "info_outline"
+            interactable: popup.waitingForPlayer
         }
     }
 

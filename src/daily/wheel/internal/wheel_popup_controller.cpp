@@ -12,13 +12,6 @@ constexpr auto VideoSource = ads::RewardedAdSourceType::DailyReward;
 constexpr double FirstSpinFadeSeconds = 0.5;
 constexpr double ChoicesFadeSeconds = 1;
 
-/// Fades the area in or out from wherever it is. It takes taps for as long as it is wanted.
-void Show(const Group& area, bool shown, double seconds) {
-    area.KillTweens();
-    area.SetInput(shown);
-    area.FadeTo(shown ? 1 : 0, seconds);
-}
-
 }  // namespace
 
 void DailyRewardWheelPopupController::InitializeController() {
@@ -62,8 +55,7 @@ void DailyRewardWheelPopupController::Enter(State state) {
     if (state == Closed) return Reset();
     if (machine.CurrentState() == Closed) return;  // Closed from outside in the meantime.
 
-    Show(view->FirstSpin, state == WaitForFirstSpin, FirstSpinFadeSeconds);
-    Show(view->Choices, state == WaitForCloseOrRewarded, ChoicesFadeSeconds);
+    FadeControls(state);
     switch (state) {
         case OpeningWheel:
             view->Wheel().SetLights(true);
@@ -80,6 +72,16 @@ void DailyRewardWheelPopupController::Enter(State state) {
         case Closing: return Emit(EveryDailyRewardConsumedSignal{});
         default: return;
     }
+}
+
+void DailyRewardWheelPopupController::FadeControls(State state) const {
+    view->FirstSpin.KillTweens();
+    view->FirstSpin.Fade(state == WaitForFirstSpin, FirstSpinFadeSeconds);
+
+    const bool choosing = state == WaitForCloseOrRewarded;
+    view->Choices.KillTweens();
+    view->Choices.SetInput(choosing);
+    view->Choices.FadeTo(choosing ? 1 : 0, ChoicesFadeSeconds);
 }
 
 void DailyRewardWheelPopupController::Reset() {

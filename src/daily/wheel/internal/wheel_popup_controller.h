@@ -49,6 +49,7 @@ private:
     Observable<Event> Events() const;
     void Raise(Event event) { machine.HandleTransitionEvent(event); }
     void Enter(State state);
+    void FadeControls(State state) const;
     void Reset();
     Task<> Spin(CancellationToken token);
     Task<> Reveal(CancellationToken token);

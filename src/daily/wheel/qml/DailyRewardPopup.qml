@@ -31,6 +31,23 @@ PopupFrame {
             }
         }
 
+        Heading {
+            y: 70
+            width: parent.width
+            key: "Daily_Reward_Popup_Good_Luck"
+            size: 48
+            color: Style.coin
+            scale: stage.spinning ? 1 : 0
+            visible: scale > 0
+
+            Behavior on scale {
+                SequentialAnimation {
+                    PauseAnimation { duration: 400 }
+                    NumberAnimation { duration: Style.smooth; easing.type: Easing.OutBack }
+                }
+            }
+        }
+
         Item {
             id: choices
 

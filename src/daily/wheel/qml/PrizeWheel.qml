@@ -82,10 +82,12 @@ Item {
                 required property var modelData
                 readonly property bool underPointer: index === (wheel.pegsPassed % 8 + 8) % 8
 
+                objectName: "Segment"
                 anchors.fill: parent
                 rotation: -wheel.segmentAngle * (index + 0.5)
 
                 Icon {
+                    objectName: "picture"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: segment.modelData.label ? 24 : 34
                     name: segment.modelData.icon
@@ -94,9 +96,10 @@ Item {
                     scale: segment.underPointer ? 1 + 0.2 * wheel.spotlight : 1
                 }
                 Heading {
+                    objectName: "label"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 93
-                    width: 72
+                    y: 90
+                    width: 64
                     height: 36
                     size: 30
                     text: segment.modelData.label

@@ -11,10 +11,11 @@ Card {
     property alias discKey: wheel.discKey
     property alias wheelId: wheel.objectName
     property real controlsHeight: 240
+    readonly property alias spinning: wheel.spinning
     default property alias controls: controls.data
 
     anchors.centerIn: parent
-    anchors.verticalCenterOffset: 46
+    anchors.verticalCenterOffset: 54
     width: 508
     height: controls.y + controlsHeight + Style.margin
     radius: 40
