@@ -22,7 +22,8 @@ class WantToScheduleNofiticationStream final : public AbstractHotStream<IWantToS
     Inject<INotificationsController> notifications;
 };
 
-class WantToCancelNofiticationStream final : public AbstractHotStream<IWantToCancelNofiticationStream> {
+/// Cold, so that an early subscriber cannot make the others hear of the loading before the status is known.
+class WantToCancelNofiticationStream final : public AbstractBasicStream<IWantToCancelNofiticationStream> {
     Observable<> Describe() override;
 
     Inject<ILoadingCompletedStream> loadingCompleted;
