@@ -11,6 +11,7 @@
 #include "gameplay-model/dictionary/words_dictionary.h"
 #include "ingame/in_game_installer.h"
 #include "leaderboard/cross-promo/cross_promo_installer.h"
+#include "ingame/rewards/in_game_rewards.h"
 #include "leaderboard/leaderboard_installer.h"
 #include "leaderboard/profile/profile.h"
 #include "levels/ab-tests/ab_tests.h"
@@ -21,9 +22,11 @@
 #include "levels/unlocks/unlockable_content.h"
 #include "levels/user/user_save_data.h"
 #include "menus/menus_installer.h"
+#include "meta/achievements/achievements_controller.h"
 #include "meta/collections/collection.h"
 #include "meta/iq/lexical_iq.h"
 #include "meta/quiz/quiz_flow.h"
+#include "meta/missions/missions_installer.h"
 #include "meta/themes/themes.h"
 #include "ui/ui_installer.h"
 
@@ -57,6 +60,8 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<economy::DiscountStatusInstaller>();
     container.Install<economy::AnimationRewardsInstaller>();
     container.Install<meta::ThemesInstaller>();
+    container.Install<meta::MissionsV2Installer>();
+    container.Install<meta::AchievementsInstaller>();
     container.Install<meta::CollectionInstaller>();
     container.Install<endgame::EndGameRewardInstaller>();
     container.Install<endgame::EndGameMenuInstaller>();
@@ -79,6 +84,7 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<framework::CommonApplicationInstaller>();
     container.Install<ui::ForegroundInstaller>();
     container.Install<ingame::InGameInstallerV2>();
+    container.Install<ingame::InGameRewardsPopupInstaller>();
     container.Install<ads::AdOffersInstaller>();
     container.Install<levels::TessaryABTestInstaller>();
     container.Install<framework::TessaryLocalizationInstaller>();

@@ -7,15 +7,11 @@
 namespace tessary::app::pending {
 
 void InstallAnalytics(Container& container);
-void InstallEndGame(Container& container);
 void InstallLevelGallery(Container& container);
-void InstallMeta(Container& container);
 
 inline void Install(Container& container) {
     InstallAnalytics(container);
-    InstallEndGame(container);
     InstallLevelGallery(container);
-    InstallMeta(container);
 }
 
 template <class Request, class Answer>

@@ -34,6 +34,10 @@ Item {
         DailyRewardPopup { }
         PremiumDailyRewardPopup { }
         ProfileNamePopup { }
+        AchievementsPopup { }
+        InGameRewardsPopup { }
+        DailyMissionPopup { objectName: "Popup/DailyMissionCurrentState"; key: "Missions_Popup_Title" }
+        DailyMissionPopup { objectName: "Popup/DailyMissionRewardCollection"; key: "Missions_Popup_StepReached"; mascot: "mascot-happy" }
         PostShopPopup { }
         Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "framework/core/collections.h"
+#include "framework/core/optional.h"
 #include "platform/engine/node.h"
 #include "platform/random.h"
 
@@ -29,12 +30,17 @@ struct CrescentMoonCollectedSignal {
     Node Exposer;
 };
 
+/// The last moon of a found word has reached the header.
+struct CrescentMoonCollectAnimationComplete {};
+
 namespace CrescentMoonHelper {
 
-/// One of the words of 4 to 7 letters, if there is any.
+/// One of the words of 4 to 7 letters, if there is any. The first and the last are half as likely as the others.
 inline Optional<std::u16string> ChooseMoonWord(std::vector<std::u16string> words, IRandom& random) {
     std::erase_if(words, [](const std::u16string& word) { return word.size() < 4 || word.size() > 7; });
-    return RandomOptional(words, random);
+    if (words.empty()) return {};
+    const double place = random.Range(0.0, static_cast<double>(words.size() - 1));
+    return Optionals::Of(words[static_cast<size_t>(std::nearbyint(place))]);
 }
 
 }  // namespace CrescentMoonHelper

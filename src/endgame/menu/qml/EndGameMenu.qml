@@ -66,7 +66,7 @@ MenuScreen {
             Item { id: rightBend; x: 560; y: 400 }
 
             // Beside the star: the missions button on the left, the leaderboard button on the right.
-            Item { id: missionSlot; x: Style.margin; y: 300; width: 110; height: 130 }
+            Item { id: missionSlot; x: Style.margin; y: 300; width: 110; height: 130; EndGameMissionButton {} }
             Item { id: leaderboardSlot; x: parent.width - width - Style.margin; y: 300; width: 110; height: 130; EndGameLeaderboardButton { } }
 
             Card {

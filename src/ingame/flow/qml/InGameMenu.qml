@@ -97,6 +97,7 @@ MenuScreen {
 
     InGameHeader { objectName: "InGame/Header"; showsButtons: !screen.covered }
 
+    CrescentMoonsSky {}
     Item { objectName: "InGame/ForegroundParticles"; anchors.fill: parent }
     TapArea { objectName: "InGame/AcceleratorExitAnimation"; anchors.fill: parent; visible: false }
 

@@ -10,7 +10,6 @@ Item {
     width: parent.width
     height: Style.headerHeight
 
-    // There is room for two buttons.
     Row {
         id: buttons
 
@@ -20,6 +19,7 @@ Item {
         visible: header.showsButtons
 
         RoundButton { objectName: "InGameMenu/HomeButton"; glyph: "home" }
+        RewardsIcon {}
     }
     Heading {
         objectName: "InGame/Header/LevelNumber"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "meta/achievements/achievements_controller.h"
+#include "ui/lists/infinite_list.h"
+
+namespace tessary::meta {
+
+/// An `AchievementMedal`: one tier, catching up with what the player has done since it was last shown.
+class AchievementSingleElemExposer final : public SceneComponent {
+public:
+    void SetAchievement(const TessaryAchievement& tier);
+    const TessaryAchievement& Achievement() const { return current; }
+    /// The collect button gives way to the description.
+    Task<> PlayCollectedAnimation(CancellationToken token);
+
+private:
+    void Awake() override;
+    void CatchUp(int displayed, int reached);
+    void UpdateProgress(int value) const;
+
+    TessaryAchievement current;
+    Tween sequence;
+
+    Inject<AchievementsController> achievements;
+    Inject<Subject<AchievementSingleElemExposer*>> collectTaps;
+};
+
+/// An `AchievementRow`: the tiers of one kind.
+class AchievementRowListExposer final : public ui::VisualElementExposer {
+public:
+    void SetRow(const AchievementList& tiers) const;
+
+private:
+    std::vector<Node> medals = FindAll("medals");
+
+    Inject<AchievementsController> achievements;
+    Inject<framework::ILocalizationManager> localization;
+};
+
+class AchievementListItemConfiguration final : public ui::ComponentInfiniteListConfiguration<AchievementRowListExposer> {
+public:
+    void Show(std::vector<AchievementList> rows);
+    void HandleOverDragEvent(double overDrag) override;
+
+private:
+    void Awake() override;
+    void RefreshVisualElement(int index, AchievementRowListExposer& row, ui::RefreshReason reason) override;
+
+    std::vector<AchievementList> items;
+    Tween overDragTop;
+    Tween overDragBottom;
+};
+
+}  // namespace tessary::meta

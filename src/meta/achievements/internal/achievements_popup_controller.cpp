@@ -1,0 +1,47 @@
+#include "meta/achievements/internal/achievements_popup_controller.h"
+
+#include "platform/finally.h"
+
+namespace tessary::meta {
+
+void AchievementsPopupController::InitializeController() {
+    PopupWithBackButtonAbstractController::InitializeController();
+
+    popupStates
+        ->Subscribe([this](const menus::PopupState& popup) {
+            if (popup.IsOpening(myPopupType)) ShowRows();
+            if (!popup.IsClosed(myPopupType)) return;
+            list->Enabled.Set(false);
+            achievements->SaveLastDisplayedSteps();
+        })
+        .AddTo(Disposable);
+    collectTaps->Where([this] { return !busy; })
+        .Subscribe([this](AchievementSingleElemExposer* medal) { WantToCollect(medal, Token()).Forget(); })
+        .AddTo(Disposable);
+}
+
+void AchievementsPopupController::ShowRows() const {
+    std::vector<AchievementList> rows = achievements->AchievementsByType();
+    if (!lexicalIq->IsEligible())
+        std::erase_if(rows, [](const AchievementList& tiers) { return tiers.front().Type == AchievementType::LexicalIQ; });
+    list->Show(std::move(rows));
+}
+
+Task<> AchievementsPopupController::WantToCollect(AchievementSingleElemExposer* medal, CancellationToken token) {
+    SetBusy(true);
+    const Finally release([this] { SetBusy(false); });
+
+    const TessaryAchievement tier = medal->Achievement();
+    achievements->Collect(tier);
+    co_await reveals->WaitForRewardAnimation({economy::AnimationSource::AchievementsPopup, economy::AnimationType::Coins, {tier.Reward}}, token);
+    // A list that was still coasting may have given the medal to another tier.
+    if (medal->Achievement() == tier) co_await medal->PlayCollectedAnimation(token);
+}
+
+void AchievementsPopupController::SetBusy(bool value) {
+    busy = value;
+    list->ManualDragEnabled.Set(!busy);
+    clickInterceptor->SetActive(busy);
+}
+
+}  // namespace tessary::meta

@@ -1,0 +1,82 @@
+import QtQuick
+import Letterfield
+
+// One tier: a locked medal over its progress, then a medal over a collect button, then a medal over what it was for.
+Item {
+    id: medal
+
+    property string metal
+    property color tint
+    property string description
+    property int coins
+    property alias progress: bar.value
+    property alias progressText: bar.text
+    // Both go from 0 to 1: the lock gives way to the medal, and the collect button comes in.
+    property real unlocked: 0
+    property real offered: 0
+    property bool collected: false
+    property alias collectButton: collectButton
+
+    function celebrate() {
+        confetti.play()
+        Audio.play("unlock")
+    }
+
+    height: 142
+
+    Item {
+        id: picture
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 4
+        width: 80
+        height: width
+        scale: 1 + 0.3 * Math.sin(Math.PI * medal.unlocked)
+
+        Icon { name: "medal-empty"; size: picture.width; opacity: 1 - medal.unlocked }
+        Icon { x: 50; y: 46; name: "lock"; size: 32; opacity: 1 - medal.unlocked }
+        Icon { name: "medal-" + medal.metal; size: picture.width; opacity: medal.unlocked }
+        Icon { x: 50; y: 46; name: "check"; size: 32; visible: medal.collected; scale: 1 - medal.offered }
+        Sparkles { anchors.fill: parent; count: 4; size: 22; visible: collectButton.interactable }
+        Burst { id: confetti; anchors.centerIn: parent; count: 20; radius: 90 }
+    }
+
+    Item {
+        x: 5
+        y: 86
+        width: medal.width - 2 * x
+        height: 50
+
+        ProgressBar {
+            id: bar
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 28
+            fillColor: medal.tint
+            opacity: 1 - medal.offered
+            visible: !medal.collected && opacity > 0
+        }
+        Label {
+            anchors.fill: parent
+            lines: 2
+            size: Style.textSmall
+            color: Style.inkSoft
+            text: medal.description
+            opacity: 1 - medal.offered
+            visible: medal.collected
+        }
+        TextButton {
+            id: collectButton
+
+            objectName: "AchievementCollectButton"
+            anchors.fill: parent
+            icon: "coin"
+            text: "+" + medal.coins
+            textSize: 22
+            opacity: medal.offered
+            visible: opacity > 0
+            interactable: medal.offered === 1
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Letterfield
+
+// Opens the daily mission from the end-of-level menu, and counts down to its end.
+Item {
+    property alias icon: picture.name
+
+    objectName: "EndGameMenu/Missions/Root"
+    // Clear of the tutorial box in the middle of the screen.
+    y: -36
+    width: parent.width
+    height: parent.height
+    visible: false
+
+    ThickButton {
+        objectName: "EndGameMenu/Missions/Button"
+        width: parent.width
+        height: parent.height - 18
+        radius: 26
+
+        Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 56 }
+        Label { x: 6; y: 64; width: parent.width - 12; height: 26; size: 18; key: "EndGame_Missions_Button" }
+    }
+    Badge {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        label.objectName: "EndGameMenu/Missions/Timer/Text"
+        color: Style.video
+    }
+}

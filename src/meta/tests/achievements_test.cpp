@@ -1,0 +1,244 @@
+#include <set>
+
+#include "meta/achievements/next_goal.h"
+#include "meta/tests/goals_test.h"
+#include "platform/storage/preference_store.h"
+
+namespace tessary::meta {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* GotIt = "Foreground/MessageBox/GotItButton";
+
+std::vector<int> Ids(const IReadOnlyReactiveProperty<AchievementList>& tiers) {
+    std::vector<int> ids;
+    for (const TessaryAchievement& tier : tiers.Value()) ids.push_back(tier.Id);
+    return ids;
+}
+
+class AchievementsTest : public GoalsTest {
+protected:
+    /// Three tiers of stars, out of order. The second names hints as its reward.
+    void ConfigureStars(std::string_view thirdReward = R"({"rt":1,"rc":{"ct":1,"ca":300}})") {
+        ReplaceAsset(AchievementsController::AssetKey, fmt::format(R"({{"a":[
+            {{"id":3,"t":6,"sc":100,"rw":{}}},
+            {{"id":1,"t":6,"sc":10,"rw":{{"rt":1,"rc":{{"ct":1,"ca":100}}}}}},
+            {{"id":9,"t":13,"sc":1,"rw":{{"rt":1,"rc":{{"ct":1,"ca":1}}}}}},
+            {{"id":2,"t":6,"sc":50,"rw":{{"rt":1,"rc":{{"ct":3,"ca":200}}}}}}]}})", thirdReward));
+    }
+
+    void OpenPopup() {
+        Click("SplashMenu/BurgerMenuButton");
+        Click("BurgerMenu/AchievementButton");
+        Until("Achievements");
+    }
+
+    void ClosePopup() {
+        ASSERT_TRUE(StepUntil([this] {
+            Back();
+            return Popup().empty();
+        }));
+    }
+
+    std::vector<int> Waiting() const { return Ids(Achievements().AchievementsWaitingToBeCollected()); }
+    std::vector<int> Collected() const { return Ids(Achievements().CollectedAchievements()); }
+    std::string HeaderIcon() const { return Item("InGameMenu/RewardsIcon").Get("look").AsString(); }
+    bool ShowsSection(const std::string& name) const { return IsVisible("Popups/InGameRewardsPopup/" + name + "SectionExposer"); }
+
+    int NextGoalId() const {
+        const auto& goal = Resolve<AchievementAndDailyMissionSplashScreenShortcutController>().NextAchievementOrMissionToComplete().Value();
+        return goal ? goal->Achievement->Id : 0;
+    }
+};
+
+TEST_F(AchievementsTest, EveryShippedKindHasThreePayingTiersAndFollowsThePlayer) {
+    Launch();
+    EXPECT_EQ(Achievements().AchievementsByType().size(), 14);
+    std::set<int> ids;
+    for (const AchievementList& tiers : Achievements().AchievementsByType()) {
+        EXPECT_EQ(tiers.size(), 3);
+        EXPECT_TRUE(Resolve<IAssets>().HasPicture(IconInfoOf(tiers.front().Type)->TypeSprite));
+        for (const TessaryAchievement& tier : tiers) {
+            EXPECT_TRUE(ids.insert(tier.Id).second && tier.Coins() > 0 && tier.StepCount > 1) << tier.Id;
+            EXPECT_FALSE(Achievements().GetAchievementDesc(tier).starts_with('*')) << tier.Id;
+        }
+        if (tiers.front().Type == AchievementType::UnlockedTheme) EXPECT_EQ(tiers.back().StepCount, std::ssize(AllThemes()));
+    }
+    EXPECT_THAT(Waiting(), IsEmpty());
+
+    SkipToLevel(8);
+    for (const char* booster : {"RevealStartLetter", "RevealStartLetter", "TripleHint", "RevealWord"}) {
+        WaitUntilIdle();
+        Click(std::string("InGame/Bonus/") + booster);
+    }
+    const int words = static_cast<int>(Level().Words.size());
+    Play(1);
+
+    using enum AchievementType;
+    const auto& counters = Achievements().CompletedStepsByType();
+    for (const auto& [kind, expected] : {std::pair(Login, 1), {CompletedLevels, 8}, {UnlockedTheme, 1}, {Hint, 2}, {TripleHint, 1}, {MagicWand, 1}, {PowerUps, 4}, {Stars, Balance(Currency::Stars)}})
+        EXPECT_EQ(counters.at(kind), expected) << std::to_underlying(kind);
+    EXPECT_NEAR(counters.at(UniqueWords), words, 1);
+    EXPECT_GT(counters.at(GameTime), 0);
+    EXPECT_GE(counters.at(LexicalIQ), 80);
+}
+
+TEST_F(AchievementsTest, AMedalCatchesUpThenPaysCoinsOnceAndForAll) {
+    ConfigureStars();
+    Launch();
+    const int coins = Balance(Currency::Coins);
+    SetBalance(Currency::Stars, 60);
+    EXPECT_THAT(Waiting(), ElementsAre(1, 2));
+    EXPECT_TRUE(IsVisible("SplashMenu/BurgerMenuButton/Picto"));
+
+    OpenPopup();
+    Wait(3.5);
+    EXPECT_TRUE(Shows("60/100"));
+    EXPECT_FALSE(CanTap("AchievementCollectButton"));
+    Wait(1);
+    Click("AchievementCollectButton@1");
+    EXPECT_EQ(Balance(Currency::Coins), coins + 200);
+    Back();
+    EXPECT_FALSE(CanTap("AchievementCollectButton"));
+    Wait(0.5);
+    EXPECT_EQ(Popup(), "Achievements");
+    ClosePopup();
+
+    Launch();
+    EXPECT_THAT(Collected(), ElementsAre(2));
+    EXPECT_THAT(Waiting(), ElementsAre(1));
+    OpenPopup();
+    EXPECT_TRUE(Shows("50 stars"));
+    ASSERT_TRUE(CanTap("AchievementCollectButton")) << "what was shown before does not animate again";
+    Click("AchievementCollectButton");
+    ClosePopup();
+    Achievements().Collect(Achievements().CollectedAchievements().Value().front());
+    EXPECT_EQ(Balance(Currency::Coins), coins + 300);
+    EXPECT_FALSE(IsVisible("SplashMenu/BurgerMenuButton/Picto"));
+
+    Achievements().SetCompletedAchievementsAsNonCollected();
+    SetBalance(Currency::Stars, 61);
+    EXPECT_THAT(Waiting(), ElementsAre(2));
+}
+
+TEST_F(AchievementsTest, TheListScrollsToItsLastRowAndLeavesOutALockedWordIq) {
+    Launch();
+    OpenPopup();
+    bool sawIq = false;
+    bool sawDuration = false;
+    for (int notch = 0; notch < 30; ++notch) {
+        Scroll({270, 600}, -1);
+        sawIq |= Shows("Mastermind");
+        sawDuration |= Shows("0m/10h");
+    }
+    EXPECT_TRUE(Shows("Magician") && sawDuration);
+    EXPECT_FALSE(sawIq);
+}
+
+TEST_F(AchievementsTest, BrokenContentNeitherStopsTheGameNorCostsTheSave) {
+    ConfigureStars(R"({"rt":2,"rc":{"id":4}})");
+    Launch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Achievement 3")));
+    const int coins = Balance(Currency::Coins);
+    Achievements().Collect(Achievements().Achievements().front());
+    EXPECT_EQ(Balance(Currency::Coins), coins);
+
+    ReplaceAsset(AchievementsController::AssetKey, "{broken");
+    Launch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(AchievementsController::AssetKey)));
+    OpenPopup();
+    ClosePopup();
+
+    ConfigureStars();
+    Launch();
+    EXPECT_THAT(Collected(), ElementsAre(3));
+}
+
+TEST_F(AchievementsTest, TheNextGoalIsTheNearestTierThatIsNotReached) {
+    ConfigureStars();
+    Launch();
+    for (const auto& [stars, id] : {std::pair(0, 1), {20, 2}, {99, 3}, {100, 0}}) {
+        SetBalance(Currency::Stars, stars);
+        EXPECT_EQ(NextGoalId(), id) << stars;
+    }
+}
+
+TEST_F(AchievementsTest, TheHeaderOffersTiersThatAreCollectedWithoutLeavingTheLevel) {
+    ConfigureStars();
+    Launch();
+    Enter();
+    EXPECT_EQ(HeaderIcon(), "Mission");
+    const int coins = Balance(Currency::Coins);
+
+    SetBalance(Currency::Stars, 60);
+    Until(GotIt);
+    EXPECT_EQ(HeaderIcon(), "DailyReward");
+    EXPECT_FALSE(Resolve<gameplay_model::IGameActivityProvider>().IsGameInteractable());
+    OpenRewardsPopup();
+    EXPECT_TRUE(PreferenceStore::GetBool("InGameRewards_Gift_Tutorial_Shown"));
+    EXPECT_FALSE(IsVisible("InGameMenu/RewardsIcon"));
+
+    Click("AchievementSectionContent1>CollectButton");
+    Back();
+    EXPECT_FALSE(CanTap("AchievementSectionContent2>CollectButton"));
+    ASSERT_TRUE(StepUntil([this] { return CanTap("AchievementSectionContent2>CollectButton"); }));
+    EXPECT_FALSE(IsVisible("AchievementSectionContent1"));
+    EXPECT_EQ(Balance(Currency::Coins), coins + 100);
+
+    Achievements().Collect(Achievements().AchievementsWaitingToBeCollected().Value().front());
+    EXPECT_FALSE(IsVisible("AchievementSectionContent2")) << "it was collected elsewhere";
+    ClosePopup();
+    EXPECT_EQ(HeaderIcon(), "Mission");
+}
+
+TEST_F(AchievementsTest, TheRewardsPopupCountsDownToWhatIsStillLocked) {
+    Options.Config["mission_availability_min_level"] = "99";
+    StartAtLevel(6);
+    EXPECT_EQ(HeaderIcon(), "Achievement");
+    OpenRewardsPopup();
+    EXPECT_TRUE(Shows("5/7") && Shows("5/20") && Shows("5/25"));
+    EXPECT_FALSE(ShowsSection("NextQuiz") || ShowsSection("LeaderboardPeriodReward"));
+    EXPECT_FALSE(IsVisible("Popups/InGameRewardsPopup/Mission/ContentExposer"));
+
+    SkipToLevel(24);
+    OpenRewardsPopup();
+    EXPECT_FALSE(ShowsSection("DailyPuzzleUnlock") || ShowsSection("QuizUnlock"));
+    EXPECT_TRUE(ShowsSection("NextQuiz") && ShowsSection("LeaderboardUnlock"));
+}
+
+TEST_F(AchievementsTest, TheShortcutShowsATierOrTheMissionAndLeadsToIt) {
+    ConfigureStars();
+    Launch();
+    Enter();
+    const Node view = Template::Named("GoalShortcut").Instantiate(Item("InGameMenu"));
+    view.Set("objectName", "Shortcut");
+    view.SetPosition({0, 0});
+    auto& shortcut = view.Component<AchievementAndDailyMissionSplashScreenShortcutExposer>();
+    std::vector<std::string> opened;
+    DisposableBag watching;
+    shortcut.GoToAchievements.Subscribe([&] { opened.emplace_back("tier"); }).AddTo(watching);
+    shortcut.GoToMission.Subscribe([&] { opened.emplace_back("mission"); }).AddTo(watching);
+
+    shortcut.SetAchievement(Achievements().Achievements().front(), 120);
+    Step();
+    EXPECT_TRUE(Shows("Collect 100 stars") && Shows("Collect"));
+    Tap(ToPixels(view.Position()));
+    Wait(0.5);
+    shortcut.SetMission(Mission());
+    Step();
+    EXPECT_TRUE(Shows("Find bonus words") && Shows("0 / 30"));
+    Tap(ToPixels(view.Position()));
+    Wait(0.5);
+    EXPECT_THAT(opened, ElementsAre("tier", "mission"));
+}
+
+TEST(AchievementDuration, ShowsItsTwoLargestUnits) {
+    for (const auto& [seconds, text] : {std::pair(0, "0m"), {45, "0m 45s"}, {60, "1m"}, {3600, "1h"}, {3725, "1h 2m"}, {90061, "25h 1m"}})
+        EXPECT_EQ(ConvertTimespan(seconds), text);
+}
+
+}  // namespace
+}  // namespace tessary::meta
