@@ -18,6 +18,8 @@ protected:
         Options.Config["enter_in_game_at_first_launch"] = "false";
         // The video button brings a tutorial of its own, at a moment of its own.
         Options.Config["ad_video_service_in_game_level_min"] = "9999";
+        // A mission would interrupt the level to pay its steps.
+        Options.Config["mission_availability_min_level"] = "9999";
     }
 
     void StartAtLevel(int index) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/game.h"
+#include "debug/cheats/cheat_streams.h"
 #include "gameplay-model/gameplay/gameplay_signals.h"
 #include "ingame/tests/level_test.h"
 #include "meta/achievements/achievements_controller.h"
@@ -33,6 +34,9 @@ protected:
         };
         Start(std::move(game));
         Until("SplashMenu");
+        // The first level is a tutorial.
+        if (!std::exchange(launched, true))
+            Resolve<debug::IDebugConsoleLastCompletedLevelIdController>().SetLastLevelIndex(1);
     }
 
     /// The first of the month is a Monday.
@@ -64,6 +68,7 @@ private:
         const IAssets* Shipped = nullptr;
         std::map<std::string, std::string, std::less<>> Replaced;
     } assets;
+    bool launched = false;
 };
 
 }  // namespace tessary::meta

@@ -28,8 +28,10 @@ protected:
     void Configure(MissionV2Type type, const std::vector<StepText>& steps) {
         std::string list;
         for (const auto& [count, reward] : steps)
-            list += fmt::format(R"({}{{"sc":{},"rcoins":{},"rcol":{}}})", list.empty() ? "" : ",", count, reward, TenCoins);
-        ReplaceAsset(MissionsV2ConfigurationController::AssetKey, fmt::format(R"({{"m":[{{"mt":{},"d":[1,2,3],"s":[{}]}}]}})", std::to_underlying(type), list));
+            list +=
+                fmt::format(R"({}{{"sc":{},"rcoins":{},"rcol":{}}})", list.empty() ? "" : ",", count, reward, TenCoins);
+        ReplaceAsset(MissionsV2ConfigurationController::AssetKey,
+                     fmt::format(R"({{"m":[{{"mt":{},"d":[1,2,3],"s":[{}]}}]}})", std::to_underlying(type), list));
     }
 
     void Begin(MissionV2Type type, const std::vector<StepText>& steps) {
@@ -65,7 +67,8 @@ TEST_F(DailyMission, TheShippedWeekHasEveryTypeOnceAndOnlyRewardsThatCanBeReveal
         ASSERT_TRUE(mission) << day;
         types.insert(mission->MissionType);
         EXPECT_EQ(mission, configuration.GetMissionConfiguration(mission->MissionType));
-        EXPECT_TRUE(mission->RunsOn(mission->StartOfRun(March(day))) && mission->RunsOn(mission->EndOfRun(March(day)).AddHours(-1)));
+        EXPECT_TRUE(mission->RunsOn(mission->StartOfRun(March(day))) &&
+                    mission->RunsOn(mission->EndOfRun(March(day)).AddHours(-1)));
         for (const MissionV2Step& step : mission->Steps) {
             EXPECT_NO_THROW(economy::GiftReveal({}, step.RewardCoins));
             if (mission->MissionType == PlayDuration) EXPECT_EQ(step.StepCount % 60, 0);
@@ -76,7 +79,10 @@ TEST_F(DailyMission, TheShippedWeekHasEveryTypeOnceAndOnlyRewardsThatCanBeReveal
 }
 
 TEST_F(DailyMission, StepsReachedTogetherArePaidOneByOneAndCountAsOneMission) {
-    Begin(CollectStars, {{5}, {5, R"({"rt":4,"rc":{"t":2,"d":15}})"}, {5, R"({"rt":9,"rc":{"a":1}})"}, {5, R"({"rt":1,"rc":{"ct":3,"ca":2}})"}});
+    Begin(CollectStars, {{5},
+                         {5, R"({"rt":4,"rc":{"t":2,"d":15}})"},
+                         {5, R"({"rt":9,"rc":{"a":1}})"},
+                         {5, R"({"rt":1,"rc":{"ct":3,"ca":2}})"}});
     const int coins = Balance(Currency::Coins);
     const int hints = Balance(Currency::BonusHint);
 
@@ -130,7 +136,8 @@ TEST_F(DailyMission, OnlyNewWordsOfTheRightKindCount) {
         Begin(type, {{10}, {10}});
         Announce(ValidWord, u"ÉCLAIR");
         for (const auto* word : {u"BANANA", u"APPLE", u"APRICOT"}) Announce(BonusWord, word);
-        for (const auto repeat : {AlreadyPlayedValidWord, AlreadyPlayedBonusWord, WrongWord}) Announce(repeat, u"BANANA");
+        for (const auto repeat : {AlreadyPlayedValidWord, AlreadyPlayedBonusWord, WrongWord})
+            Announce(repeat, u"BANANA");
         EXPECT_EQ(Progress(), expected);
         EXPECT_EQ(Flash(), "+1");
         Wait(1);
@@ -159,7 +166,9 @@ TEST_F(DailyMission, AMoonWordPaysItsLengthWhileItsMoonsFlyToTheHeader) {
     size_t marked = 0;
     int landings = 0;
     DisposableBag watching;
-    Resolve<IObservable<CrescentMoonsWordGeneratedSignal>>().Subscribe([&](const CrescentMoonsWordGeneratedSignal& word) { marked = word.Exposers.size(); }).AddTo(watching);
+    Resolve<IObservable<CrescentMoonsWordGeneratedSignal>>()
+        .Subscribe([&](const CrescentMoonsWordGeneratedSignal& word) { marked = word.Exposers.size(); })
+        .AddTo(watching);
     Resolve<IObservable<CrescentMoonCollectAnimationComplete>>().Subscribe([&] { ++landings; }).AddTo(watching);
     Enter();
     ASSERT_GE(marked, 3);
@@ -170,7 +179,8 @@ TEST_F(DailyMission, AMoonWordPaysItsLengthWhileItsMoonsFlyToTheHeader) {
     EXPECT_EQ(Progress() - before, marked + 1);
     ASSERT_EQ(sky.Children().size(), marked);
     const Node first = sky.Children().front();
-    ASSERT_TRUE(StepUntil([&] { return (first.Position() - Item("InGameMenu/RewardsIcon").Position()).Length() < 60; }, 1));
+    ASSERT_TRUE(
+        StepUntil([&] { return (first.Position() - Item("InGameMenu/RewardsIcon").Position()).Length() < 60; }, 1));
 
     Wait(1.5);
     EXPECT_EQ(landings, 1);
@@ -205,7 +215,8 @@ TEST_F(DailyMission, OnlyASoundSaveOfTheCurrentRunIsRestored) {
         const char* Text;
         bool Restored;
     };
-    constexpr const char* monday = R"({"MissionType":5,"LastCollectedStepIndex":0,"CompletedStepsCount":6,"Date":"2027-03-01T09:00:00+00:00"})";
+    constexpr const char* monday =
+        R"({"MissionType":5,"LastCollectedStepIndex":0,"CompletedStepsCount":6,"Date":"2027-03-01T09:00:00+00:00"})";
     Configure(CollectStars, {{5}, {5}});
     Options.Now = March(2);
     Launch();
@@ -223,7 +234,7 @@ TEST_F(DailyMission, OnlyASoundSaveOfTheCurrentRunIsRestored) {
     Enter();
     EXPECT_EQ(Progress(), 0);
 
-    Options.Config["mission_availability_min_level"] = "2";
+    Options.Config["mission_availability_min_level"] = "3";
     Launch();
     Enter();
     EXPECT_FALSE(Mission()) << "missions are locked again";
@@ -239,7 +250,8 @@ TEST(MoonWord, HasFourToSevenLettersAndIsHalfAsOftenTheFirstOrLast) {
     SeededRandom random;
     EXPECT_FALSE(CrescentMoonHelper::ChooseMoonWord({u"CAT", u"ELEPHANT"}, random));
     std::map<std::u16string, int> draws;
-    for (int i = 0; i < 4000; ++i) ++draws[*CrescentMoonHelper::ChooseMoonWord({u"CAT", u"WOLF", u"HORSE", u"GIRAFFE"}, random)];
+    for (int i = 0; i < 4000; ++i)
+        ++draws[*CrescentMoonHelper::ChooseMoonWord({u"CAT", u"WOLF", u"HORSE", u"GIRAFFE"}, random)];
     EXPECT_EQ(draws.size(), 3);
     EXPECT_NEAR(draws[u"WOLF"], 1000, 100);
     EXPECT_NEAR(draws[u"HORSE"], 2000, 100);
@@ -268,7 +280,8 @@ TEST_F(GenericMissions, TheRunningOnesAreSavedAndCollectedOnce) {
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(collections, 1);
     EXPECT_FALSE(former->Collected());
-    EXPECT_THAT(PreferenceStore::GetString("user_missions"), HasSubstr(R"("CompletedSteps":10,"DisplayedCompletedSteps":0,"Collected":true)"));
+    EXPECT_THAT(PreferenceStore::GetString("user_missions"),
+                HasSubstr(R"("CompletedSteps":10,"DisplayedCompletedSteps":0,"Collected":true)"));
 }
 
 }  // namespace
