@@ -1,3 +1,4 @@
+// What the game is measured against: a bare Qt Quick window with a grid of 10 by 10 letters and one moving line.
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -6,8 +7,9 @@
 
 #include "scenarios.h"
 
-namespace tessary::bench {
 namespace {
+
+using namespace tessary::bench;
 
 constexpr const char* View = R"(
 import QtQuick
@@ -27,12 +29,9 @@ Window {
 
 }  // namespace
 
-void RunBaseline() {
+int main(int count, char** arguments) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    char name[] = "baseline";
-    char* arguments[] = {name, nullptr};
-    int count = 1;
     const QGuiApplication application(count, arguments);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlEngine engine;
@@ -53,5 +52,3 @@ void RunBaseline() {
     Report("frame", Percentile(frames, 0.5));
     Report("peak-memory", Memory("VmHWM"));
 }
-
-}  // namespace tessary::bench

@@ -17,7 +17,8 @@ using Readings = std::map<std::string, double>;
 /// Each reading also gets a "<name>.wall": the real seconds from the launch until it came.
 Readings RunIn(const std::string& scenario, const std::string& dataFolder) {
     const auto start = std::chrono::steady_clock::now();
-    driver::ChildProcess child({"--scenario", scenario, dataFolder});
+    driver::ChildProcess child({"--scenario", scenario, dataFolder},
+                               scenario == "baseline" ? "letterfield-baseline" : "");
     Readings readings;
     for (std::string line; child.ReadLine(line);) {
         const std::string name = line.substr(0, line.find(' '));

@@ -11,24 +11,28 @@ namespace {
 
 using namespace tessary::bench;
 
-bool IsMet(const Figure& figure) { return figure.Ratio <= figure.Budget; }
+bool IsMet(const Figure& figure) {
+    return figure.Ratio <= figure.Budget;
+}
 
 void PrintTable(const std::vector<Figure>& figures) {
     fmt::print("{:<48} {:>8} {:>8}\n", "figure", "ratio", "budget");
     for (const Figure& figure : figures) {
-        fmt::print("{:<48} {:>8.3f} {:>8.2f}{}\n", figure.Name, figure.Ratio, figure.Budget, IsMet(figure) ? "" : "  MISSED");
+        fmt::print("{:<48} {:>8.3f} {:>8.2f}{}\n", figure.Name, figure.Ratio, figure.Budget,
+                   IsMet(figure) ? "" : "  MISSED");
     }
 }
 
 void PrintJson(const std::vector<Figure>& figures) {
     nlohmann::ordered_json list;
-    for (const auto& [name, ratio, budget] : figures) list.push_back({{"name", name}, {"ratio", ratio}, {"budget", budget}});
+    for (const auto& [name, ratio, budget] : figures)
+        list.push_back({{"name", name}, {"ratio", ratio}, {"budget", budget}});
     fmt::print("{}\n", list.dump(2));
 }
 
 int Run(const std::vector<std::string>& arguments) {
     if (arguments.size() == 3 && arguments[0] == "--scenario") {
-        arguments[1] == "baseline" ? RunBaseline() : RunScenario(arguments[1], arguments[2]);
+        RunScenario(arguments[1], arguments[2]);
         return EXIT_SUCCESS;
     }
     const bool json = arguments == std::vector<std::string>{"--json"};

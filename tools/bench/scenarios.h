@@ -9,8 +9,6 @@ class QQuickWindow;
 /// A scenario has a fresh process to itself, and prints what it measures as "name value" lines.
 namespace tessary::bench {
 
-/// A bare Qt Quick window with a grid of 10 by 10 letters and one moving line.
-void RunBaseline();
 void RunScenario(std::string_view name, const std::string& dataFolder);
 
 void Report(std::string_view name, double value);

@@ -12,9 +12,10 @@
 
 namespace tessary::driver {
 
-ChildProcess::ChildProcess(std::vector<std::string> arguments) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    std::vector<char*> words{self.data()};
+ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::string& sibling) {
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    std::string program = sibling.empty() ? self : self.replace_filename(sibling);
+    std::vector<char*> words{program.data()};
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);
 
@@ -23,11 +24,11 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawn(&process, self.c_str(), &actions, nullptr, words.data(), environ);
+    const int error = posix_spawn(&process, program.c_str(), &actions, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     output = ends[0];
-    if (error != 0) throw std::system_error(error, std::generic_category(), self);
+    if (error != 0) throw std::system_error(error, std::generic_category(), program);
 }
 
 ChildProcess::~ChildProcess() {

@@ -7,10 +7,10 @@
 
 namespace tessary::driver {
 
-/// This program again, with other arguments, for what must have a process to itself: a cold start, a kill, a crash.
+/// This program again, or one beside it, for what must have a process to itself: a cold start, a kill, a crash.
 class ChildProcess {
 public:
-    explicit ChildProcess(std::vector<std::string> arguments);
+    explicit ChildProcess(std::vector<std::string> arguments, const std::string& sibling = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -37,7 +37,8 @@ struct Outcome {
 };
 
 /// Kills the game `lifetime` seconds after its launch, or after its start-up if `fromStartUp`.
-Outcome Launch(const fs::path& data, int levels, const char* mode, std::optional<double> lifetime = {}, bool fromStartUp = false) {
+Outcome Launch(const fs::path& data, int levels, const char* mode, std::optional<double> lifetime = {},
+               bool fromStartUp = false) {
     driver::ChildProcess child({mode, data, std::to_string(levels)});
     std::jthread killer;
     const auto arm = [&] {
@@ -68,15 +69,17 @@ std::string KillRepeatedly(uint64_t seed, int kills) {
     Progress stored;
     for (int kill = 0; kill <= kills; ++kill) {
         const bool duringPlay = dice.Range(0, 4) > 0;
-        const Outcome run = kill < kills ? Launch(data.Path(), 1000, "--play", dice.Range(0.0, duringPlay ? 1.5 : 0.6), duringPlay)
-                                         : Launch(data.Path(), 1, "--play");
+        const Outcome run =
+            kill < kills ? Launch(data.Path(), 1000, "--play", dice.Range(0.0, duringPlay ? 1.5 : 0.6), duringPlay)
+                         : Launch(data.Path(), 1, "--play");
         const bool mustHaveStarted = duringPlay || kill == kills;
         if (!run.remark.empty() || (mustHaveStarted && !run.first) || (kill == kills && !run.survived)) {
             return fmt::format("seed {}: no game after {} kills: {}", seed, kill, run.remark);
         }
         if (!run.first) continue;
         if (!run.first->Covers(stored)) {
-            return fmt::format("seed {}, kill {}: had {}, came back with {}", seed, kill, stored.ToString(), run.first->ToString());
+            return fmt::format("seed {}, kill {}: had {}, came back with {}", seed, kill, stored.ToString(),
+                               run.first->ToString());
         }
         stored = run.last;
     }
@@ -129,7 +132,9 @@ Progress Progress::Parse(const std::string& line) {
     return progress;
 }
 
-std::string Progress::ToString() const { return fmt::format("level {} stars {} coins {}", Level, Stars, Coins); }
+std::string Progress::ToString() const {
+    return fmt::format("level {} stars {} coins {}", Level, Stars, Coins);
+}
 
 void PlayLevels(const std::string& dataFolder, int levels, bool writable) {
     driver::Driver game;
@@ -155,15 +160,15 @@ void PlayLevels(const std::string& dataFolder, int levels, bool writable) {
 Failures Kills(const Plan& plan) {
     std::vector<std::function<std::string()>> trials;
     for (int done = 0; done < plan.Kills; done += KillsPerFolder) {
-        trials.emplace_back([seed = plan.Seed * 1000 + trials.size(), kills = std::min(KillsPerFolder, plan.Kills - done)] {
-            return KillRepeatedly(seed, kills);
-        });
+        trials.emplace_back(
+            [seed = plan.Seed * 1000 + trials.size(), kills = std::min(KillsPerFolder, plan.Kills - done)] {
+                return KillRepeatedly(seed, kills);
+            });
     }
     return RunAll(trials);
 }
 
 Failures DamagedFiles(const Plan& plan) {
-    if (plan.FileStride == 0) return {};
     const TemporaryFolder intact;
     const Outcome played = Launch(intact.Path(), LevelsBeforeDamage, "--play");
     if (!played.survived) return {"The undamaged game did not play: " + played.remark};

@@ -57,7 +57,7 @@ int Run(const std::vector<std::string>& arguments) {
     const Plan plan = ParsePlan(arguments);
     bool passed = Report(fmt::format("{} frames of random play", plan.Frames), RandomPlay(plan));
     passed &= Report(fmt::format("{} kills", plan.Kills), Kills(plan));
-    passed &= Report("damaged files", DamagedFiles(plan));
+    if (plan.FileStride > 0) passed &= Report("damaged files", DamagedFiles(plan));
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

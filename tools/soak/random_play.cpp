@@ -20,7 +20,8 @@ public:
         Options.Seed = seed;
         Options.Locale = Pick(std::array{"en_US", "de_DE", "fr_FR", "es_ES"});
         // Without an address, a link only logs an error.
-        for (const char* link : {"site_host", "help_page", "store_page", "support_address", "share_host"}) {
+        for (const char* link :
+             {"site_host", "help_page", "store_page", "support_address", "share_host", "share_tracker"}) {
             Options.Settings[std::string("links.") + link] = "letterfield.invalid";
         }
     }
@@ -31,7 +32,8 @@ public:
         while (frame < frames) {
             for (const int check = frame + FramesBetweenChecks; frame < check;) Fidget();
             ReturnToALevel();
-            if (const auto errors = TakeErrors(); !errors.empty()) throw driver::DriverError("logged: " + errors.front());
+            if (const auto errors = TakeErrors(); !errors.empty())
+                throw driver::DriverError("logged: " + errors.front());
         }
     }
 
@@ -90,10 +92,10 @@ private:
             Back();
             Wait(0.5);
         }
-        for (const std::string& id : {std::string("SplashMenu/BurgerMenuButton"), std::string("BurgerMenu/OptionsButton"),
-                                      std::string("PauseMenu/LanguageButtonRoot"),
-                                      fmt::format("LanguagePanelMenu/Row@{}", dice.Range(1, 5)),
-                                      std::string("Popup/Choice/AcceptButton")}) {
+        for (const std::string& id :
+             {std::string("SplashMenu/BurgerMenuButton"), std::string("BurgerMenu/OptionsButton"),
+              std::string("PauseMenu/LanguageButtonRoot"), fmt::format("LanguagePanelMenu/Row@{}", dice.Range(1, 5)),
+              std::string("Popup/Choice/AcceptButton")}) {
             if (!StepUntil([&] { return CanTap(id); }, 2)) return;
             Tap(id);
         }
@@ -111,7 +113,8 @@ private:
             if (GetEngine().HasQuit()) Restart();
             TryToAct();
             if (frame < end) continue;
-            const std::string picture = std::filesystem::temp_directory_path() / fmt::format("letterfield-stuck-{}.png", Options.Seed);
+            const std::string picture =
+                std::filesystem::temp_directory_path() / fmt::format("letterfield-stuck-{}.png", Options.Seed);
             Shot(picture);
             throw driver::DriverError(fmt::format("stuck on {} {}; see {}", Menu(), Popup(), picture));
         }
@@ -123,7 +126,9 @@ private:
 
 }  // namespace
 
-void PlayAtRandom(uint64_t seed, int frames) { Monkey(seed).Run(frames); }
+void PlayAtRandom(uint64_t seed, int frames) {
+    Monkey(seed).Run(frames);
+}
 
 Failures RandomPlay(const Plan& plan) {
     std::vector<std::function<std::string()>> trials;
