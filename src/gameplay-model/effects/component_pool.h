@@ -12,16 +12,19 @@ class ComponentPool {
 public:
     ComponentPool(Template original, Node container) : original(std::move(original)), container(std::move(container)) {}
 
-    TComponent& Fetch() {
-        if (pool.empty()) return original.Instantiate(container).template Component<TComponent>();
+    TComponent& Fetch() { return pool.empty() ? FetchNew() : FetchPool(); }
+
+    void Store(TComponent& component) { pool.push_back(&component); }
+
+private:
+    TComponent& FetchNew() { return original.Instantiate(container).template Component<TComponent>(); }
+
+    TComponent& FetchPool() {
         TComponent* oldest = pool.front();
         pool.pop_front();
         return *oldest;
     }
 
-    void Store(TComponent& component) { pool.push_back(&component); }
-
-private:
     Template original;
     Node container;
     std::deque<TComponent*> pool;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "debug/cheats/automatic_play_config.h"
+
 namespace tessary::gameplay_model {
 
 /// Only actions change a mode's data services; everybody else reads them through their interfaces.
@@ -24,6 +26,23 @@ template <class TElement>
 class IRevealAction : public IGameplayAction {
 public:
     virtual TElement Reveal() = 0;
+};
+
+template <class TResult>
+class IShuffleAction : public IGameplayAction {
+public:
+    virtual TResult Shuffle() = 0;
+};
+
+template <class TElement>
+class IDestroyAction : public IGameplayAction {
+public:
+    virtual void DestroyElement(TElement element) = 0;
+};
+
+class IAutoPlayAction : public IGameplayAction {
+public:
+    virtual void ChangeAutoplayConfig(const debug::AutomaticPlayConfig& playConfig) = 0;
 };
 
 template <class TElement, class TSelection>

@@ -32,6 +32,12 @@ public:
     virtual Task<> ClosingAnimation(CancellationToken token) = 0;
 };
 
+class IGameplayBackAnimationProvider {
+public:
+    virtual ~IGameplayBackAnimationProvider() = default;
+    virtual Task<> BackAnimation(CancellationToken token) = 0;
+};
+
 class ICurrentGameplayService {
 public:
     virtual ~ICurrentGameplayService() = default;

@@ -45,6 +45,9 @@ struct GridSetupInfo {
     /// Rows of equal length.
     std::vector<std::u16string> Chars;
     std::vector<GridSetupWordInfo> Words;
+
+    int Width() const { return Chars.empty() ? 0 : static_cast<int>(Chars.front().size()); }
+    int Height() const { return static_cast<int>(Chars.size()); }
 };
 
 }  // namespace tessary::gameplay_model

@@ -22,11 +22,10 @@ enum class SelectionDirection {
 
 namespace GridSelectionHelper {
 
-/// In the order that a search tries them.
-inline constexpr std::array AllDirections{SelectionDirection::Right,       SelectionDirection::Up,
-                                          SelectionDirection::Down,        SelectionDirection::Left,
-                                          SelectionDirection::DiagUpLeft,  SelectionDirection::DiagDownLeft,
-                                          SelectionDirection::DiagUpRight, SelectionDirection::DiagDownRight};
+inline constexpr std::array AllDirections{SelectionDirection::Up,           SelectionDirection::Down,
+                                          SelectionDirection::Left,         SelectionDirection::DiagUpLeft,
+                                          SelectionDirection::DiagDownLeft, SelectionDirection::Right,
+                                          SelectionDirection::DiagUpRight,  SelectionDirection::DiagDownRight};
 
 std::u16string GetWord(const GridSelectionInfo& cells);
 /// Right for fewer than two cells.

@@ -20,8 +20,8 @@ double Bottom(const std::vector<WordSlot>& slots) {
     return slots.back().Top + slots.back().Height;
 }
 
-std::vector<WordSlot> Flow(const TopWordLayout& layout, const std::vector<double>& widthFactors, double width,
-                           double rowHeight) {
+std::vector<WordSlot> PlaceInRows(const TopWordLayout& layout, const std::vector<double>& widthFactors, double width,
+                                  double rowHeight) {
     std::vector<WordSlot> slots;
     double left = 0;
     double top = 0;
@@ -37,13 +37,17 @@ std::vector<WordSlot> Flow(const TopWordLayout& layout, const std::vector<double
     return slots;
 }
 
+bool TryFit(const TopWordLayout& layout, const std::vector<double>& widthFactors, Vec2 size, double rowHeight) {
+    return Bottom(PlaceInRows(layout, widthFactors, size.X, rowHeight)) < size.Y;
+}
+
 /// The smallest divisor of the height, from 2 to 8, with which the words fit. Counted in hundredths.
 double FindBestRatio(const TopWordLayout& layout, const std::vector<double>& widthFactors, Vec2 size) {
     double tooTall = 200;
     double fits = 800;
     while (fits - tooTall > 1) {
         const double middle = std::nearbyint((tooTall + fits) / 2);
-        (Bottom(Flow(layout, widthFactors, size.X, size.Y * 100 / middle)) < size.Y ? fits : tooTall) = middle;
+        (TryFit(layout, widthFactors, size, size.Y * 100 / middle) ? fits : tooTall) = middle;
     }
     return fits / 100;
 }
@@ -98,7 +102,7 @@ void OrderLines(std::vector<WordSlot>& slots, OderedBy order) {
 std::vector<WordSlot> TopWordLayout::Arrange(const std::vector<double>& widthFactors, Vec2 size) const {
     if (widthFactors.empty()) return {};
     const double rowHeight = std::min(size.Y / FindBestRatio(*this, widthFactors, size), maxRowHeight);
-    std::vector<WordSlot> slots = Flow(*this, widthFactors, size.X, rowHeight);
+    std::vector<WordSlot> slots = PlaceInRows(*this, widthFactors, size.X, rowHeight);
     ApplyChildAlignment(slots, childAlignment, size);
     if (order != OderedBy::UnTouched) OrderLines(slots, order);
     return slots;

@@ -11,14 +11,6 @@ namespace tessary::gameplay_model {
 using namespace RiddleConfigHelper;
 using enum RiddleLetterState;
 
-RiddleSetupInfo RiddleSetupInfo::FromLevel(const levels::LevelConfigData& level) {
-    RiddleSetupInfo info{.SolutionWord = level.RiddleWord,
-                         .LineCoinsValues = std::vector<int>(MaxWordAttempt, LineCoinAmount)};
-    for (const char16_t letter : level.RiddleKeyboardLetters)
-        info.KeyboardLetters.push_back({ToUpper(letter), InProgress});
-    return info;
-}
-
 bool RiddleSetupInfo::IsPlayable() const {
     const auto fitsALine = [this](const std::u16string& guess) { return guess.size() == SolutionWord.size(); };
     const auto hasKnownState = [](const RiddleKeyboardLetter& key) {
@@ -39,8 +31,8 @@ bool RiddleSetupInfo::IsPlayable() const {
            HintedLetterCount <= std::ssize(SolutionWord);
 }
 
-std::vector<RiddleKeyboardLetter> GetLettersStateOnSubmission(std::u16string_view selection,
-                                                              std::u16string_view validWord) {
+std::vector<RiddleKeyboardLetter> RiddleSelectionHelper::GetLettersStateOnSubmission(std::u16string_view selection,
+                                                                                     std::u16string_view validWord) {
     if (selection.size() != validWord.size()) {
         throw std::invalid_argument(Format("Selection ({0}) lenght should have the same lenght than valid word {1}",
                                            ToUtf8(selection), ToUtf8(validWord)));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "levels/data/level_config_data.h"
 #include "platform/json/json.h"
 
 namespace tessary::gameplay_model {
@@ -13,7 +13,7 @@ namespace RiddleConfigHelper {
 
 inline constexpr int MaxWordAttempt = 6;
 inline constexpr int MaxKeyboardLettersPerLine = 7;
-inline constexpr int LineCoinAmount = 8;
+inline constexpr std::array<int, MaxWordAttempt> LinesCoinAmount{8, 8, 8, 8, 8, 8};
 
 }  // namespace RiddleConfigHelper
 
@@ -26,6 +26,9 @@ enum class RiddleLetterState {
     Hinted = 4,
     PresentInCorrectPosition = 5,
 };
+
+/// A guess, submitted or still being typed.
+using RiddleSelection = std::u16string;
 
 struct RiddleKeyboardLetter {
     char16_t Letter = 0;
@@ -46,7 +49,6 @@ struct RiddleSetupInfo {
     /// The length of the solution's prefix that hints have revealed.
     int HintedLetterCount = 0;
 
-    static RiddleSetupInfo FromLevel(const levels::LevelConfigData& level);
     /// False for a record, such as a damaged save, that could not be shown or solved.
     bool IsPlayable() const;
 
@@ -62,9 +64,13 @@ struct RiddleGameplaySaveData : RiddleSetupInfo {
     }
 };
 
+namespace RiddleSelectionHelper {
+
 /// Scores a guess, whatever its case. A letter is marked present only as often as the word holds it, exact places
 /// first. Throws std::invalid_argument when the lengths differ.
 std::vector<RiddleKeyboardLetter> GetLettersStateOnSubmission(std::u16string_view selection,
                                                               std::u16string_view validWord);
+
+}  // namespace RiddleSelectionHelper
 
 }  // namespace tessary::gameplay_model

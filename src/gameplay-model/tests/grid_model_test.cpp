@@ -5,6 +5,7 @@
 #include "gameplay-model/grid/grid_actions.h"
 #include "gameplay-model/grid/grid_selection_helper.h"
 #include "gameplay-model/grid/grid_services.h"
+#include "gameplay-model/grid/internal/grid_letters_data_service.h"
 #include "gameplay-model/grid/internal/grid_words_data_service.h"
 #include "platform/testing/frame_test.h"
 
@@ -108,6 +109,25 @@ TEST_F(GridModelTest, ColoursRepeatOnlyOnceAllAreTaken) {
     The<ISetWordColorIndexAction>().SetWordColorIndex(u"NOON", 0);
     The<ISetWordColorIndexAction>().SetWordColorIndex(u"GOLD", 2);
     EXPECT_THAT(draws(), ElementsAre(0, 1, 2));
+}
+
+struct AnyAction : IGameplayAction {
+    Inject<WordSearchGridLettersDataService> letters;
+    Inject<WordSearchGridWordsDataService> words;
+};
+
+TEST_F(GridModelTest, AWordThatTheLevelDidNotPlaceIsSoughtFromThePreferredCellAndDirection) {
+    The<IGridSetupAction>().Setup({{u"ABA", {u'B', 0, u'B'}}});
+    const auto action = container.Create<AnyAction>();
+    const auto ends = [](const Optional<GridSelectionInfo>& cells) {
+        return std::pair(cells->front().id, cells->back().id);
+    };
+
+    EXPECT_EQ(ends(action->words->FindWord(u"AB")), std::pair(0, 1));
+    EXPECT_EQ(ends(action->words->FindWord(u"AB", {2, 0})), std::pair(2, 5));
+    EXPECT_EQ(ends(action->words->FindWord(u"AB", {2, 0}, SelectionDirection::Left)), std::pair(2, 1));
+    EXPECT_FALSE(action->words->FindWord(u"ABB"));
+    EXPECT_THAT(action->letters->LogGrid(), ElementsAre("[A][B][A]", "[B][ ][B]"));
 }
 
 TEST_F(GridModelTest, OnlyActionsCanReachTheDataThatChanges) {

@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
-#include "gameplay-model/riddle/riddle_puzzle.h"
+#include "gameplay-model/riddle/riddle_actions.h"
+#include "gameplay-model/riddle/riddle_services.h"
 #include "platform/testing/frame_test.h"
+#include "platform/text/strings.h"
 
 namespace tessary::gameplay_model {
 namespace {
 
 using enum RiddleLetterState;
+using RiddleSelectionHelper::GetLettersStateOnSubmission;
 using ::testing::ElementsAre;
 
 RiddleSetupInfo Crane() {
-    return RiddleSetupInfo::FromLevel({.RiddleWord = u"CRANE", .RiddleKeyboardLetters = u"acenorst"});
+    RiddleSetupInfo info{.SolutionWord = u"CRANE", .LineCoinsValues = std::vector(6, 8)};
+    for (const char16_t letter : std::u16string(u"ACENORST")) info.KeyboardLetters.push_back({letter, InProgress});
+    return info;
 }
 
 std::vector<RiddleLetterState> Score(std::u16string_view guess, std::u16string_view word) {
@@ -19,16 +24,32 @@ std::vector<RiddleLetterState> Score(std::u16string_view guess, std::u16string_v
     return states;
 }
 
-void Guess(RiddlePuzzle& puzzle, std::u16string_view word) {
-    for (const char16_t letter : word) puzzle.Select(letter);
-    puzzle.SubmitSelection();
-}
+class RiddleModelTest : public FrameTest {
+protected:
+    RiddleModelTest() {
+        container.Install<RiddleGameplayInstaller>();
+        container.Initialize();
+        The<IRiddleSetupAction>().Setup(Crane());
+    }
 
-RiddleLetterState KeyOf(const RiddlePuzzle& puzzle, char16_t letter) {
-    return std::ranges::find(puzzle.GetKeyboardLetters(), letter, &RiddleKeyboardLetter::Letter)->State;
-}
+    template <class T>
+    T& The() {
+        return container.Resolve<T>();
+    }
 
-class RiddleModelTest : public FrameTest {};
+    void Guess(const RiddleSelection& word) {
+        The<IAddRiddleSelectionToHistoryAction>().AddSelectionToHistory(word);
+        The<IUpdateKeyboardLetterStateAction>().UpdateKeyBoardLetterState(GetLettersStateOnSubmission(word, u"CRANE"));
+    }
+
+    bool Hint() { return The<IRiddleHintAction>().Hint(); }
+    std::string Typed() { return ToUtf8(The<IRiddleSelectionService>().GetCurrentSelection()); }
+
+    RiddleLetterState KeyOf(char16_t letter) {
+        const auto& keys = The<IRiddleKeyboardDataService>().GetKeyboardLetters();
+        return std::ranges::find(keys, letter, &RiddleKeyboardLetter::Letter)->State;
+    }
+};
 
 TEST_F(RiddleModelTest, MarksALetterOnlyAsOftenAsTheWordHoldsIt) {
     EXPECT_THAT(Score(u"PAPAL", u"APPLE"),
@@ -40,44 +61,45 @@ TEST_F(RiddleModelTest, MarksALetterOnlyAsOftenAsTheWordHoldsIt) {
 }
 
 TEST_F(RiddleModelTest, KeysOnlyRise) {
-    RiddlePuzzle puzzle(Crane());
-    Guess(puzzle, u"COAST");
-    Guess(puzzle, u"ACORN");
-    EXPECT_EQ(KeyOf(puzzle, u'C'), PresentInCorrectPosition);
-    EXPECT_EQ(KeyOf(puzzle, u'R'), PresentInWrongPosition);
-    EXPECT_EQ(KeyOf(puzzle, u'O'), NotPresentInWord);
-    EXPECT_EQ(KeyOf(puzzle, u'E'), InProgress);
+    Guess(u"COAST");
+    Guess(u"ACORN");
+    EXPECT_EQ(KeyOf(u'C'), PresentInCorrectPosition);
+    EXPECT_EQ(KeyOf(u'R'), PresentInWrongPosition);
+    EXPECT_EQ(KeyOf(u'O'), NotPresentInWord);
+    EXPECT_EQ(KeyOf(u'E'), InProgress);
 
-    puzzle.Hint();
-    EXPECT_EQ(KeyOf(puzzle, u'C'), PresentInCorrectPosition);
-    EXPECT_EQ(KeyOf(puzzle, u'R'), Hinted);
+    Hint();
+    EXPECT_EQ(KeyOf(u'C'), PresentInCorrectPosition);
+    EXPECT_EQ(KeyOf(u'R'), Hinted);
 }
 
-TEST_F(RiddleModelTest, AHintSkipsWhatGuessesHavePlacedAndSurvivesASave) {
-    RiddlePuzzle puzzle(Crane());
-    Guess(puzzle, u"CROSS");
-    puzzle.Select(u'T');
-    EXPECT_TRUE(puzzle.Hint());
-    EXPECT_EQ(puzzle.GetCurrentSelection(), u"CRA");
+TEST_F(RiddleModelTest, AHintSkipsWhatGuessesHavePlaced) {
+    Guess(u"CROSS");
+    The<IRiddleSelectAction>().Select(u'T');
+    EXPECT_TRUE(Hint());
+    EXPECT_EQ(Typed(), "CRA");
 
-    const RiddlePuzzle resumed(
-        DeserializeJson<RiddleGameplaySaveData>(SerializeJson(RiddleGameplaySaveData{puzzle.State()})));
-    EXPECT_EQ(resumed.State(), puzzle.State());
-    EXPECT_EQ(resumed.GetCurrentSelection(), u"CRA");
-
-    RiddlePuzzle nearly(Crane());
-    Guess(nearly, u"CRONE");
-    EXPECT_TRUE(nearly.Hint());
-    EXPECT_EQ(nearly.GetCurrentSelection(), u"CRANE");
-    EXPECT_FALSE(nearly.Hint());
+    The<IRiddleSetupAction>().Setup(Crane());
+    Guess(u"CRONE");
+    EXPECT_TRUE(Hint());
+    EXPECT_EQ(Typed(), "CRANE");
+    EXPECT_FALSE(Hint());
 }
 
-TEST_F(RiddleModelTest, RefusesWhatCannotBeTyped) {
-    RiddlePuzzle puzzle(Crane());
-    puzzle.DeselectLast();
-    for (const char16_t letter : std::u16string(u"ZCRANES")) puzzle.Select(letter);
-    EXPECT_EQ(puzzle.GetCurrentSelection(), u"CRANE");
+TEST_F(RiddleModelTest, ASavedHintIsTypedAgain) {
+    RiddleGameplaySaveData save{Crane()};
+    save.HintedLetterCount = 2;
+    The<IRiddleSetupAction>().Setup(DeserializeJson<RiddleGameplaySaveData>(SerializeJson(save)));
+    EXPECT_EQ(Typed(), "CR");
+    EXPECT_EQ(KeyOf(u'R'), Hinted);
+}
+
+TEST_F(RiddleModelTest, RefusesWhatCannotBeTypedOrSubmitted) {
+    The<IDeselectLastAction>().DeselectLast();
+    for (const char16_t letter : std::u16string(u"ZCRANES")) The<IRiddleSelectAction>().Select(letter);
+    EXPECT_EQ(Typed(), "CRANE");
     EXPECT_EQ(TakeErrors().size(), 3);
+    EXPECT_THROW(Guess(u"CAT"), std::invalid_argument);
 }
 
 TEST_F(RiddleModelTest, ADamagedSaveIsNotPlayable) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -21,6 +22,9 @@ enum class GameTransitionStateEnum {
 
 /// The mode on screen in that state.
 GameplayEnum GetGameplayType(GameTransitionStateEnum self);
+
+/// Bound under each state: where the machine goes after it.
+using GetNextState = std::function<GameTransitionStateEnum()>;
 
 class IGameTransition {
 public:

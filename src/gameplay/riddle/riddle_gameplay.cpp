@@ -6,11 +6,29 @@
 #include "gameplay/riddle/internal/riddle_gameplay_controller.h"
 #include "menus/popups/popup_routes.h"
 #include "platform/finally.h"
+#include "platform/text/strings.h"
 
 namespace tessary::gameplay {
 namespace {
 
 using namespace gameplay_model;
+
+namespace RiddleSetupInfoBuildHelper {
+
+RiddleSetupInfo BuildSetupInfoFromLevelConfig(const levels::ILevelConfiguration& level) {
+    using RiddleConfigHelper::LinesCoinAmount;
+    RiddleSetupInfo info{.SolutionWord = level.LevelConfigData().RiddleWord,
+                         .LineCoinsValues = {LinesCoinAmount.begin(), LinesCoinAmount.end()}};
+    for (const char16_t letter : level.LevelConfigData().RiddleKeyboardLetters)
+        info.KeyboardLetters.push_back({ToUpper(letter), RiddleLetterState::InProgress});
+    return info;
+}
+
+RiddleSetupInfo BuildSetupInfoFromSave(const RiddleGameplaySaveData& save) {
+    return save;
+}
+
+}  // namespace RiddleSetupInfoBuildHelper
 
 class WordSearchToRiddleTransition final : public IGameTransition {
 public:
@@ -36,17 +54,22 @@ private:
 }  // namespace
 
 void RiddleInstaller::InstallBindings(Container& container) const {
+    container.Install<RiddleGameplayInstaller>();
     container.Install<BasicSetupInfoProviderInstaller<RiddleGameplaySaveData, RiddleSetupInfo>>(
-        GameplayEnum::Riddle, [](const RiddleGameplaySaveData& save) -> RiddleSetupInfo { return save; },
-        [](const levels::ILevelConfiguration& level) { return RiddleSetupInfo::FromLevel(level.LevelConfigData()); });
+        GameplayEnum::Riddle, RiddleSetupInfoBuildHelper::BuildSetupInfoFromSave,
+        RiddleSetupInfoBuildHelper::BuildSetupInfoFromLevelConfig);
+
     container.Install<GameplayInstaller<RiddleGameplayController, RiddleSetupInfo, RiddleGameplaySaveData>>(
         GameplayEnum::Riddle);
+
+    container.Bind<RiddleGameplayTutorialController>();
+    container.Bind<RiddleFirstOpeningTutorialController>();
 
     container.BindSubject<WantToShowRiddleGameOverPopup>();
     menus::ShowPopupOn<WantToShowRiddleGameOverPopup>(container, menus::PopupType::RiddleGameplayOver);
     menus::BindChoicePopup(container, menus::PopupType::RiddleGameplayOver, RiddleGameOverPopupId);
 
-    container.BindSubject<WantToShowRiddleSkipPopup>();
+    container.Bind<RiddleSkipPopupController>();
     menus::ShowPopupOn<WantToShowRiddleSkipPopup>(container, menus::PopupType::RiddleSkipPopup);
     menus::BindChoicePopup(container, menus::PopupType::RiddleSkipPopup, "Riddle/SkipPopup");
 }

@@ -2,6 +2,10 @@
 
 namespace tessary::gameplay {
 
+struct RiddleKeyboardLetterPressed {
+    char16_t Letter = 0;
+};
+
 struct WantToShowRiddleGameOverPopup {};
 struct WantToShowRiddleSkipPopup {};
 

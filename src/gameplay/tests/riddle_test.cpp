@@ -48,10 +48,11 @@ TEST_F(RiddleTest, TheSolutionPaysItsLineIntoTheChestAndCompletesTheLevel) {
 TEST_F(RiddleTest, OnlyAWordCanBeSubmitted) {
     StartRiddle();
     Guess(ToUtf8(std::u16string(Level().RiddleWord.size() + 1, Level().RiddleWord[0])));
-    EXPECT_TRUE(Shows("Not a valid word"));
+    EXPECT_TRUE(StepUntil([this] { return Shows("Not a valid word"); }, 1));
     EXPECT_FALSE(CanTap("Riddle/ValidateButton"));
 
     Click("Riddle/EraseButton");
+    Wait(0.5);
     EXPECT_FALSE(Shows("Not a valid word"));
 }
 

@@ -16,8 +16,15 @@ void BasicTutorial::ShowTutorialWithHighlight(std::vector<Node> targets, bool wi
 Task<> BasicTutorial::Run(std::vector<Node> targets, bool withBorder, CancellationToken token) {
     isShowingTutorial = true;
     const Finally lower([this] { isShowingTutorial = false; });
-    co_await messages->Show(textKey, std::move(targets), withBorder, token);
+    co_await (targets.empty()
+                  ? messages->ShowTutorialWithFullGreyZoneFromTranslationKey(textKey, token)
+                  : messages->ShowTutorialWithHighlightFromTranslationKey(textKey, targets, withBorder, token));
+    HideTutorialShown();
+}
+
+void BasicTutorial::HideTutorialShown() {
     PrefsHelper::SetAndSaveBool(preferenceKey, true);
+    Reset();
 }
 
 }  // namespace tessary::ingame

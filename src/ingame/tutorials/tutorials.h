@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "endgame/chest/treasure_chest_signals.h"
-#include "platform/engine/node.h"
+#include "ingame/tutorials/tutorial_message_service.h"
 
 namespace tessary::ingame {
 
@@ -15,18 +15,13 @@ public:
     virtual bool ShouldShowTutorial() const = 0;
     virtual void ShowTutorial() = 0;
     virtual bool IsShowingTutorial() const = 0;
+    /// Takes it away for good.
+    virtual void CompleteTutorial() = 0;
+    /// Takes it away until it is due again.
+    virtual void HideTutorial() = 0;
 };
 
 inline constexpr const char* BonusWordsTutorialId = "Tutorial/BonusWords";
-
-/// One message with an OK button over the dimmed screen. Cancelling takes it away.
-class ITutorialMessageService {
-public:
-    virtual ~ITutorialMessageService() = default;
-    /// Ends when the message has faded out after OK. The screen stays clear over the `highlighted` items.
-    virtual Task<> Show(std::string textKey, std::vector<Node> highlighted, bool withBorder,
-                        CancellationToken token) = 0;
-};
 
 /// A message that is due until the player has once pressed its OK button.
 class BasicTutorial {
@@ -42,6 +37,8 @@ public:
     void ShowTutorialWithHighlight(std::vector<Node> targets, bool withBorder);
     /// Takes it away without counting it as shown.
     void Reset() { showing.Cancel(); }
+    /// Takes it away for good, as its OK button does.
+    void HideTutorialShown();
 
 private:
     Task<> Run(std::vector<Node> targets, bool withBorder, CancellationToken token);
@@ -50,7 +47,7 @@ private:
     std::string preferenceKey;
     bool isShowingTutorial = false;
     CancellationTokenSource showing;
-    Inject<ITutorialMessageService> messages;
+    Inject<TutorialWithButtonAndHighlightAndMessageService> messages;
 };
 
 /// The grid's way to the treasure chest's tooltips.

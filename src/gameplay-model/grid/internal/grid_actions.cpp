@@ -69,9 +69,12 @@ class WordSearchGridHintAction final : public IGridHintAction {
 
         random->Shuffle(candidates);
         const std::u16string word = std::ranges::min(candidates, {}, [this](const auto& each) { return Rank(each); });
-        words->SetWordAsHinted(word);
+        SetWordAsHintAndHintHiddenLetters(word);
         return Optionals::Of(HintedWordInfo{word});
     }
+
+    /// The letters of a hidden word stay masked: only found words give them away.
+    void SetWordAsHintAndHintHiddenLetters(const std::u16string& word) { words->SetWordAsHinted(word); }
 
     int Rank(const std::u16string& word) const {
         if (std::ranges::count(words->WordWithCoins(), word) > 0) return 2;

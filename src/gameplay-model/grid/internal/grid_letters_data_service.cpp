@@ -5,6 +5,7 @@
 
 #include "gameplay-model/grid/grid_selection_helper.h"
 #include "platform/log.h"
+#include "platform/text/format.h"
 #include "platform/text/strings.h"
 
 namespace tessary::gameplay_model {
@@ -19,6 +20,13 @@ void WordSearchGridLettersDataService::InitializeFromCheckpoint(const std::vecto
             grid.letters.push_back({.id = letter == 0 ? -1 : y * width + x, .Char = ToUpper(letter), .Pos = {x, y}});
         }
     }
+}
+
+std::vector<std::string> WordSearchGridLettersDataService::LogGrid() const {
+    std::vector<std::string> rows(grid.dimensions.y);
+    for (const GridLetterData& cell : grid.letters)
+        rows[cell.Pos.y] += Format("[{0}]", ToUtf8(cell.id < 0 ? u' ' : cell.Char));
+    return rows;
 }
 
 bool WordSearchGridLettersDataService::IsValidPosition(Vector2Int pos) const {

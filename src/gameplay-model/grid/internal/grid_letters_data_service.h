@@ -16,6 +16,8 @@ public:
     void InitializeFromCheckpoint(const std::vector<std::u16string>& chars);
     const GridDescription& GetGridDescription() const { return grid; }
     void Reset() { grid = {}; }
+    /// For debugging: one line a row, as "[C][A][T]".
+    std::vector<std::string> LogGrid() const;
 
 private:
     const GridLetterData& At(Vector2Int pos) const { return grid.letters[pos.x * grid.dimensions.y + pos.y]; }

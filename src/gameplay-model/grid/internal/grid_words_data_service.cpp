@@ -38,27 +38,38 @@ Optional<GridSelectionInfo> WordSearchGridWordsDataService::GetRemainingWordSele
     return GetOptionalValue(state.remainingWordToSelection, word);
 }
 
-Optional<GridSelectionInfo> WordSearchGridWordsDataService::FindWord(const std::u16string& word) const {
+Optional<GridSelectionInfo> WordSearchGridWordsDataService::FindWord(const std::u16string& word,
+                                                                     Vector2Int preferredPos,
+                                                                     SelectionDirection preferredDir) const {
     const auto placed = std::ranges::find(state.words, word);
     if (placed != state.words.end()) return Optionals::Of(state.playableWords[placed - state.words.begin()]);
+
+    if (auto cells = FindWordAtPos(word, preferredPos, preferredDir)) return cells;
     for (int y = 0; y < letters->GridSize().y; ++y) {
         for (int x = 0; x < letters->GridSize().x; ++x) {
-            if (auto cells = FindWordAtPos(word, {x, y})) return cells;
+            if (auto cells = FindWordAtPos(word, {x, y}, preferredDir)) return cells;
         }
     }
     return {};
 }
 
-Optional<GridSelectionInfo> WordSearchGridWordsDataService::FindWordAtPos(const std::u16string& word,
-                                                                          Vector2Int pos) const {
+Optional<GridSelectionInfo> WordSearchGridWordsDataService::FindWordAtPos(const std::u16string& word, Vector2Int pos,
+                                                                          SelectionDirection preferredWordDir) const {
+    if (auto cells = FindWordAtPosInDirection(word, pos, preferredWordDir)) return cells;
     for (const SelectionDirection direction : GridSelectionHelper::AllDirections) {
-        const Vector2Int last =
-            pos + GridSelectionHelper::ToStepVector(direction) * (static_cast<int>(word.size()) - 1);
-        if (!letters->IsValidPosition(last)) continue;
-        GridSelectionInfo cells = letters->GetSelection(*letters->GetLetter(pos), *letters->GetLetter(last));
-        if (GridSelectionHelper::GetWord(cells) == word) return Optionals::Of(std::move(cells));
+        if (auto cells = FindWordAtPosInDirection(word, pos, direction)) return cells;
     }
     return {};
+}
+
+Optional<GridSelectionInfo> WordSearchGridWordsDataService::FindWordAtPosInDirection(const std::u16string& word,
+                                                                                     Vector2Int pos,
+                                                                                     SelectionDirection wordDir) const {
+    const Vector2Int last = pos + GridSelectionHelper::ToStepVector(wordDir) * (static_cast<int>(word.size()) - 1);
+    if (!letters->IsValidPosition(pos) || !letters->IsValidPosition(last)) return {};
+    GridSelectionInfo cells = letters->GetSelection(*letters->GetLetter(pos), *letters->GetLetter(last));
+    if (GridSelectionHelper::GetWord(cells) != word) return {};
+    return Optionals::Of(std::move(cells));
 }
 
 void WordSearchGridWordsDataService::RemoveRemainingWord(const std::u16string& word) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "gameplay-model/grid/grid_selection_helper.h"
 #include "gameplay-model/grid/grid_services.h"
 #include "platform/container/inject.h"
 #include "platform/random.h"
@@ -22,7 +23,7 @@ public:
     const WordList& RemainingWords() const override { return state.remainingWords; }
     Optional<GridSelectionInfo> GetRemainingWordSelection(const std::u16string& word) const override;
     const std::vector<GridSelectionInfo>& PlayableWords() const override { return state.playableWords; }
-    Optional<GridSelectionInfo> FindWord(const std::u16string& word) const override;
+    Optional<GridSelectionInfo> FindWord(const std::u16string& word) const override { return FindWord(word, {0, 0}); }
     const WordList& HiddenWords() const override { return state.hiddenWords; }
     const WordList& WordWithCoins() const override { return state.wordWithCoins; }
     const WordList& GetHintedWords() const override { return state.hintedWords; }
@@ -35,11 +36,20 @@ public:
     void SetWords(const std::vector<GridSetupWordInfo>& words);
     void SetWordAsHinted(const std::u16string& word);
     void SetHintedLetterIndexes(const std::u16string& word, std::vector<int> indexes);
+    void ClearHintedLetterIndexes() { state.hintedLetterIndexes.clear(); }
     void SetWordColorIndex(const std::u16string& word, int colorIndex);
     void RemoveRemainingWord(const std::u16string& word);
 
+    /// Where the level placed the word, else a place where the letters happen to spell it: the preferred one first,
+    /// then row by row.
+    Optional<GridSelectionInfo> FindWord(const std::u16string& word, Vector2Int preferredPos,
+                                         SelectionDirection preferredDir = SelectionDirection::Right) const;
+    Optional<GridSelectionInfo> FindWordAtPos(const std::u16string& word, Vector2Int pos,
+                                              SelectionDirection preferredWordDir = SelectionDirection::Right) const;
+    Optional<GridSelectionInfo> FindWordAtPosInDirection(const std::u16string& word, Vector2Int pos,
+                                                         SelectionDirection wordDir) const;
+
 private:
-    Optional<GridSelectionInfo> FindWordAtPos(const std::u16string& word, Vector2Int pos) const;
     GridSelectionInfo CellsOf(const GridSetupWordInfo& word) const;
 
     struct State {

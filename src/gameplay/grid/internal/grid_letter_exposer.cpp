@@ -7,6 +7,7 @@ namespace tessary::gameplay {
 void GridLetterExposer::Setup(int id, Vec2 screenPos, char16_t letter) {
     gridId = id;
     isUsed = false;
+    Set("departed", false);
     Set("centerX", screenPos.X);
     Set("centerY", screenPos.Y);
     Set("text", ToUtf8(ToUpper(letter)));

@@ -12,6 +12,8 @@ Item {
     property alias text: letter.text
     // 0 while the letter is away, 1 once it has appeared.
     property real presence: 0
+    // It has flown into the Riddle.
+    property bool departed: false
     // White, for lying on a line or on a hint.
     property bool highlighted: false
     property bool hinted: false
@@ -32,7 +34,7 @@ Item {
     y: parent ? parent.height / 2 - (centerY + 0.5) * cell : 0
     width: cell
     height: cell
-    visible: presence > 0
+    visible: presence > 0 && !departed
     opacity: presence
 
     Rectangle {

@@ -17,15 +17,11 @@ Tween FireFlyExposer::ExtraLettersCollectAnimation(std::vector<Node> origins, do
     const Tween animation = Sequence();
     const auto count = static_cast<double>(origins.size());
     for (int i = 0; i < count; ++i) {
-        const Node spark = CreateSpark(origins[i]);
-        const double start = i * sequenceDuration / count;
-        animation.InsertCallback(start, [tile = origins[i]] { tile.Set("presence", 0); });
-        animation.Insert(start,
-                         Fly(spark, *this, movementDuration).AppendCallback([this, spark, charge = (i + 1) / count] {
-                             spark.SetActive(false);
-                             Set("charge", charge);
-                         }));
+        const Tween flight = ColectParticleSequence(origins[i], movementDuration);
+        flight.AppendCallback([this, charge = (i + 1) / count] { Set("charge", charge); });
+        animation.Insert(i * sequenceDuration / count, flight);
     }
+
     return animation;
 }
 
@@ -33,10 +29,22 @@ Tween FireFlyExposer::SendFireFlyToTarget(const Node& target, int index, int cou
                                           double scaleOutDuration) {
     // A grid without a spare letter leaves nothing to hand out, and the keys simply appear.
     if (!hasLetters) return Sequence();
-    const Node spark = CreateSpark(*this);
     return Sequence()
         .Append(NumberTo("charge", 1 - (index + 1.0) / count, 0.2))
-        .Join(Fly(spark, target, movementDuration).Append(spark.ScaleTo(0, scaleOutDuration)));
+        .Join(SendParticleSequence(target, movementDuration, scaleOutDuration));
+}
+
+Tween FireFlyExposer::ColectParticleSequence(const Node& tile, double duration) {
+    const Node spark = CreateSpark(tile);
+    return Sequence()
+        .AppendCallback([tile] { tile.Set("departed", true); })
+        .Append(Fly(spark, *this, duration))
+        .AppendCallback([spark] { spark.SetActive(false); });
+}
+
+Tween FireFlyExposer::SendParticleSequence(const Node& target, double duration, double scaleOutDuration) {
+    const Node spark = CreateSpark(*this);
+    return Fly(spark, target, duration).Append(spark.ScaleTo(0, scaleOutDuration));
 }
 
 Node FireFlyExposer::CreateSpark(const Node& origin) {

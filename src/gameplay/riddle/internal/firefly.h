@@ -22,6 +22,8 @@ public:
                               double scaleOutDuration);
 
 private:
+    Tween ColectParticleSequence(const Node& tile, double duration);
+    Tween SendParticleSequence(const Node& target, double duration, double scaleOutDuration);
     /// A spark that shows, at its origin, only when the flight begins.
     Node CreateSpark(const Node& origin);
     Tween Fly(const Node& spark, const Node& target, double duration) const;

@@ -17,22 +17,32 @@ void RiddleGameplayController::Setup(const RiddleSetupInfo& setupInfo) {
     {
         const MonitoringMoment moment(*monitoring, "GamePlay_Setup_Riddle");
         bonusWordBar->Setup();
-        puzzle = RiddlePuzzle(setupInfo);
-        gameOverPopup->SetChoicePopupTexts(ToUtf8(puzzle.SolutionWord()));
+        setupAction->Setup(setupInfo);
+        gameOverPopup->SetChoicePopupTexts(ToUtf8(data->SolutionWord()));
         StartGameplay();
     }
     // The app was closed between the last guess and the end of the level.
-    if (puzzle.IsSolved() || IsOutOfLines()) EndGameplay();
+    if (IsSolved() || IsOutOfLines()) EndGameplay();
     WantToSave();
 }
 
 void RiddleGameplayController::Reset() {
     const MonitoringMoment moment(*monitoring, "GamePlay_Reset_Riddle");
     GameplayControllerBase::Reset();
-    tutorials.Reset();
-    zone->SetActive(false);
-    zone->SetAlpha(0);
-    board->Reset();
+    firstOpeningTutorial->Reset();
+    zone->Reset();
+    notAValidWord->Reset();
+    arrow->Reset();
+}
+
+RiddleGameplaySaveData RiddleGameplayController::WriteSave() {
+    RiddleSetupInfo save{.SolutionWord = data->SolutionWord(),
+                         .AlreadyPlayedWords = history->GetHistory(),
+                         .KeyboardLetters = keyboardData->GetKeyboardLetters(),
+                         .HintedLetterCount = data->HintedLetterCount()};
+    for (int line = 0; line < RiddleConfigHelper::MaxWordAttempt; ++line)
+        save.LineCoinsValues.push_back(data->GetCoinAmount(line));
+    return {save};
 }
 
 Task<> RiddleGameplayController::BusyWhile(Task<> routine) {
@@ -41,21 +51,34 @@ Task<> RiddleGameplayController::BusyWhile(Task<> routine) {
     co_await routine;
 }
 
-Task<> RiddleGameplayController::Open(FireFlyExposer* keysFrom, CancellationToken token) {
+Task<> RiddleGameplayController::Open(bool shouldUseFireflyForKeyboard, CancellationToken token) {
     const CancellationTokenSource opening = LocalLinkedSource(token);
-    co_await BusyWhile(Appear(keysFrom, opening.Token()));
-    if (puzzle.IsSolved()) co_return;
+    co_await BusyWhile(Appear(shouldUseFireflyForKeyboard, opening.Token()));
+    if (IsSolved()) co_return;
     if (IsOutOfLines()) {
         BusyWhile(ShowGameOver(ResetToken())).Forget();
-    } else {
-        tutorials.IntroduceOnce();
+    } else if (!firstOpeningTutorial->TutorialAlreadySown()) {
+        firstOpeningTutorial->ShowTutorial();
     }
 }
 
-Task<> RiddleGameplayController::Appear(FireFlyExposer* keysFrom, CancellationToken token) {
+void RiddleGameplayController::SetupViews() {
+    const std::u16string& solution = data->SolutionWord();
+    const int length = static_cast<int>(solution.size());
     zone->SetActive(true);
-    board->Setup(puzzle);
-    keyboard->Setup(puzzle.GetKeyboardLetters());
+    wordList->SetWordLength(length);
+    for (int line = 0; line < RiddleConfigHelper::MaxWordAttempt; ++line) {
+        Score score;
+        if (line < PlayedLines())
+            score = RiddleSelectionHelper::GetLettersStateOnSubmission(history->GetHistory()[line], solution);
+        Line(line).Setup(length, data->GetCoinAmount(line), score);
+    }
+    keyboard->Setup(keyboardData->GetKeyboardLetters());
+    arrow->SnapToTarget(std::min(PlayedLines(), RiddleConfigHelper::MaxWordAttempt - 1));
+}
+
+Task<> RiddleGameplayController::Appear(bool shouldUseFireflyForKeyboard, CancellationToken token) {
+    SetupViews();
     footer->SetLeftBonusActive();
     footer->SetBonusWordButtonBackgroundAndInteractable(true);
     footer->SetRightBonusActive({GameplayBonusEnum::BonusHint});
@@ -63,14 +86,15 @@ Task<> RiddleGameplayController::Appear(FireFlyExposer* keysFrom, CancellationTo
     title->SetBackgroundVisible(false);
 
     co_await zone->FadeTo(1, 0.3).Await(token);
-    co_await WhenAll(board->AppearAnimation().Await(token), keyboard->AppearAnimation(keysFrom).Await(token),
+    const Tween keys = shouldUseFireflyForKeyboard ? keyboard->FireFlyAppearAnimation() : keyboard->AppearAnimation();
+    co_await WhenAll(wordList->AppearAnimation().Await(token), keys.Await(token), arrow->Appear().Await(token),
                      footer->ShowAllBonusAnimation().Await(token));
     if (IsRunning()) co_await ShowHintedLetters(token);
 }
 
 Task<> RiddleGameplayController::ClosingAnimation(CancellationToken token) {
     const CancellationTokenSource closing = LocalLinkedSource(token);
-    co_await zone->FadeTo(0, 0.5).Await(closing.Token());
+    co_await Sequence().Append(arrow->DesAppear()).Join(zone->FadeTo(0, 0.5)).Await(closing.Token());
 }
 
 bool RiddleGameplayController::BonusButtonResponse(GameplayBonusEnum bonusType) {

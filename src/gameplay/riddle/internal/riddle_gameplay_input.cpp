@@ -8,13 +8,22 @@ using namespace gameplay_model;
 
 void RiddleGameplayController::WireKeys() {
     const auto canPlay = [this] { return IsCurrentGameplayAndRunning() && activity->IsGameInteractable(); };
-    keyboard->OnLetterPressed().Where(canPlay).Subscribe([this](char16_t letter) { Type(letter); }).AddTo(Disposable);
+    keyboard->OnLetterPressed()
+        .Where(canPlay)
+        .Subscribe([this](const RiddleKeyboardLetterPressed& key) { Type(key.Letter); })
+        .AddTo(Disposable);
     keyboard->DeselectLastButton()
+        .Button()
         .OnClickStartedAsObservable()
         .Where(canPlay)
         .Subscribe([this] { Erase(); })
         .AddTo(Disposable);
-    keyboard->ValidateButton().OnClickAsObservable().Where(canPlay).Subscribe([this] { Submit(); }).AddTo(Disposable);
+    keyboard->ValidateButton()
+        .Button()
+        .OnClickAsObservable()
+        .Where(canPlay)
+        .Subscribe([this] { SubmitSelection(); })
+        .AddTo(Disposable);
     keyboard->SkipButton()
         .OnClickStartedAsObservable()
         .Where(canPlay)
@@ -23,71 +32,80 @@ void RiddleGameplayController::WireKeys() {
 }
 
 void RiddleGameplayController::Type(char16_t letter) {
-    if (puzzle.IsSelectionFull()) return;
-    puzzle.Select(letter);
-    board->Line(PlayedLines()).Write(puzzle.GetCurrentSelection());
+    if (IsLineFull()) return;
+    selectAction->Select(letter);
+    Line(PlayedLines()).Write(Typed());
     RefreshButtons();
 }
 
 void RiddleGameplayController::Erase() {
-    if (puzzle.GetCurrentSelection().empty()) return;
-    puzzle.DeselectLast();
+    if (Typed().empty()) return;
+    deselectLastAction->DeselectLast();
     audio->PlayAudioSource(InGameAudioEnum::RiddleEraseSelectionSound);
-    board->Line(PlayedLines()).Write(puzzle.GetCurrentSelection());
+    Line(PlayedLines()).Write(Typed());
     RefreshButtons();
 }
 
 bool RiddleGameplayController::IsTypedLineAWord() const {
-    return puzzle.IsSelectionFull() &&
-           dictionary->HasWordWithCurrentLocale(puzzle.GetCurrentSelection(), 1, std::numeric_limits<int>::max());
+    return IsLineFull() && dictionary->HasWordWithCurrentLocale(Typed(), 1, std::numeric_limits<int>::max());
 }
 
 void RiddleGameplayController::RefreshButtons() {
     const bool isWord = IsTypedLineAWord();
-    keyboard->SetClickable(!puzzle.GetCurrentSelection().empty(), isWord);
+    keyboard->DeselectLastButton().SetClickable(!Typed().empty());
+    keyboard->ValidateButton().SetClickable(isWord);
+    if (isWord || !IsLineFull()) return notAValidWord->HideNotValidWord();
 
-    const bool isNonsense = puzzle.IsSelectionFull() && !isWord;
-    board->SetNotAWord(isNonsense);
-    if (isNonsense) {
-        audio->PlayAudioSource(InGameAudioEnum::RiddleWrongWordSound);
-        board->Line(PlayedLines()).Shake();
+    audio->PlayAudioSource(InGameAudioEnum::RiddleWrongWordSound);
+    notAValidWord->ShowNotValidWord();
+    Line(PlayedLines()).JoinShakeAnimation();
+}
+
+void RiddleGameplayController::RefreshKeys(std::u16string_view letters) const {
+    for (const auto& [letter, state] : keyboardData->GetKeyboardLetters()) {
+        if (letters.contains(letter)) keyboard->GetLetterExposer(letter).ChangeVisualState(state);
     }
 }
 
-void RiddleGameplayController::Submit() {
+void RiddleGameplayController::SubmitSelection() {
     if (!IsTypedLineAWord()) return;
     const int line = PlayedLines();
-    const Score score = puzzle.SubmitSelection();
-    const bool solved = puzzle.IsSolved();
-    keyboard->ShowStates(puzzle.GetKeyboardLetters());
+    const RiddleSelection guess = Typed();
+    const Score score = RiddleSelectionHelper::GetLettersStateOnSubmission(guess, data->SolutionWord());
+    addToHistoryAction->AddSelectionToHistory(guess);
+    clearSelectionAction->ClearSelection();
+    updateKeyboardAction->UpdateKeyBoardLetterState(score);
+    const bool solved = IsSolved();
+    RefreshKeys(guess);
     RefreshButtons();
 
     BusyWhile(solved ? ShowSolution(line, score, ResetToken()) : ShowMiss(line, score, ResetToken())).Forget();
     if (solved || IsOutOfLines()) EndGameplay();
     WantToSave();
-    tags->TagUserPlay(solved ? ingame::MoveStatusType::ValidPlay : ingame::MoveStatusType::WrongWord,
-                      puzzle.GetHistory().back());
+    tags->TagUserPlay(solved ? ingame::MoveStatusType::ValidPlay : ingame::MoveStatusType::WrongWord, guess);
 }
 
 Task<> RiddleGameplayController::ShowMiss(int line, Score score, CancellationToken token) {
-    const RiddleWordExposer& missed = board->Line(line);
+    const RiddleWordExposer& missed = Line(line);
     co_await missed.ScoreAnimation(score, 0.1).Await(token);
     if (IsOutOfLines()) co_return co_await ShowGameOver(token);
 
-    missed.SetMissed();
-    co_await board->MoveMarker(line + 1).Await(token);
-    co_await tutorials.ExplainColours(missed.Tiles(), std::move(score), token);
+    missed.CoinArea().SetBackgroundActive(false);
+    co_await arrow->MoveToTarget(line + 1).Await(token);
+    if (colourTutorial->ShouldShowTutorial())
+        co_await colourTutorial->ShowTutorial(missed.ActiveLetters(), score, token);
 }
 
 Task<> RiddleGameplayController::ShowSolution(int line, Score score, CancellationToken token) {
-    const RiddleWordExposer& solved = board->Line(line);
+    const RiddleWordExposer& solved = Line(line);
     // Booked first: the player keeps the coins even if the app closes during the animation.
-    const std::vector coins(puzzle.GetCoinAmount(line), endgame::CoinToCollect{.CoinContainer = solved.Coin(),
-                                                                               .MovementDuration = 0.2,
-                                                                               .MovementEasing = Ease::InSine});
+    const std::vector coins(
+        data->GetCoinAmount(line),
+        endgame::CoinToCollect{
+            .CoinContainer = solved.CoinArea().CoinObject, .MovementDuration = 0.2, .MovementEasing = Ease::InSine});
     chest->CollectCoins(coins);
 
-    co_await tessary::Delay(RiddleLetterTurnDuration, token);
+    co_await tessary::Delay(RiddleLetterExposer::TurnDuration, token);
     audio->PlayAudioSource(InGameAudioEnum::WordFoundSound);
     co_await Sequence().Append(solved.JumpAnimation()).Join(solved.ScoreAnimation(score, 0.05)).Await(token);
     co_await chest->GetCollectCoinsAnimation(coins).Await(token);
@@ -99,7 +117,7 @@ Task<> RiddleGameplayController::ShowGameOver(CancellationToken token) {
 }
 
 bool RiddleGameplayController::Hint() {
-    const bool revealed = puzzle.Hint();
+    const bool revealed = hintAction->Hint();
     audio->PlayAudioSource(InGameAudioEnum::RevealFirstLetterBonusActivationSound);
     WantToSave();
     BusyWhile(ShowHintedLetters(ResetToken())).Forget();
@@ -107,23 +125,21 @@ bool RiddleGameplayController::Hint() {
 }
 
 Task<> RiddleGameplayController::ShowHintedLetters(CancellationToken token) {
-    const RiddleWordExposer& line = board->Line(PlayedLines());
-    const std::u16string known = puzzle.GetCurrentSelection();
+    const RiddleWordExposer& line = Line(PlayedLines());
+    const std::u16string known = Typed();
     line.Write({});
-    board->SetNotAWord(false);
+    notAValidWord->HideNotValidWord();
     for (int i = 0; i < std::ssize(known); ++i) {
-        line.Reveal(i, {known[i], RiddleLetterState::Hinted});
-        keyboard->ShowStates(puzzle.GetKeyboardLetters(), known[i]);
-        co_await tessary::Delay(RiddleLetterTurnDuration, token);
+        line.ActiveLetters().at(i)->SetLetter(known[i]);
+        line.ActiveLetters()[i]->ChangeVisualState(RiddleLetterState::Hinted);
+        RefreshKeys(known.substr(i, 1));
+        co_await tessary::Delay(RiddleLetterExposer::TurnDuration, token);
     }
     RefreshButtons();
 }
 
 Task<> RiddleGameplayController::Skip(CancellationToken token) {
-    skipRequests->OnNext();
-    const auto answer = co_await popups->WaitForAnswer(menus::PopupType::RiddleSkipPopup, token);
-    // The accept button reads "keep playing".
-    if (answer != menus::PopupClosingReason::Accept) EndGameplay();
+    if (co_await skipPopup->SkipPopup(token)) EndGameplay();
 }
 
 }  // namespace tessary::gameplay

@@ -1,8 +1,10 @@
 #include "gameplay/riddle/internal/riddle_tutorials.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/core/collections.h"
+#include "platform/log.h"
 #include "platform/storage/preference_store.h"
 
 namespace tessary::gameplay {
@@ -15,6 +17,8 @@ struct ColourTooltip {
     RiddleLetterState State;
     const char* TextKey;
     const char* PreferenceKey;
+
+    bool IsDue() const { return !PreferenceStore::HasKey(PreferenceKey); }
 };
 
 constexpr std::array ColourTooltips{
@@ -28,19 +32,26 @@ constexpr std::array ColourTooltips{
 
 }  // namespace
 
-void RiddleTutorials::IntroduceOnce() {
-    if (!introduction.TutorialAlreadySown()) introduction.ShowTutorial();
+bool RiddleGameplayTutorialController::ShouldShowTutorial() const {
+    return std::ranges::any_of(ColourTooltips, &ColourTooltip::IsDue);
 }
 
-Task<> RiddleTutorials::ExplainColours(std::vector<Node> tiles, std::vector<RiddleKeyboardLetter> score,
-                                       CancellationToken token) {
+Task<> RiddleGameplayTutorialController::ShowTutorial(std::vector<RiddleSelectionLetterExposer*> selectionLetters,
+                                                      std::vector<RiddleKeyboardLetter> lettersStates,
+                                                      CancellationToken token) {
     for (const ColourTooltip& tooltip : ColourTooltips) {
         const int first =
-            FindIndex(score, [&](const RiddleKeyboardLetter& tile) { return tile.State == tooltip.State; });
-        if (first < 0 || PreferenceStore::HasKey(tooltip.PreferenceKey)) continue;
-        co_await messages->Show(tooltip.TextKey, {tiles.at(first)}, true, token);
-        PrefsHelper::SetAndSaveBool(tooltip.PreferenceKey, true);
+            FindIndex(lettersStates, [&](const RiddleKeyboardLetter& tile) { return tile.State == tooltip.State; });
+        if (first >= 0 && tooltip.IsDue())
+            co_await ShowTooltip(*selectionLetters.at(first), tooltip.TextKey, tooltip.PreferenceKey, token);
     }
+}
+
+Task<> RiddleGameplayTutorialController::ShowTooltip(Node letter, const char* textKey, const char* shownPrefKey,
+                                                     CancellationToken token) {
+    co_await messages->ShowTutorialWithHighlightFromTranslationKey(textKey, {letter}, true, token);
+    PrefsHelper::SetAndSaveBool(shownPrefKey, true);
+    Log::Info("Popup Closed");
 }
 
 }  // namespace tessary::gameplay

@@ -1,23 +1,28 @@
 #pragma once
 
-#include "gameplay/riddle/internal/riddle_views.h"
+#include "gameplay/riddle/internal/riddle_letters.h"
 #include "ingame/tutorials/tutorials.h"
 
 namespace tessary::gameplay {
 
-/// The message that introduces the first Riddle, and one tooltip for each colour of a tile.
-class RiddleTutorials {
+/// The message that introduces the first Riddle.
+class RiddleFirstOpeningTutorialController final : public ingame::BasicTutorial {
 public:
-    void IntroduceOnce();
-    /// One after another, the colours of this missed line that have never been explained.
-    Task<> ExplainColours(std::vector<Node> tiles, std::vector<gameplay_model::RiddleKeyboardLetter> score,
-                          CancellationToken token);
-    bool IsShowingIntroduction() const { return introduction.IsShowingTutorial(); }
-    void Reset() { introduction.Reset(); }
+    RiddleFirstOpeningTutorialController() : BasicTutorial("RiddleFirstGameplay") {}
+};
+
+/// Explains each colour of a tile, the first time that a missed guess has it.
+class RiddleGameplayTutorialController {
+public:
+    bool ShouldShowTutorial() const;
+    /// One tooltip after another, each on the first tile of its colour.
+    Task<> ShowTutorial(std::vector<RiddleSelectionLetterExposer*> selectionLetters,
+                        std::vector<gameplay_model::RiddleKeyboardLetter> lettersStates, CancellationToken token);
 
 private:
-    ingame::BasicTutorial introduction{"RiddleFirstGameplay"};
-    Inject<ingame::ITutorialMessageService> messages;
+    Task<> ShowTooltip(Node letter, const char* textKey, const char* shownPrefKey, CancellationToken token);
+
+    Inject<ingame::TutorialWithButtonAndHighlightAndMessageService> messages;
 };
 
 }  // namespace tessary::gameplay

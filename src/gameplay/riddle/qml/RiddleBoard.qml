@@ -6,9 +6,6 @@ Item {
     id: board
 
     property int length: 5
-    property real markedLine: 0
-    property alias markerOpacity: marker.opacity
-    property bool notAWord: false
 
     readonly property real tileSize: Math.floor(Math.min(70, (height - 2 * column.y) / 6 - 16, (width - 140) / length - 6))
     readonly property real lineHeight: tileSize + 16
@@ -25,10 +22,11 @@ Item {
         height: column.height + 2 * column.y
 
         Rectangle {
-            id: marker
+            property real line: 0
 
+            objectName: "Riddle/ArrowExposer"
             x: 10
-            y: column.y + board.markedLine * board.lineHeight
+            y: column.y + line * board.lineHeight
             width: parent.width - 2 * x
             height: board.lineHeight
             radius: Style.panelRadius
@@ -50,24 +48,15 @@ Item {
             }
         }
         Badge {
-            id: warning
-
+            objectName: "Riddle/NotAValidWord"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.bottom
             height: 38
             width: label.implicitWidth + 36
             key: "Riddle_Not_A_Word"
             label.size: 20
-            visible: board.notAWord
-
-            SequentialAnimation on opacity {
-                running: warning.visible
-                loops: Animation.Infinite
-
-                NumberAnimation { from: 0.35; to: 1; duration: 500 }
-                PauseAnimation { duration: 300 }
-                NumberAnimation { to: 0.35; duration: 500 }
-            }
+            opacity: 0
+            visible: opacity > 0
         }
     }
 }

@@ -5,19 +5,17 @@ import Letterfield
 FeedbackButton {
     id: key
 
-    property int letterState: 1
+    property alias letter: face.letter
+    property alias letterState: face.letterState
 
-    function prepare(letter: string, newState: int) {
-        letterState = newState
-        face.prepare(letter, newState)
-        opacity = 0
+    function finishTurn() {
+        face.finishTurn()
     }
 
     objectName: "Riddle/Key/" + face.letter
     width: 65
     height: 70
     sound: "key-press"
-    onLetterStateChanged: face.letterState = letterState
 
     RiddleLetter { id: face; anchors.fill: parent; isKey: true; sink: key.sink }
 }

@@ -16,12 +16,9 @@ Item {
     property int shownState: 1
     readonly property color stateColor: [idleColor, idleColor, "#7f89ab", Style.orange, Style.blue, Style.go][shownState]
 
-    // Starts a game, without animation.
-    function prepare(newLetter: string, newState: int) {
-        letter = newLetter
-        letterState = newState
+    function finishTurn() {
         flip.stop()
-        shownState = newState
+        shownState = letterState
         turn.yScale = 1
     }
 
@@ -31,7 +28,13 @@ Item {
     }
 
     onLetterStateChanged: flip.restart()
-    onLetterChanged: if (letter) pop.restart()
+    onLetterChanged: {
+        // An erased letter stays for as long as it shrinks.
+        if (letter) caption.text = letter
+        pop.from = letter ? 0 : 1
+        pop.to = 1 - pop.from
+        pop.restart()
+    }
 
     Slab {
         id: slab
@@ -57,13 +60,13 @@ Item {
             id: caption
 
             anchors.centerIn: parent
-            text: tile.letter
+            visible: tile.letter !== "" || pop.running
             size: Math.max(Style.textSmall, Math.round(tile.width * 0.56))
             color: Style.textOn(slab.color)
         }
     }
 
-    NumberAnimation { id: pop; target: caption; property: "scale"; from: 0; to: 1; duration: 100; easing.type: Easing.OutBack }
+    NumberAnimation { id: pop; target: caption; property: "scale"; duration: 100; easing.type: Easing.OutBack }
     SequentialAnimation {
         id: flip
 

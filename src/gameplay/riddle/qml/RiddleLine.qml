@@ -7,10 +7,7 @@ Item {
 
     property int length: 0
     property real tileSize
-    property int coins: 0
-    property real coinScale: 0
-    property bool missed: false
-    readonly property alias coin: badge.iconItem
+    property alias coinArea: badge
 
     function tiles(): var {
         return Array.from({length: repeater.count}, (_, i) => repeater.itemAt(i))
@@ -39,12 +36,12 @@ Item {
     PriceTag {
         id: badge
 
+        property bool active: true
+
         anchors.verticalCenter: parent.verticalCenter
         x: row.x + row.width + 10
-        text: line.coins
-        scale: line.coinScale
-        color: line.missed ? Style.disabled : Style.ink
-        iconItem.opacity: line.missed ? 0.45 : 1
+        color: active ? Style.ink : Style.disabled
+        iconItem.opacity: active ? 1 : 0.45
 
         Behavior on color { ColorAnimation { duration: 100 } }
     }
