@@ -8,14 +8,15 @@ using RewardsPopupLeaderboard = leaderboard::LeaderboardTest;
 TEST_F(RewardsPopupLeaderboard, AResultThatWaitsShowsAsAGiftAndLeadsToTheLeaderboard) {
     Launch();
     Play(1);
-    WinPeriod();
-    TapWhenReady("EndGameMenu/NextLevelButton");
+    SetClock(EndOfFirstPeriod.AddHours(1));
     PlayUntil("InGameMenu");
-    TapWhenReady(GotIt);
+    Until(GotIt);
     EXPECT_EQ(Item("InGameMenu/RewardsIcon").Get("look").AsString(), "DailyReward");
-
+    Wait(1);
+    Tap(GotIt);
     Wait(1);
     TapWhenReady("InGameMenu/RewardsButton");
+    Until("InGameRewards");
     TapWhenReady("Popups/InGameRewardsPopup/LeaderboardPeriodRewardSectionExposer>CollectButton");
     Until("LeaderboardResult");
     EXPECT_EQ(Menu(), "LeaderboardMenu");

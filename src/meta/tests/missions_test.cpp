@@ -51,8 +51,7 @@ protected:
 
     void SitThroughRewards() {
         ASSERT_TRUE(StepUntil([this] {
-            if (CanTap("Foreground/MessageBox/GotItButton")) Tap("Foreground/MessageBox/GotItButton");
-            if (Popup() == "TimedDiscount") Back();
+            if (CanTap("Foreground/MessageBox/GotItButton")) Click("Foreground/MessageBox/GotItButton");
             return Mission()->StepsToCollect().empty() && Resolve<gameplay_model::IGameActivityProvider>().IsGameIdle();
         }));
     }

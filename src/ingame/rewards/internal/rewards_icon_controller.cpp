@@ -16,18 +16,21 @@ void InGameHeaderRewardsIconAndHomeButtonController::InitializeController() {
         leaderboardPeriodRewardAvailable = check.RewardAvailable;
     });
     Merge(menus->CurrentMenuState().AsUnit(), popups->CurrentPopupState().AsUnit(), missionUpdates->AsUnit(),
-          missions->RunningMission().AsUnit(), achievements->AchievementsWaitingToBeCollected().AsUnit(), leaderboardChecked.AsUnit())
+          missions->RunningMission().AsUnit(), achievements->AchievementsWaitingToBeCollected().AsUnit(),
+          leaderboardChecked.AsUnit())
         .Subscribe([this] { Refresh(); })
         .AddTo(Disposable);
 
     button->OnClickAsObservable()
         .Where([this] { return actions->IsActionAllowed(); })
-        .Subscribe([this] { Emit(WantToShowInGameRewardsPopup{}); })
+        .Subscribe([this] { rewardsPopup->ShowPopup(); })
         .AddTo(Disposable);
 }
 
 void InGameHeaderRewardsIconAndHomeButtonController::Refresh() {
-    if (!menus->CurrentMenuState().Value().IsOpen(menus::MenuType::InGameMenu) || !popups->CurrentPopupState().Value().IsClosed()) return;
+    if (!menus->CurrentMenuState().Value().IsOpen(menus::MenuType::InGameMenu) ||
+        !popups->CurrentPopupState().Value().IsClosed())
+        return;
 
     const InGameHeaderIcon choice = ChooseIcon();
     if (choice == InGameHeaderIcon::Mission) {
@@ -39,14 +42,17 @@ void InGameHeaderRewardsIconAndHomeButtonController::Refresh() {
 
     icon->Set("look", EnumName(choice));
     const CancellationToken whileShown = giftTutorial.Renew(Token());
-    if (choice == InGameHeaderIcon::DailyReward && !PreferenceStore::GetBool(GiftTutorialShownKey)) ShowGiftTutorial(whileShown).Forget();
+    if (choice == InGameHeaderIcon::DailyReward && !PreferenceStore::GetBool(GiftTutorialShownKey))
+        ShowGiftTutorial(whileShown).Forget();
 }
 
-InGameHeaderRewardsIconAndHomeButtonController::InGameHeaderIcon InGameHeaderRewardsIconAndHomeButtonController::ChooseIcon() const {
+InGameHeaderRewardsIconAndHomeButtonController::InGameHeaderIcon
+InGameHeaderRewardsIconAndHomeButtonController::ChooseIcon() const {
     const meta::MissionPtr& mission = missions->RunningMission().Value();
     const bool missionAvailable = mission && !mission->StepsToCollect().empty();
     const bool achievementAvailable = !achievements->AchievementsWaitingToBeCollected().Value().empty();
-    if (missionAvailable || achievementAvailable || leaderboardPeriodRewardAvailable) return InGameHeaderIcon::DailyReward;
+    if (missionAvailable || achievementAvailable || leaderboardPeriodRewardAvailable)
+        return InGameHeaderIcon::DailyReward;
     return mission && !mission->Completed() ? InGameHeaderIcon::Mission : InGameHeaderIcon::Achievement;
 }
 
@@ -60,7 +66,9 @@ Task<> InGameHeaderRewardsIconAndHomeButtonController::ShowGiftTutorial(Cancella
         isDisplayingTutorial = false;
         SetTutorialShown(true);
     });
-    co_await tutorials->ShowTutorialWithGotItButton(localization->Get("InGame_Gift_Tutorial"), tutorials->MessageBox().TopContext(), token, {.Target = *icon, .WithBorder = true});
+    co_await tutorials->ShowTutorialWithGotItButton(localization->Get("InGame_Gift_Tutorial"),
+                                                    tutorials->MessageBox().TopContext(), token,
+                                                    {.Target = *icon, .WithBorder = true});
 }
 
 void InGameHeaderRewardsIconAndHomeButtonController::SetTutorialShown(bool shown) {

@@ -3,21 +3,18 @@
 #include "gameplay-model/gameplay/gameplay_contracts.h"
 #include "ingame/rewards/in_game_rewards.h"
 #include "ingame/rewards/internal/leaderboard_reward_section_controller.h"
-#include "menus/popups/popup_state.h"
+#include "ingame/rewards/internal/rewards_popup_controller.h"
 #include "meta/achievements/achievements_controller.h"
 #include "meta/missions/missions_progression.h"
 #include "ui/foreground/tutorial_service.h"
 
 namespace tessary::ingame {
 
-struct WantToShowInGameRewardsPopup {};
-
 /// The header's rewards icon: a gift when something waits, else the mission's progress, else a dimmed medal.
 /// It hides with the home button, when the header is covered.
 class InGameHeaderRewardsIconAndHomeButtonController final : public AbstractController,
-                                                public IInGameRewardsTutorialController,
-                                                public gameplay_model::IActivityAccessorProvider,
-                                                public Emits<WantToShowInGameRewardsPopup> {
+                                                             public IInGameRewardsTutorialController,
+                                                             public gameplay_model::IActivityAccessorProvider {
 public:
     bool IsDisplayingTutorial() const override { return isDisplayingTutorial; }
     void SetTutorialShown(bool shown) override;
@@ -38,6 +35,7 @@ private:
 
     Inject<Node> icon{"InGameMenu/RewardsIcon"};
     Inject<ui::IButton> button{"InGameMenu/RewardsButton"};
+    Inject<InGameRewardsPopupControllerV2> rewardsPopup;
     Inject<menus::ICurrentMenuStateController> menus;
     Inject<menus::IPopupController> popups;
     Inject<IInGameAsyncActionAllowedService> actions;

@@ -27,6 +27,7 @@ PopupFrame {
             height: Math.min(contentHeight, popup.height - 250)
             contentHeight: Math.max(sections.height - Style.gap, allDone.height)
             interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
 
             Label { id: allDone; width: scroller.width; height: 120; lines: 2; key: "InGame_Rewards_Popup_Empty"; visible: sections.height === 0 }
@@ -80,5 +81,14 @@ PopupFrame {
         }
     }
 
+    Rectangle {
+        x: card.x + card.width - 11
+        y: card.y + scroller.parent.y + scroller.visibleArea.yPosition * scroller.height
+        width: 6
+        height: scroller.visibleArea.heightRatio * scroller.height
+        radius: width / 2
+        color: Style.inkFaint
+        visible: scroller.interactive
+    }
     TapArea { anchors.fill: parent; visible: popup.busy }
 }
