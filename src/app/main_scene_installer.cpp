@@ -4,14 +4,14 @@
 #include "app/pending/pending.h"
 #include "backend/web/web_services.h"
 #include "daily/daily_installers.h"
-#include "debug/cheats/cheat_streams.h"
+#include "debug/debug_installer.h"
 #include "economy/economy_installer.h"
 #include "endgame/endgame_installer.h"
 #include "framework/framework_installers.h"
 #include "gameplay-model/dictionary/words_dictionary.h"
 #include "ingame/in_game_installer.h"
-#include "leaderboard/cross-promo/cross_promo_installer.h"
 #include "ingame/rewards/in_game_rewards.h"
+#include "leaderboard/cross-promo/cross_promo_installer.h"
 #include "leaderboard/leaderboard_installer.h"
 #include "leaderboard/profile/profile.h"
 #include "levels/ab-tests/ab_tests.h"
@@ -25,8 +25,8 @@
 #include "meta/achievements/achievements_controller.h"
 #include "meta/collections/collection.h"
 #include "meta/iq/lexical_iq.h"
-#include "meta/quiz/quiz_flow.h"
 #include "meta/missions/missions_installer.h"
+#include "meta/quiz/quiz_flow.h"
 #include "meta/themes/themes.h"
 #include "ui/ui_installer.h"
 
@@ -79,7 +79,7 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<menus::ShopMenuInstaller>();
     container.Install<framework::GameNotificationsInstaller>();
     container.Install<gameplay_model::WordsDictionaryInstaller>();
-    container.Install<debug::CheatStreamsInstaller>();
+    container.Install<debug::TessaryDebugConsoleInstaller>();
     container.Install<framework::QuillonAudioInstaller>();
     container.Install<framework::CommonApplicationInstaller>();
     container.Install<ui::ForegroundInstaller>();

@@ -1,5 +1,6 @@
 #include "leaderboard/leaderboard_installer.h"
 
+#include "debug/fake-users/fake_users.h"
 #include "leaderboard/internal/installers.h"
 #include "leaderboard/score/leaderboard_score.h"
 #include "leaderboard/services/leaderboard_services_installer.h"
@@ -20,6 +21,7 @@ class LeaderboardDebugConsoleController final : public IDebugConsoleLeaderboardT
 };
 
 void InstallNonProdInstallers(Container& container) {
+    container.Install<debug::FakeScoreInstaller>();
     container.Bind<LeaderboardDebugConsoleController>().As<IDebugConsoleLeaderboardTutorialService>();
 }
 

@@ -28,9 +28,10 @@ public:
     virtual ~ITimedDiscounts() = default;
     /// Inactive until loading has completed.
     virtual const IReadOnlyReactiveProperty<TimedDiscountStatus>& Status(TimedDiscountType type) const = 0;
-    /// For the debug options. Features grant a discount through the signals below.
+    /// Features grant a discount through the signals below instead.
     virtual void SetNewEndDate(TimedDiscountType type, DateTime endDate) = 0;
 
+    void SetNewEndDateFromDebugConsole(TimedDiscountType type, DateTime endDate) { SetNewEndDate(type, endDate); }
     bool IsActive(TimedDiscountType type) const { return Status(type).Value().Active; }
 };
 

@@ -84,6 +84,13 @@ private:
     Postfix postfix;
 };
 
+class IDebugConsoleABTestController {
+public:
+    virtual ~IDebugConsoleABTestController() = default;
+    /// Moves the player to that variant for good. Throws std::invalid_argument if the experiment does not offer it.
+    virtual void Assign(const std::string& id) = 0;
+};
+
 struct ABTestingInstaller {
     std::shared_ptr<IABTestConfiguration> Configuration;
     void InstallBindings(Container& container) const;

@@ -12,6 +12,8 @@ Card {
     objectName: "DeviceNotice"
     anchors.horizontalCenter: parent.horizontalCenter
     y: shown * (height + 2 * Style.margin) - height - Style.margin
+    // Above the overlays too.
+    z: 32768
     height: Math.max(96, texts.height + 2 * Style.margin)
     visible: shown > 0
     color: Style.ink

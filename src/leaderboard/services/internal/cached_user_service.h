@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "leaderboard-bundle/services/client_bundle.h"
+#include "leaderboard-bundle/services/delegates.h"
+#include "platform/container/inject.h"
 
 namespace tessary::leaderboard {
 
@@ -13,23 +17,35 @@ public:
     explicit TessaryClientBundleUserService(IClientBundleUserService& bundle) : bundle(bundle) {}
 
     Task<TextAnswer> SafeGetUserIdAsync(CancellationToken token) override {
+        Cache& userId = Guest().userId;
         return userId ? Cached(*userId) : Remember(&userId, bundle.SafeGetUserIdAsync(token));
     }
     Task<TextAnswer> SafeGetUserNameAsync(CancellationToken token) override {
+        Cache& name = Guest().name;
         return name ? Cached(*name) : Remember(&name, bundle.SafeGetUserNameAsync(token));
     }
     Task<TextAnswer> SafeGetProfilePictureIdAsync(CancellationToken token) override {
+        Cache& pictureId = Guest().pictureId;
         return pictureId ? Cached(*pictureId) : Remember(&pictureId, bundle.SafeGetProfilePictureIdAsync(token));
     }
     Task<SetOutcome> SafeSetUserNameAsync(std::string userName, CancellationToken token) override {
-        return Replace(&name, userName, bundle.SafeSetUserNameAsync(userName, token));
+        return Replace(&Guest().name, userName, bundle.SafeSetUserNameAsync(userName, token));
     }
     Task<SetOutcome> SafeSetUserPictureIdAsync(std::string userPictureId, CancellationToken token) override {
-        return Replace(&pictureId, userPictureId, bundle.SafeSetUserPictureIdAsync(userPictureId, token));
+        return Replace(&Guest().pictureId, userPictureId, bundle.SafeSetUserPictureIdAsync(userPictureId, token));
     }
 
 private:
     using Cache = std::optional<std::string>;
+
+    struct Known {
+        Cache userId;
+        Cache name;
+        Cache pictureId;
+    };
+
+    // The debug options log in as other guests, whose names must not become the player's.
+    Known& Guest() { return guests[(*getUserGameId)()]; }
 
     static Task<TextAnswer> Cached(const std::string& value) { return FromResult(TextAnswer::Ok(value)); }
 
@@ -47,9 +63,8 @@ private:
     }
 
     IClientBundleUserService& bundle;
-    Cache userId;
-    Cache name;
-    Cache pictureId;
+    std::map<std::string, Known> guests;
+    Inject<leaderboard_bundle::GetUserGameIdFunc> getUserGameId;
 };
 
 }  // namespace tessary::leaderboard

@@ -12,34 +12,49 @@ namespace {
 constexpr const char* ABTestNameKey = "OVABTestName";
 constexpr const char* ABTestAssignedIdKey = "OVABTestId";
 
-class ABTestingController final : public AbstractController, public ReactiveProperty<AssignedABTestId> {
+class ABTestingController final : public AbstractController,
+                                  public ReactiveProperty<AssignedABTestId>,
+                                  public IDebugConsoleABTestController {
 public:
     ABTestingController() : ReactiveProperty(WithoutValue()) {}
 
 private:
-    void InitializeController() override {
-        const std::string id = KeepOrAssign();
+    void InitializeController() override { Publish(KeepOrAssign()); }
+
+    void Assign(const std::string& id) override {
+        if (!IsOffered(id)) throw std::invalid_argument("The experiment has no group \"" + id + "\"");
+        Store(id);
+        Publish(id);
+    }
+
+    void Publish(const std::string& id) {
         monitoring->AddSessionProperty("experiment", id, true);
         Set({id, true});
     }
 
+    bool IsOffered(const std::string& id) const {
+        return std::ranges::count(experiment->AvailableExperimentsIdsForNewPlayers(), id) > 0 ||
+               std::ranges::count(experiment->AvailableExperimentsIdsForOldPlayers(), id) > 0;
+    }
+
     std::string KeepOrAssign() {
-        const ExperimentIds& forNewPlayers = experiment->AvailableExperimentsIdsForNewPlayers();
-        const ExperimentIds& forOldPlayers = experiment->AvailableExperimentsIdsForOldPlayers();
         const std::string savedName = PreferenceStore::GetString(ABTestNameKey);
-        if (savedName.empty()) return AssignFrom(forNewPlayers);
+        if (savedName.empty()) return AssignFrom(experiment->AvailableExperimentsIdsForNewPlayers());
 
         const std::string savedId = PreferenceStore::GetString(ABTestAssignedIdKey, "default");
-        const bool isOffered =
-            std::ranges::count(forNewPlayers, savedId) + std::ranges::count(forOldPlayers, savedId) > 0;
-        return savedName == experiment->ABTestName() && isOffered ? savedId : AssignFrom(forOldPlayers);
+        if (savedName == experiment->ABTestName() && IsOffered(savedId)) return savedId;
+        return AssignFrom(experiment->AvailableExperimentsIdsForOldPlayers());
     }
 
     std::string AssignFrom(const ExperimentIds& ids) {
         const std::string& id = ids.at(random->Range(0, static_cast<int>(ids.size())));
+        Store(id);
+        return id;
+    }
+
+    void Store(const std::string& id) const {
         PreferenceStore::SetString(ABTestNameKey, experiment->ABTestName());
         PrefsHelper::SetAndSaveString(ABTestAssignedIdKey, id);
-        return id;
     }
 
     Inject<IABTestConfiguration> experiment;
@@ -51,8 +66,8 @@ private:
 
 void ABTestingInstaller::InstallBindings(Container& container) const {
     container.BindFactory<IABTestConfiguration>([configuration = Configuration] { return configuration; });
-    BindController<ABTestingController, IReadOnlyReactiveProperty<AssignedABTestId>, IObservable<AssignedABTestId>>(
-        container);
+    BindController<ABTestingController, IReadOnlyReactiveProperty<AssignedABTestId>, IObservable<AssignedABTestId>,
+                   IDebugConsoleABTestController>(container);
 }
 
 void TessaryABTestInstaller::InstallBindings(Container& container) const {

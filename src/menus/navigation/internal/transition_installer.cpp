@@ -1,3 +1,4 @@
+#include "debug/console/debug_console.h"
 #include "menus/menus_installer.h"
 #include "menus/navigation/internal/level_streams.h"
 #include "menus/navigation/internal/main_road_routes.h"
@@ -12,11 +13,14 @@ namespace Keys = levels::DefaultConfigKeys;
 
 class WantToBackStream final : public AbstractHotStream<IWantToBackStream> {
     Observable<> Describe() override {
-        return EveryUpdate().Where([this] { return input->WasBackPressed() && !ads->IsPlayingAd().Value(); });
+        return EveryUpdate().Where([this] {
+            return input->WasBackPressed() && !ads->IsPlayingAd().Value() && !(debugPanel && debugPanel->IsOpen());
+        });
     }
 
     Inject<IInput> input;
     Inject<ads::IRunningAdController> ads;
+    InjectOptional<debug::IDebugConsole> debugPanel;
 };
 
 class GameCompletedStream final : public AbstractHotStream<levels::IGameCompletedStream> {

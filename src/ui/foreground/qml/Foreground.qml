@@ -7,6 +7,7 @@ Item {
 
     default property alias content: tutorialLayer.data
 
+    objectName: "Foreground/Canvas"
     anchors.fill: parent
 
     component MessageZone: Item {
