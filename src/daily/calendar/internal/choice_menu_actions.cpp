@@ -1,5 +1,6 @@
 #include "daily/calendar/internal/choice_menu_controller.h"
 #include "daily/puzzle/daily_date_helper.h"
+#include "platform/finally.h"
 
 namespace tessary::daily {
 namespace {
@@ -11,6 +12,10 @@ constexpr auto VideoSource = ads::RewardedAdSourceType::DailyPuzzleUnlock;
 }  // namespace
 
 Task<Controller::Choice> Controller::WaitForAction(CancellationToken token) const {
+    // At any other time a button would answer the finger and do nothing.
+    view->SetInteractable(true);
+    const Finally busy([this] { view->SetInteractable(false); });
+
     const CancellationTokenSource race(token);
     const Task<int> dayTap = view->Calendar().WaitForDayButtonClick(race.Token());
     const DailyPlayButtonAreaExposer& playArea = view->PlayArea();

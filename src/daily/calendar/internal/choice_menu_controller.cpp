@@ -59,6 +59,7 @@ Task<> DailyPuzzleChoiceMenuController::ShowErrorPopup(CancellationToken token) 
 
 Task<> DailyPuzzleChoiceMenuController::OpenMenuHandler(CancellationToken token) {
     view->SetAlpha(0);
+    view->SetInteractable(false);
     co_await InitMenuVisualState(token);
     co_await menuStates->Where([](const MenuState& menu) { return menu.IsOpen(ThisMenu); }).FirstAsync(token);
     co_await tessary::Delay(FadeInDelay, token);

@@ -16,6 +16,8 @@ public:
     DailyPlayButtonAreaExposer& PlayArea() const { return Part<DailyPlayButtonAreaExposer>("PlayArea"); }
     DailyPuzzleProgressExposer& ProgressExposer() const { return Part<DailyPuzzleProgressExposer>("Progress"); }
 
+    void SetInteractable(bool interactable) const { Group(*this).SetInteractable(interactable); }
+
     Task<> FadeTask(bool fadeIn, double duration, const CancellationToken& token) const {
         SetAlpha(fadeIn ? 0 : 1);
         return FadeTo(fadeIn ? 1 : 0, duration).Await(token);
