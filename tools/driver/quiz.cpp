@@ -7,7 +7,7 @@
 namespace tessary::driver {
 namespace {
 
-const std::vector<std::string> AnswerButtons{"QuizMenu/AnswerButton0", "QuizMenu/AnswerButton1", "QuizMenu/AnswerButton2"};
+const std::vector<std::string> AnswerButtons{"QuizMenu/AnswerButtonContainer/AnswerButton0", "QuizMenu/AnswerButtonContainer/AnswerButton1", "QuizMenu/AnswerButtonContainer/AnswerButton2"};
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void Driver::Answer(bool right) {
 
 void Driver::MakeQuizMove() {
     if (CanTap(AnswerButtons.back())) return Answer(true);
-    for (const char* button : {"QuizJingleMenu/PlayButton", "QuizMenu/DidYouKnow/ForegroundButton", "QuizMenu/SkipButton"}) {
+    for (const char* button : {"QuizJingleMenu/PlayButton", "QuizMenu/DidYouKnow/ForegroundButton", "QuizMenu/BottomButtonContainer/SkipButton"}) {
         if (CanTap(button)) return Tap(button);
     }
 }

@@ -29,6 +29,13 @@ struct WantToHideQuizMenu {
     levels::LevelPtr NextLevel{};
 };
 
+class IWantToHideQuizMenuSetter {
+public:
+    virtual ~IWantToHideQuizMenuSetter() = default;
+    /// Leads to the level, or without one to the home menu.
+    virtual void WantToHide(const WantToHideQuizMenu& request) = 0;
+};
+
 namespace PayQuizAmount {
 inline constexpr int UnlockQuiz = 100;
 }

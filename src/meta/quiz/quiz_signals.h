@@ -13,6 +13,20 @@ struct QuizEnded {
     QuizEndStatus Status = QuizEndStatus::Unreached;
 };
 
+// For observers of single questions. They can be injected, but the menu does not raise them.
+
+struct QuizQuestionStarted {
+    int QuizIndex = 0;
+    int QuestionIndex = 0;
+};
+
+struct QuizQuestionEnded {
+    int QuizIndex = 0;
+    int QuestionIndex = 0;
+    int AnswerIndex = 0;
+    bool CorrectAnswer = false;
+};
+
 enum class QuizPaidReason { UnlockQuiz = 0 };
 
 /// A quiz was unlocked for coins.

@@ -16,6 +16,7 @@ enum class BrainyType { StarBooster, DailyReward, DailyPuzzle, LexicalIQ, Profil
 /// A `BrainyHint`.
 class LexicalIQEndGameExposer : public SceneComponent {
 public:
+    Node BrainyContainer = Find("brainyContainer");
     Text UnlockText = Find("unlockText");
     Text UnlockSubText = Find("unlockSubText");
     Timeline ShowBrainy = Find("showBrainy");
@@ -34,11 +35,12 @@ public:
 
 private:
     void SetText(BrainyType type);
-    void DestroyCurrentBrainy() const;
+    void DestroyCurrentBrainy();
 
+    Node currentBrainy;
     std::optional<framework::RemainingTimeTextEntity> countdown;
 
-    Inject<LexicalIQEndGameExposer> hint{"EndGameMenu/Brainy"};
+    Inject<LexicalIQEndGameExposer> card{"EndGameMenu/Brainy"};
     Inject<EndGameLevelInfoService> level;
     Inject<IEndGameLeaderboardSection> leaderboard;
     Inject<meta::IQuizAvailableService> quiz;

@@ -1,22 +1,15 @@
 import QtQuick
 import Letterfield
 
-// The mascot, who holds up what he talks about, and his speech bubble.
+// A place for the mascot, and his speech bubble.
 Item {
     id: hint
 
-    // The name of a BrainyType.
-    property string topic
-
+    property alias brainyContainer: mascot
     property alias unlockText: unlockText
     property alias unlockSubText: unlockSubText
     property alias showBrainy: showBrainy
     property alias hideBrainy: hideBrainy
-
-    readonly property var props: ({
-        StarBooster: "triple-star", DailyReward: "wheel", DailyPuzzle: "calendar", LexicalIQ: "brain",
-        Profile: "profile", Quiz: "quiz", Leaderboard: "trophy", LeaderboardPeriodActive: "trophy"
-    })
 
     objectName: "EndGameMenu/Brainy"
     width: Style.contentWidth
@@ -37,15 +30,7 @@ Item {
         Label { id: unlockText; x: 16; y: 8; width: parent.width - 2 * x; height: 28; color: Style.blue }
         Label { id: unlockSubText; x: 16; y: 36; width: unlockText.width; height: 26; size: 18 }
     }
-    Icon {
-        id: mascot
-
-        name: "mascot-happy"
-        size: hint.height
-        transformOrigin: Item.Bottom
-
-        Icon { x: 62; y: 40; name: hint.props[hint.topic] ?? ""; size: 48; rotation: 10 }
-    }
+    Item { id: mascot; width: hint.height; height: hint.height; transformOrigin: Item.Bottom }
 
     Timeline {
         id: showBrainy

@@ -8,7 +8,7 @@
 
 namespace tessary::meta {
 
-class LexicalIQEligibilityService final : public AbstractController, public ILexicalIQEligibilityService {
+class LexicalIQEligibiltyService final : public AbstractController, public ILexicalIQEligibilityService {
 public:
     bool IsEligible() const override {
         return configured && userSave->HasValue() &&

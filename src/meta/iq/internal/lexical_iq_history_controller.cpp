@@ -26,7 +26,7 @@ std::optional<Stored> Read(const std::string& key) {
 
 }  // namespace
 
-void LexicalIQHistoryController::InitializeController() {
+void LexicalIQCurrentUserRecordedValuesHistoryController::InitializeController() {
     language.OnKnown().Subscribe([this] { Load(); }).AddTo(Disposable);
 
     // Coming back to the same level continues its run.
@@ -45,7 +45,7 @@ void LexicalIQHistoryController::InitializeController() {
         .AddTo(Disposable);
 }
 
-void LexicalIQHistoryController::Load() {
+void LexicalIQCurrentUserRecordedValuesHistoryController::Load() {
     History days = Read<History>(language.PreferenceKey(HistoryKey)).value_or(History{});
     std::erase_if(days.RecordedValues, [now = clock->Now()](const auto& day) { return DaysSince(day, now) > 0; });
     Store(days);
@@ -55,13 +55,13 @@ void LexicalIQHistoryController::Load() {
     Store(Read<Cumulative>(language.PreferenceKey(CumulativeKey)).value_or(sumOfDays));
 }
 
-void LexicalIQHistoryController::CountMove(gameplay_model::WordType move) {
+void LexicalIQCurrentUserRecordedValuesHistoryController::CountMove(gameplay_model::WordType move) {
     if (!run) return;
     if (move == gameplay_model::WordType::ValidWord) ++run->ValidPlays;
     if (move == gameplay_model::WordType::BonusWord) ++run->BonusWords;
 }
 
-void LexicalIQHistoryController::Record(const Run& ended) {
+void LexicalIQCurrentUserRecordedValuesHistoryController::Record(const Run& ended) {
     const DateTime now = clock->Now();
     // A clock that was set back must not take time off the totals.
     const LexicalIQCurrentUserRecordedValues level{.Duration = static_cast<float>(std::max(0.0, (now - ended.Start).TotalSeconds())),
@@ -80,18 +80,18 @@ void LexicalIQHistoryController::Record(const Run& ended) {
     Store(totals);
 }
 
-void LexicalIQHistoryController::PushHistoryOneDayToThePast() {
+void LexicalIQCurrentUserRecordedValuesHistoryController::PushHistoryOneDayToThePast() {
     History days = history.Value();
     for (auto& day : days.RecordedValues) day.RecordedDate -= TimeSpan::TicksPerDay;
     Store(std::move(days));
 }
 
-void LexicalIQHistoryController::Store(History value) {
+void LexicalIQCurrentUserRecordedValuesHistoryController::Store(History value) {
     PrefsHelper::SetAndSaveString(language.PreferenceKey(HistoryKey), SerializeJson(value));
     history.SetAndForceNotify(std::move(value));
 }
 
-void LexicalIQHistoryController::Store(Cumulative value) {
+void LexicalIQCurrentUserRecordedValuesHistoryController::Store(Cumulative value) {
     PrefsHelper::SetAndSaveString(language.PreferenceKey(CumulativeKey), SerializeJson(value));
     cumulative.SetAndForceNotify(value);
 }

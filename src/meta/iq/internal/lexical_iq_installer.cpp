@@ -1,44 +1,28 @@
 #include "menus/home/splash_menu_signals.h"
 #include "menus/popups/popup_routes.h"
-#include "meta/iq/internal/lexical_iq_all_time_best_controller.h"
+#include "meta/iq/internal/lexical_iq_all_time_bests.h"
 #include "meta/iq/internal/lexical_iq_eligibility_service.h"
 #include "meta/iq/internal/lexical_iq_history_controller.h"
 #include "meta/iq/internal/lexical_iq_profile_popup_controller.h"
-#include "meta/iq/internal/lexical_iq_statistics_controller.h"
 
 namespace tessary::meta {
-namespace {
-
-template <class T, class Owner>
-void BindPropertyOf(Container& container, const IReadOnlyReactiveProperty<T>& (Owner::*property)() const) {
-    container.BindFrom<IReadOnlyReactiveProperty<T>, Owner>(property);
-}
-
-template <class Best>
-void BindAllTimeBest(Container& container, std::string baseKey, std::optional<LexicalIQType> subScore) {
-    container.Bind<LexicalIQAllTimeBestController<Best>>(std::move(baseKey), subScore);
-    BindPropertyOf(container, &LexicalIQAllTimeBestController<Best>::AllTimeBest);
-}
-
-}  // namespace
 
 void LexicalIQInstaller::InstallBindings(Container& container) const {
-    BindController<LexicalIQHistoryController, IDebugConsoleLexicalIQController>(container);
-    BindPropertyOf(container, &LexicalIQHistoryController::CurrentHistory);
-    BindPropertyOf(container, &LexicalIQHistoryController::CurrentCumulative);
+    using Records = LexicalIQCurrentUserRecordedValuesHistoryController;
+    BindController<Records, IDebugConsoleLexicalIQController>(container);
+    container.BindFrom<IReadOnlyReactiveProperty<Records::History>, Records>(&Records::CurrentHistory);
+    container.BindFrom<IReadOnlyReactiveProperty<Records::Cumulative>, Records>(&Records::CurrentCumulative);
 
-    BindController<LexicalIQStatisticsController>(container);
-    BindPropertyOf(container, &LexicalIQStatisticsController::Statistics);
-    BindPropertyOf(container, &LexicalIQStatisticsController::NextThreshold);
+    BindController<LexicalIQCurveValueController>(container);
+    BindController<LexicalIQCurrentIQStatisticsValuesController>(container);
+    BindController<LexicalIQNextThresholdController>(container);
+    BindController<LexicalIQEligibiltyService, ILexicalIQEligibilityService>(container);
 
-    using enum LexicalIQType;
-    BindAllTimeBest<AllTimeBestLexicalIQValue>(container, "LexicalIQAllTimeBestLexicalIQ", std::nullopt);
-    BindAllTimeBest<AllTimeBestBrainActivityValue>(container, "LexicalIQAllTimeBestBrainActivity", BrainActivity);
-    BindAllTimeBest<AllTimeBestLexicalAgilityValue>(container, "LexicalIQAllTimeBestLexicalAgility", LexicalAgility);
-    BindAllTimeBest<AllTimeBestVocabularyValue>(container, "LexicalIQAllTimeBestVocabulary", Vocabulary);
-    BindAllTimeBest<AllTimeBestVisualizationValue>(container, "LexicalIQAllTimeBestVisualization", Visualization);
-
-    BindController<LexicalIQEligibilityService, ILexicalIQEligibilityService>(container);
+    container.Bind<LexicalIQAllTimeBestLexicalIQController>("LexicalIQAllTimeBestLexicalIQ");
+    container.Bind<LexicalIQAllTimeBestBrainActivityController>("LexicalIQAllTimeBestBrainActivity");
+    container.Bind<LexicalIQAllTimeBestLexicalAgilityController>("LexicalIQAllTimeBestLexicalAgility");
+    container.Bind<LexicalIQAllTimeBestVocabularyController>("LexicalIQAllTimeBestVocabulary");
+    container.Bind<LexicalIQAllTimeBestVisualizationController>("LexicalIQAllTimeBestVisualization");
 
     BindController<LexicalIQProfilePopupController>(container);
     menus::BindPopupLayout(container, menus::PopupType::LexicalIQProfile, LexicalIQProfileRootId);

@@ -2,85 +2,98 @@
 
 #include <cmath>
 
-#include "platform/engine/timeline.h"
 #include "platform/enum_name.h"
 #include "platform/text/strings.h"
-#include "ui/buttons/button.h"
 
 namespace tessary::meta {
 namespace {
 
 constexpr auto Kind = menus::PopupType::LexicalIQProfile;
+constexpr const char* SceneName = "LexicalIQProfilePopup";
 constexpr int DaysPerYear = 365;
 
 }  // namespace
-
-std::string GetDurationInText(const framework::ILocalizationManager& localization, double seconds) {
-    const TimeSpan time = TimeSpan::FromSeconds(seconds);
-    const std::pair<const char*, int> units[] = {
-        {"Timer_Year_Letter", time.Days() / DaysPerYear}, {"Timer_Day_Letter", time.Days() % DaysPerYear},
-        {"Timer_Hour_Letter", time.Hours()},              {"Timer_Minute_Letter", time.Minutes()},
-        {"Timer_Second_Letter", time.Seconds()},
-    };
-    const auto text = [&](size_t unit) { return std::string(Trim(localization.Get(units[unit].first, "", units[unit].second))); };
-
-    constexpr size_t smallest = std::size(units) - 1;
-    for (size_t unit = 0; unit < smallest; ++unit) {
-        if (units[unit].second > 0) return text(unit) + " " + text(unit + 1);
-    }
-    return text(smallest);
-}
 
 void LexicalIQProfilePopupController::InitializeController() {
     popupStates
         ->Subscribe([this](const menus::PopupState& state) {
             if (state.IsOpened(Kind)) Open(popupLife.Renew(Token())).Forget();
-            if (state.IsClosing(Kind) && view) Timeline(view.Find("closing")).Play();
+            if (state.IsClosing(Kind) && view) Popup().ClosingAnimation.Play();
             if (state.IsClosed(Kind)) Reset();
         })
         .AddTo(Disposable);
 }
 
 Task<> LexicalIQProfilePopupController::Open(CancellationToken token) {
-    view = Template::Named("LexicalIQProfilePopup").Instantiate(*root);
+    view = Template::Named(SceneName).Instantiate(*root);
     if (view) {
-        const LexicalIQStatisticsValues values = statistics->HasValue() ? statistics->Value() : LexicalIQStatisticsValues{};
-        Value::List sections;
-        for (const LexicalIQType type : LexicalIQTypes) sections.push_back(Section(type, values.Of(type)));
-        view.Set("iq", std::floor(values.LexicalIQ));
-        view.Set("sections", sections);
-        Timeline(view.Find("opening")).Play();
-        co_await view.Find("backButton").Component<ui::IButton>().OnClickAsync(token);
+        ShowStatistics(statistics->HasValue() ? statistics->Value() : LexicalIQStatisticsValues{});
+        Popup().OpeningAnimation.Play();
+        co_await Popup().BackButton().OnClickAsync(token);
     } else {
-        // Let the others hear that it opened before they hear that it closes.
+        // The others must hear that it opened before they hear that it closes.
         co_await NextFrame(token);
     }
     closer->ClosePopup(Kind);
 }
 
-Value LexicalIQProfilePopupController::Section(LexicalIQType type, const LexicalIQSubScore& subScore) const {
-    const bool timed = type == LexicalIQType::BrainActivity;
-    const auto amount = [&](float counter) {
-        return timed ? GetDurationInText(*localization, counter) : localization->GetNumberStringFormat(counter, 2);
-    };
+void LexicalIQProfilePopupController::ShowStatistics(const LexicalIQStatisticsValues& values) const {
+    using enum LexicalIQType;
+    const LexicalIQStatisticsWrapper scores(values);
+    const auto section = [&](LexicalIQType type, Counters counters) { return Section(type, scores.Values.at(type), counters); };
+    view.Set("iq", scores.LexicalIQ);
+    view.Set("sections", Value::List{
+        section(BrainActivity, {values.TodayBrainActivity, values.CumulativeRangeBrainActivity, values.NextDuration}),
+        section(LexicalAgility, {values.TodayLexicalAgility, values.CumulativeRangeLexicalAgility, values.NextGameEnded}),
+        section(Vocabulary, {values.TodayVocabulary, values.CumulativeRangeVocabulary, values.NextPlays}),
+        section(Visualization, {values.TodayVisualization, values.CumulativeRangeVisualization, values.NextBonusWord}),
+    });
+}
 
-    float score = std::floor(subScore.Score);
+Value LexicalIQProfilePopupController::Section(LexicalIQType type, int score, Counters counters) const {
+    const bool timed = type == LexicalIQType::BrainActivity;
+    const auto amount = [&](float counter) { return timed ? GetDurationInText(counter) : localization->GetNumberStringFormat(counter, 2); };
+
+    // Without statistics there is no next point, and the bar stays empty.
     float progress = 0;
     std::string progressText;
-    if (subScore.AtMaximum()) {
-        score = MaximumLexicalIQ;
+    if (counters.Next < 0) {
+        score = static_cast<int>(MaximumLexicalIQ);
         progress = 1;
         progressText = localization->Get("Progress_Bar_Maximum");
-    } else if (subScore.Next > 0) {
-        progress = subScore.Cumulative / subScore.Next;
-        progressText = Format("{0}/{1}", amount(std::floor(subScore.Cumulative)), amount(timed ? subScore.Next : std::ceil(subScore.Next)));
+    } else if (counters.Next > 0) {
+        progress = counters.Total / counters.Next;
+        progressText = Format("{0}/{1}", amount(std::floor(counters.Total)), amount(timed ? counters.Next : std::ceil(counters.Next)));
     }
     return Value::Record{{"type", EnumName(type)},
                          {"score", localization->GetNumberStringFormat(score)},
-                         {"today", amount(subScore.Today)},
-                         {"total", amount(subScore.Cumulative)},
+                         {"today", amount(counters.Today)},
+                         {"total", amount(counters.Total)},
                          {"progress", progress},
                          {"progressText", progressText}};
+}
+
+std::string LexicalIQProfilePopupController::GetDurationInText(double seconds, bool onlyOne, bool ceil) const {
+    struct TimeUnit {
+        const char* Key;
+        int Count;
+    };
+    const TimeSpan time = TimeSpan::FromSeconds(seconds);
+    const TimeUnit units[] = {
+        {"Timer_Year_Letter", time.Days() / DaysPerYear}, {"Timer_Day_Letter", time.Days() % DaysPerYear},
+        {"Timer_Hour_Letter", time.Hours()},              {"Timer_Minute_Letter", time.Minutes()},
+        {"Timer_Second_Letter", time.Seconds()},
+    };
+    const auto text = [this](TimeUnit unit) { return std::string(Trim(localization->Get(unit.Key, "", unit.Count))); };
+
+    for (size_t i = 0; i + 1 < std::size(units); ++i) {
+        const TimeUnit large = units[i];
+        const TimeUnit small = units[i + 1];
+        if (large.Count == 0) continue;
+        if (!onlyOne) return text(large) + " " + text(small);
+        return text({large.Key, ceil && small.Count > 0 ? large.Count + 1 : large.Count});
+    }
+    return text(*std::rbegin(units));
 }
 
 void LexicalIQProfilePopupController::Reset() {

@@ -8,6 +8,8 @@
 namespace tessary::meta {
 namespace {
 
+constexpr const char* ConfigName = "data/quiz/{0}.json";
+
 bool HasQuizzes(std::string_view language) {
     return language == "en_US" || language == "fr_FR" || language == "it_IT" || language == "de_DE";
 }
@@ -26,7 +28,7 @@ void QuizController::InitializeController() {
 void QuizController::Load(const std::string& language) {
     if (!HasQuizzes(language)) return Log::Info("Quiz not available for language {}, skip load quiz config", language);
 
-    const auto bank = levels::TextAsset::Load(*assets, "data/quiz/" + language + ".json")
+    const auto bank = levels::TextAsset::Load(*assets, Format(ConfigName, language))
                           .MapSafe([](const levels::TextAsset& file) { return DeserializeJson<QuizConfiguration>(file.Text); });
     if (bank.IsErr()) {
         Log::Error("Error loading quiz configuration !");

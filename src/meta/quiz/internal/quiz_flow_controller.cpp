@@ -48,7 +48,7 @@ void QuizFlowController::Start(QuizFlowStatus flow) {
     } else {
         End(flow);
         // The end-of-level menu asks only once to be left.
-        hideRequests->OnNext({*flow.PostQuizMenu, flow.NextLevel});
+        hideRequests->WantToHide({*flow.PostQuizMenu, flow.NextLevel});
     }
 }
 

@@ -22,6 +22,11 @@ private:
     Inject<Node> stage{"QuizMenu/Stage"};
 };
 
+class WantToHideQuizMenuStream final : public IWantToHideQuizMenuSetter, public Emits<WantToHideQuizMenu> {
+public:
+    void WantToHide(const WantToHideQuizMenu& request) override { Emit(request); }
+};
+
 /// Starts a quiz after a level or after a purchase, and knows where the player goes afterwards.
 class QuizFlowController final : public AbstractController {
 public:
@@ -41,7 +46,7 @@ private:
     Inject<menus::ICurrentMenuStateStream> menuStates;
     Inject<IQuizProgressionService> progression;
     Inject<QuizMenuExposerProvider> screen;
-    Inject<Subject<WantToHideQuizMenu>> hideRequests;
+    Inject<IWantToHideQuizMenuSetter> hideRequests;
 };
 
 class QuizPaidController final : public IQuizPaidController, public Emits<QuizPaid> {

@@ -35,7 +35,7 @@ void BindRoutes(Container& container) {
 void QuizInstaller::InstallBindings(Container& container) const {
     BindController<QuizController, IQuizService>(container);
     BindController<QuizAvailableController, IQuizAvailableService>(container);
-    BindController<QuizSaveController, ICurrentQuizSaveController, IDebugConsoleQuizController>(container);
+    BindController<QuizSaveController, IQuizSaveController, ICurrentQuizSaveController, IDebugConsoleQuizController>(container);
     BindController<QuizProgressionController, IQuizProgressionService>(container);
 }
 
@@ -49,7 +49,7 @@ void QuizMenuInstaller::InstallBindings(Container& container) const {
     BindController<QuizMenuExposerProvider>(container);
     BindController<QuizPaidController, IQuizPaidController>(container);
     BindController<QuizDebugController>(container);
-    container.BindSubject<WantToHideQuizMenu>();
+    BindStream<WantToHideQuizMenuStream, IWantToHideQuizMenuSetter>(container);
     BindRoutes(container);
 }
 

@@ -16,7 +16,7 @@ namespace tessary::meta {
 /// Plays one quiz at a time. Inputs become events of the machine, and each state that it enters does its part.
 class QuizMenuController final : public AbstractController,
                                  public ICurrentQuiz,
-                                 public Emits<QuizStarted, QuizEnded, UserQuizStartedInfo, UserQuizEndedInfo,
+                                 public Emits<QuizStarted, QuizEnded, QuizQuestionStarted, QuizQuestionEnded, UserQuizStartedInfo, UserQuizEndedInfo,
                                               UserQuestionStartedInfo, UserQuestionEndedInfo> {
 public:
     int CurrentQuizIndex() const override { return quizIndex; }
@@ -65,7 +65,7 @@ private:
     Inject<IQuizProgressionService> progression;
     Inject<ICurrentQuizSaveController> saves;
     Inject<QuizRewardTable> rewardTable;
-    Inject<Subject<WantToHideQuizMenu>> hideRequests;
+    Inject<IWantToHideQuizMenuSetter> hideRequests;
     Inject<menus::ICurrentMenuStateStream> menuStates;
 
     Inject<ads::IRewardedVideoPlayer> videos;

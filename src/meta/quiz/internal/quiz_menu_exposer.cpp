@@ -1,7 +1,5 @@
 #include "meta/quiz/internal/quiz_menu_exposer.h"
 
-#include "platform/enum_name.h"
-
 namespace tessary::meta {
 namespace {
 
@@ -9,14 +7,13 @@ using enum QuizAnswerButtonState;
 
 constexpr double FadeSeconds = 0.2;
 constexpr double MarkerSeconds = 0.4;
-constexpr double AdvanceSeconds = 0.5;
 constexpr double GiftFadeSeconds = 0.3;
 constexpr double FactReadingSeconds = 1;
 
 }  // namespace
 
 void QuizMenuExposer::Prepare(const Setup& setup) const {
-    progressBar.Set("total", setup.QuestionCount);
+    ProgressBar().ResetProgress(setup.QuestionCount);
     Set("hasGift", setup.HasGift);
     Set("helpText", setup.HelpText);
     Set("continuePrice", setup.ContinuePrice);
@@ -45,9 +42,9 @@ Task<> QuizMenuExposer::FadeQuestionIn(QuizQuestion asked) {
     Set("mood", "thinking");
     questionCard.Fade(true, FadeSeconds);
     for (int button = 0; button < QuizAnswerButtonCount; ++button) {
-        answerButtons[button].Set("answer", question.AnswerOn(button));
-        SetAnswerState(button, Unclickable);
-        answerButtons[button].Call("arrive");
+        AnswerButton(button).SetAnswer(question.AnswerOn(button));
+        AnswerButton(button).SetState(Unclickable);
+        AnswerButton(button).PlayArrival();
         co_await Delay(FadeSeconds, Token());
     }
     SetAnswerStates(Clickable);
@@ -56,7 +53,7 @@ Task<> QuizMenuExposer::FadeQuestionIn(QuizQuestion asked) {
 Task<> QuizMenuExposer::ShowVerdict(int button) {
     const bool right = question.IsRight(button);
     SetAnswerStates(Unclickable);
-    SetAnswerState(button, right ? Correct : Incorrect);
+    AnswerButton(button).SetState(right ? Correct : Incorrect);
     Set("question", question.WithAnswerOn(button));
     Set("mood", right ? "happy" : "sad");
     co_await WhenAll(Timeline(Find("verdict")).PlayAsync(Token()),
@@ -75,9 +72,9 @@ Task<> QuizMenuExposer::AskAgain() {
 Task<> QuizMenuExposer::CorrectAnswer() {
     SetAnswerStates(Unclickable);
     if (const int right = question.RightButton(); right >= 0) {
-        SetAnswerState(right, Correct);
+        AnswerButton(right).SetState(Correct);
         Set("question", question.WithAnswerOn(right));
-        answerButtons[right].Call("showCorrection");
+        AnswerButton(right).PressedSet();
     }
     Set("mood", "happy");
     co_await WhenAll(FadeChoices(false), Mark(QuizCheckMarkerState::Checked));
@@ -101,7 +98,7 @@ Task<> QuizMenuExposer::HideFact() {
 
 Task<> QuizMenuExposer::CollectGift() {
     co_await AdvanceProgress();
-    co_await progressBar.Find("gift").FadeTo(0, GiftFadeSeconds).Await(Token());
+    co_await ProgressBar().Gift.FadeTo(0, GiftFadeSeconds).Await(Token());
 }
 
 Task<> QuizMenuExposer::Close() {
@@ -111,17 +108,15 @@ Task<> QuizMenuExposer::Close() {
 
 Task<> QuizMenuExposer::FadeChoices(bool fadeIn) const { return choices.Fade(fadeIn, FadeSeconds).Await(Token()); }
 
-Task<> QuizMenuExposer::AdvanceProgress() { return progressBar.NumberTo("passed", ++questionsPassed, AdvanceSeconds).Await(Token()); }
+Task<> QuizMenuExposer::AdvanceProgress() const { return ProgressBar().GetAdvanceProgressAnimation().Await(Token()); }
 
 Task<> QuizMenuExposer::Mark(QuizCheckMarkerState state) const {
-    progressBar.Call("mark", {questionsPassed, EnumName(state)});
+    ProgressBar().SetMarkerState(state);
     return Delay(MarkerSeconds, Token());
 }
 
-void QuizMenuExposer::SetAnswerState(int button, QuizAnswerButtonState state) const { answerButtons[button].Set("status", EnumName(state)); }
-
 void QuizMenuExposer::SetAnswerStates(QuizAnswerButtonState state) const {
-    for (int button = 0; button < QuizAnswerButtonCount; ++button) SetAnswerState(button, state);
+    for (int button = 0; button < QuizAnswerButtonCount; ++button) AnswerButton(button).SetState(state);
 }
 
 }  // namespace tessary::meta

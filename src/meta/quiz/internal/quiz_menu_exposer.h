@@ -1,13 +1,10 @@
 #pragma once
 
 #include "meta/quiz/internal/quiz_question.h"
+#include "meta/quiz/internal/quiz_widgets.h"
 #include "platform/engine/timeline.h"
-#include "ui/buttons/button.h"
 
 namespace tessary::meta {
-
-enum class QuizAnswerButtonState { Hidden, Clickable, Unclickable, Correct, Incorrect };
-enum class QuizCheckMarkerState { Blank, Crossed, Checked };
 
 /// A `QuizScreen`: its inputs, and the transitions between the states of a quiz. They all end with the screen.
 class QuizMenuExposer final : public SceneComponent {
@@ -45,22 +42,22 @@ public:
 private:
     static Observable<> Clicks(const Node& button) { return button.Component<ui::IButton>().OnClickAsObservable(); }
 
+    QuizProgressBarExposer& ProgressBar() const { return Find("progressBar").Component<QuizProgressBarExposer>(); }
+    QuizAnswerButtonExposer& AnswerButton(int button) const { return answerButtons.at(button).Component<QuizAnswerButtonExposer>(); }
+
     Task<> FadeQuestionIn(QuizQuestion asked);
     Task<> FadeChoices(bool fadeIn) const;
-    Task<> AdvanceProgress();
+    Task<> AdvanceProgress() const;
     Task<> Mark(QuizCheckMarkerState state) const;
-    void SetAnswerState(int button, QuizAnswerButtonState state) const;
     void SetAnswerStates(QuizAnswerButtonState state) const;
 
     QuizQuestion question;
-    int questionsPassed = 0;
     bool factShown = false;
 
     Group jingle = Find("jingle");
     Group board = Find("board");
     Group questionCard = Find("questionCard");
     Group choices = Find("choices");
-    Node progressBar = Find("progressBar");
     std::vector<Node> answerButtons = FindAll("answerButtons");
 };
 

@@ -64,7 +64,7 @@ void QuizMenuController::OnMenuOpen() {
     if (!entries.empty()) return Raise(Opening);
     Emit(QuizEnded{quizIndex, QuizEndStatus::Skipped});
     // The others must hear that the menu is open before they hear that it closes.
-    EveryUpdate().First().Subscribe([this] { hideRequests->OnNext(wayOut); }).AddTo(Disposable);
+    EveryUpdate().First().Subscribe([this] { hideRequests->WantToHide(wayOut); }).AddTo(Disposable);
 }
 
 void QuizMenuController::OnAnswer(int button) {

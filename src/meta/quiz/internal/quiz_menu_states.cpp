@@ -120,7 +120,7 @@ Task<> QuizMenuController::Finish() {
     Emit(UserQuizEndedInfo{quizIndex, quizId, entryIndex});
     Emit(QuizEnded{quizIndex, entryIndex == std::ssize(entries) ? QuizEndStatus::Rewarded : QuizEndStatus::Skipped});
     co_await Screen().Close();
-    hideRequests->OnNext(wayOut);
+    hideRequests->WantToHide(wayOut);
 }
 
 }  // namespace tessary::meta

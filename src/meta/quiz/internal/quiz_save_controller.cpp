@@ -10,6 +10,8 @@ namespace {
 
 using enum QuizEntryState;
 
+constexpr const char* QuizProgressionIndexKey = "quiz_progression_index_{0}";
+
 QuizEntryState StateAfter(QuizEndStatus status) {
     switch (status) {
         case QuizEndStatus::Skipped: return SkippedOrNotFinished;
@@ -22,15 +24,19 @@ QuizEntryState StateAfter(QuizEndStatus status) {
 }  // namespace
 
 void QuizSaveController::InitializeController() {
-    initialized->Subscribe([this] { Load(); }).AddTo(Disposable);
+    initialized->Subscribe([this] { Restore(); }).AddTo(Disposable);
     started->Subscribe([this](const QuizStarted& quiz) { Update({quiz.QuizIndex, SkippedOrNotFinished}); }).AddTo(Disposable);
     ended->Subscribe([this](const QuizEnded& quiz) { Update({quiz.QuizIndex, StateAfter(quiz.Status)}); }).AddTo(Disposable);
     paid->Subscribe([this](const QuizPaid& quiz) { Update({.QuizIndex = quiz.QuizIndex, .State = SkippedOrNotFinished, .Paid = true}); })
         .AddTo(Disposable);
 }
 
-void QuizSaveController::Load() {
-    currentSave.SetAndForceNotify(io->ReadJsonFileOrDefault<QuizSave>(Path()));
+void QuizSaveController::Save(const QuizSave& save) { io->WriteJsonFile(save, Path()).LogIfExceptionAndCondition(true); }
+
+QuizSave QuizSaveController::Load() { return io->ReadJsonFileOrDefault<QuizSave>(Path()); }
+
+void QuizSaveController::Restore() {
+    currentSave.SetAndForceNotify(Load());
 
     // Earlier versions kept only the index of the last quiz seen.
     if (!PreferenceStore::HasKey(LegacyKey())) return;
@@ -51,21 +57,21 @@ void QuizSaveController::ForceUpdate(QuizEntrySave entry) {
     }
     save.Entries.push_back(entry);
     std::ranges::sort(save.Entries, {}, &QuizEntrySave::QuizIndex);
-    Store(std::move(save));
+    Publish(std::move(save));
 }
 
-void QuizSaveController::Store(QuizSave save) {
-    io->WriteJsonFile(save, Path()).LogIfExceptionAndCondition(true);
+void QuizSaveController::Publish(QuizSave save) {
+    Save(save);
     currentSave.SetAndForceNotify(std::move(save));
 }
 
 std::string QuizSaveController::Path() const { return PersistentDataPath("quizSaveData-" + localization->GetLanguage() + ".json"); }
 
-std::string QuizSaveController::LegacyKey() const { return "quiz_progression_index_" + localization->GetLanguage(); }
+std::string QuizSaveController::LegacyKey() const { return Format(QuizProgressionIndexKey, localization->GetLanguage()); }
 
 void QuizSaveController::ClearAllQuizSave() {
     PrefsHelper::DeleteAndSave(LegacyKey());
-    Store({});
+    Publish({});
 }
 
 int QuizSaveController::GetNbQuizRewarded() const {
@@ -79,7 +85,7 @@ void QuizSaveController::SetQuizRewarded(int index, bool rewarded) { ForceUpdate
 void QuizSaveController::SetNbQuizCompleted(int nbQuiz) {
     QuizSave save;
     for (int index = 0; index < nbQuiz; ++index) save.Entries.push_back({index, Rewarded});
-    Store(std::move(save));
+    Publish(std::move(save));
 }
 
 }  // namespace tessary::meta

@@ -9,9 +9,19 @@
 
 namespace tessary::meta {
 
-/// Remembers, for each language, which quizzes were opened, won and bought.
-class QuizSaveController final : public AbstractController, public ICurrentQuizSaveController, public IDebugConsoleQuizController {
+/// The file of the game's language. Failures are logged, and a file that cannot be read is an empty save.
+class IQuizSaveController {
 public:
+    virtual ~IQuizSaveController() = default;
+    virtual void Save(const QuizSave& save) = 0;
+    virtual QuizSave Load() = 0;
+};
+
+/// Remembers, for each language, which quizzes were opened, won and bought.
+class QuizSaveController final : public AbstractController, public IQuizSaveController, public ICurrentQuizSaveController, public IDebugConsoleQuizController {
+public:
+    void Save(const QuizSave& save) override;
+    QuizSave Load() override;
     const IReadOnlyReactiveProperty<QuizSave>& CurrentSave() const override { return currentSave; }
 
     void ClearAllQuizSave() override;
@@ -22,12 +32,12 @@ public:
 
 private:
     void InitializeController() override;
-    void Load();
+    void Restore();
     /// A quiz that has paid its reward stays as it is.
     void Update(QuizEntrySave entry);
     /// Keeps the mark of a quiz that was bought.
     void ForceUpdate(QuizEntrySave entry);
-    void Store(QuizSave save);
+    void Publish(QuizSave save);
     std::string Path() const;
     std::string LegacyKey() const;
 

@@ -18,7 +18,7 @@ ThickButton {
         correction.play()
     }
 
-    objectName: "QuizMenu/AnswerButton" + index
+    objectName: "QuizMenu/AnswerButtonContainer/AnswerButton" + index
     width: 460
     height: 84
     radius: 26

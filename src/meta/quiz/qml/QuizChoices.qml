@@ -28,7 +28,7 @@ Item {
     AdButton {
         id: tryAgainButton
 
-        objectName: "QuizMenu/TryAgainButton"
+        objectName: "QuizMenu/BottomButtonContainer/TryAgainButton"
         width: 240
         outlined: true
         key: "Quiz_TryAgain"
@@ -39,7 +39,7 @@ Item {
     TextButton {
         id: continueButton
 
-        objectName: "QuizMenu/ContinueButton"
+        objectName: "QuizMenu/BottomButtonContainer/ContinueButton"
         // In the middle while there is no video beside it.
         x: (choices.width - width) * (1 + choices.offer) / 2
         width: 240
@@ -47,12 +47,17 @@ Item {
         key: "Quiz_Continue"
         scale: choices.pop
 
-        PriceTag { x: parent.width - width - 6; y: -20; text: choices.price }
+        PriceTag {
+            objectName: "QuizMenu/BottomButtons/Continue/CoinsPriceText"
+            x: parent.width - width - 6
+            y: -20
+            text: choices.price
+        }
     }
     TextButton {
         id: leaveButton
 
-        objectName: "QuizMenu/SkipButton"
+        objectName: "QuizMenu/BottomButtonContainer/SkipButton"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 94
         height: Style.target

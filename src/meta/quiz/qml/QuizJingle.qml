@@ -74,10 +74,13 @@ Item {
         breathing: true
         key: "Quiz_Play"
     }
-    Burst { id: confetti; anchors.centerIn: host; count: 44; radius: 320 }
+    Burst { id: confetti; objectName: "QuizJingleMenu/Particles"; anchors.centerIn: host; count: 44; radius: 320 }
 
     Timeline {
         id: opening
+
+        objectName: "QuizJingleMenu/Timeline"
+        onCue: confetti.play()
 
         Cue { at: 0; sound: "reward-fanfare" }
         Track { target: host; property: "scale"; keys: [[0, 0], [0.45, 1, "OutBack"]] }
@@ -87,7 +90,6 @@ Item {
         Track { target: help; property: "y"; keys: [[0.5, 610], [0.9, 540, "OutBack"]] }
         Track { target: playButton; property: "scale"; keys: [[0.8, 0], [1.1, 1, "OutBack"]] }
         Cue { at: 0.2; name: "Confetti" }
-        onCue: confetti.play()
     }
     Timeline {
         id: tick

@@ -36,6 +36,7 @@ Item {
         Rectangle {
             id: outline
 
+            objectName: "QuizMenu/QuestionBorder"
             anchors.fill: parent
             radius: card.radius
             color: "transparent"
@@ -47,6 +48,7 @@ Item {
     Ribbon {
         id: feedback
 
+        objectName: "QuizMenu/Feedback"
         anchors.horizontalCenter: parent.horizontalCenter
         color: root.verdictColor
         textSize: 24

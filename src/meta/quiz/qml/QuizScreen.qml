@@ -134,6 +134,8 @@ Item {
     Timeline {
         id: factOpening
 
+        objectName: "QuizJingleMenu/DidYouKnow/Opening/Timeline"
+
         Cue { at: 0; sound: "popup-open" }
         Track { target: factCard; property: "opacity"; keys: [[0, 0], [0.15, 1]] }
         Track { target: factCard; property: "scale"; keys: [[0, 0.7], [0.35, 1, "OutBack"]] }
@@ -141,12 +143,16 @@ Item {
     Timeline {
         id: factClosing
 
+        objectName: "QuizJingleMenu/DidYouKnow/Clossing/Timeline"
+
         Cue { at: 0; sound: "popup-close" }
         Track { target: factCard; property: "opacity"; keys: [[0, 1], [0.2, 0]] }
         Track { target: factCard; property: "scale"; keys: [[0, 1], [0.2, 0.85, "InBack"]] }
     }
     Timeline {
         id: closing
+
+        objectName: "QuizJingleMenu/Closing/Timeline"
 
         Cue { at: 0; sound: "whoosh" }
         Track { target: page; property: "opacity"; keys: [[0, 1], [0.3, 0, "InQuad"]] }
