@@ -1,5 +1,6 @@
 #include "ads/ads_installers.h"
 #include "ads/desktop/desktop_ad_sdk.h"
+#include "analytics/analytics_installers.h"
 #include "app/game.h"
 #include "backend/crosspromo/cross_promo.h"
 #include "framework/device/device_capability.h"
@@ -13,6 +14,7 @@ namespace tessary::app {
 void InstallApp(Container& container) {
     container.Install<DesktopDeviceInstaller>();
     container.Bind<QtWebTransport>().As<IWebTransport>();
+    container.Install<analytics::EventLoggerInstaller>();
     container.Bind<backend::cross_promo::CrossPromoServiceBuilder>();
     container.Bind<framework::DeviceCapability>();
     container.Install<ads::DesktopAdSdkInstaller>();
@@ -21,6 +23,7 @@ void InstallApp(Container& container) {
 
 void InstallLoadingScene(Container& container) {
     container.Install<ui::UiKitInstaller>();
+    container.Install<analytics::MonitoringStartInstaller>();
     container.Install<framework::LoadingGameInstaller>();
 }
 

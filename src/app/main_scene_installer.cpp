@@ -1,5 +1,6 @@
 #include "ads/ads_installers.h"
 #include "ads/desktop/desktop_ad_sdk.h"
+#include "analytics/analytics_installers.h"
 #include "app/game.h"
 #include "app/pending/pending.h"
 #include "backend/web/web_services.h"
@@ -43,8 +44,12 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<framework::PluginInitializationOrderInstaller>();
     container.Install<levels::ConfigInstaller>();
     container.Install<ads::OrvanePackageAdsInstaller>();
+    container.Install<analytics::AdjustInstaller>();
+    container.Install<analytics::AdjustCustomEventTaggingInstaller>();
     container.Install<ads::AdInstaller>();
     container.Install<ads::DesktopAdScreenInstaller>();
+    container.Install<analytics::FirebaseTagInstaller>();
+    container.Install<analytics::FirebaseCrashlyticsInstaller>();
     container.Install<levels::UserInstaller>();
     container.BindSubject<levels::IAdditionalSaveDataStream>().InterfacesOnly();  // No feature adds to the save.
     container.Install<menus::TransitionInstaller>();
@@ -78,6 +83,7 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<menus::RateApplicationInstaller>();
     container.Install<menus::ShopMenuInstaller>();
     container.Install<framework::GameNotificationsInstaller>();
+    container.Install<analytics::TessaryCustomTagInstaller>();
     container.Install<gameplay_model::WordsDictionaryInstaller>();
     container.Install<debug::TessaryDebugConsoleInstaller>();
     container.Install<framework::QuillonAudioInstaller>();

@@ -38,14 +38,4 @@ private:
     int retryAttempts = 0;
 };
 
-/// Makes a callback for an SDK: called on any thread, it runs `action` on the main one unless `owner` has gone.
-template <class Argument>
-std::function<void(Argument)> OnMainThread(std::function<void(Argument)> action, const CancellationToken& owner) {
-    return [action = std::move(action), owner, &loop = FrameLoop::Current()](Argument argument) {
-        loop.Post([action, owner, argument] {
-            if (!owner.IsCancellationRequested()) action(argument);
-        });
-    };
-}
-
 }  // namespace tessary::ads

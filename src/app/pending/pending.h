@@ -6,11 +6,9 @@
 // feature comes.
 namespace tessary::app::pending {
 
-void InstallAnalytics(Container& container);
 void InstallLevelGallery(Container& container);
 
 inline void Install(Container& container) {
-    InstallAnalytics(container);
     InstallLevelGallery(container);
 }
 

@@ -68,8 +68,11 @@ void DesktopDeviceInstaller::InstallBindings(Container& container) const {
     container.Bind<DesktopHaptics>().As<IHaptics>();
     container.Bind<DesktopNotificationCenter>().As<INotificationCenter>();
     container.Bind<DesktopStore>().As<IStoreUpdates, IStoreReview>();
+    container.Bind<DesktopSdkLog>();
     container.Bind<DesktopAppMonitoring>().As<IAppMonitoring>();
     container.Bind<DesktopCrashReporting>().As<ICrashReporting>();
+    container.Bind<DesktopTagging>().As<ITaggingSdk>();
+    container.Bind<DesktopAttribution>().As<IAttributionSdk>();
 }
 
 }  // namespace tessary

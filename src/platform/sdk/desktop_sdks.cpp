@@ -1,7 +1,6 @@
 #include "platform/sdk/desktop_sdks.h"
 
 #include "platform/tasks/waits.h"
-#include "platform/text/strings.h"
 
 namespace tessary {
 
@@ -26,13 +25,5 @@ Task<ReviewErrorCode> DesktopStore::LaunchReviewFlow(CancellationToken token) {
     co_await NextFrame(token);
     co_return ReviewLaunchResult;
 }
-
-void RecentLines::Add(std::string line) {
-    constexpr size_t capacity = 500;
-    if (size() == capacity) pop_front();
-    push_back(std::move(line));
-}
-
-std::string DesktopAppMonitoring::DeviceId() const { return ToUpper(device->UniqueIdentifier()); }
 
 }  // namespace tessary

@@ -6,10 +6,6 @@ namespace {
 constexpr auto VersionHeader = "gameservices-leaderboard-version";
 constexpr auto TokenHeader = "orvane-usertoken";
 
-Reply Rejected(int status, std::string reason) {
-    return {.Status = status, .Body = std::move(reason), .ContentType = "text/plain"};
-}
-
 Reply Enveloped(const ReceivedRequest& request, World& world, const std::function<Json(const Call&)>& endpoint) {
     if (!request.Query.starts_with("tag_game_id=")) return Rejected(400, "The game tag is missing");
     try {
@@ -31,6 +27,10 @@ Reply Versioned(const ReceivedRequest& request, World& world, const std::functio
 }
 
 }  // namespace
+
+Reply Rejected(int status, std::string reason) {
+    return {.Status = status, .Body = std::move(reason), .ContentType = "text/plain"};
+}
 
 void Router::Raw(const std::string& method, const std::string& path, Handler handler) {
     handlers[method + " " + path] = std::move(handler);

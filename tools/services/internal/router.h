@@ -18,6 +18,8 @@ struct Reply {
     std::string ContentType = "application/json";
 };
 
+Reply Rejected(int status, std::string reason);
+
 /// Thrown by an endpoint to answer with an envelope status other than Ok.
 struct Refusal {
     int Status;
@@ -64,6 +66,7 @@ void AddLeaderboardRoutes(Router& router);
 void AddTeamRoutes(Router& router);
 void AddTeamLeaderboardRoutes(Router& router);
 void AddCrossPromoRoutes(Router& router);
+void AddCollectorRoutes(Router& router);
 
 /// Every service of the server. A new one is a file of routes and a line here.
 inline Router MakeRouter() {
@@ -74,6 +77,7 @@ inline Router MakeRouter() {
     AddTeamRoutes(router);
     AddTeamLeaderboardRoutes(router);
     AddCrossPromoRoutes(router);
+    AddCollectorRoutes(router);
     return router;
 }
 

@@ -1,6 +1,7 @@
 #include "ads/adapter/internal/installers.h"
 #include "ads/adapter/internal/sdk_callbacks.h"
 #include "ads/config/ad_config.h"
+#include "ads/internal/app_timers.h"
 
 namespace tessary::ads {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ads/adapter/ad_adapter.h"
-#include "ads/internal/app_timers.h"
 #include "framework/core/controller.h"
 #include "platform/reactive/subject.h"
 #include "platform/sdk/ad_mediation.h"
+#include "platform/tasks/main_thread.h"
 
 namespace tessary::ads {
 

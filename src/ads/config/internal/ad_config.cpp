@@ -7,10 +7,10 @@
 #include "ads/adapter/ad_adapter.h"
 #include "ads/config/internal/ceiling_optimizer.h"
 #include "ads/config/internal/pre_bid_partner.h"
-#include "ads/internal/app_timers.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/storage/crypto.h"
+#include "platform/tasks/main_thread.h"
 
 namespace tessary::ads {
 namespace {

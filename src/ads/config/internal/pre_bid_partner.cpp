@@ -1,7 +1,7 @@
 #include "ads/config/internal/pre_bid_partner.h"
 
-#include "ads/internal/app_timers.h"
 #include "platform/log.h"
+#include "platform/tasks/main_thread.h"
 
 namespace tessary::ads {
 namespace {

@@ -72,7 +72,7 @@ void CurrenciesAnalyticController::Report(const CurrencyUpdate& update) const {
     }
     if (update.Type == CurrencyType::Coins) {
         events->SetStockCoins(update.FinalAmount);
-        userProperties->SetUserProperty("stock_coins", std::to_string(update.FinalAmount));
+        tagging->SetUserProperty("stock_coins", std::to_string(update.FinalAmount));
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "analytics/client/event_logger.h"
-#include "analytics/tags/user_properties.h"
 #include "economy/currencies/currencies.h"
 #include "framework/core/controller.h"
 #include "framework/startup/startup_signals.h"
 #include "leaderboard/prestige/prestige_gauge.h"
 #include "menus/navigation/level_navigation.h"
 #include "meta/quiz/quiz_progression.h"
+#include "platform/sdk/tagging.h"
 
 namespace tessary::economy {
 
@@ -24,7 +24,7 @@ class CurrenciesAnalyticController final : public AbstractController {
     Inject<ICurrencyUpdateStream> updates;
     Inject<menus::ICurrentLevelStream> currentLevel;
     Inject<analytics::IEventLogger> events;
-    Inject<analytics::IUserProperties> userProperties;
+    Inject<ITaggingSdk> tagging;
     Inject<meta::IQuizProgressionService> quizzes;
     Inject<meta::ICurrentQuiz> currentQuiz;
     Inject<leaderboard::ILeaderboardCurrentPrestigePointsMaxGaugeProvider> prestige;
