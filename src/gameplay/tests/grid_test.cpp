@@ -182,6 +182,21 @@ TEST_F(GridTest, EachKindOfWordHasItsOwnOutcomeAndSound) {
     EXPECT_NE(Line(0)->GetColor(), Line(1)->GetColor());
 }
 
+TEST_F(GridTest, ATraceStopsBeforeATileThatIsMoving) {
+    Open();
+    const Vec2 home = Tile(2, 0).Position();
+    const double row = Tile(2, 0).Get("centerY").AsNumber();
+    Sequence().Append(Tile(2, 0).Fall(row - 1, 0.5)).Append(Tile(2, 0).Fall(row, 0.5));
+    Step(2);
+
+    Press(At(0, 0));
+    Move(At(3, 0));
+    EXPECT_EQ(Preview(), "CA");
+    Wait(1.1);
+    EXPECT_EQ(Preview(), "CATS");
+    EXPECT_NEAR(Tile(2, 0).Position().Y, home.Y, 1e-6);
+}
+
 TEST_F(GridTest, AHintKeepsItsMarkWhenAnotherWordIsFoundFromItsCell) {
     Open();
     Find("GOLD");
@@ -241,6 +256,8 @@ TEST_F(GridTest, HiddenWordsUnmaskAndTheLevelResumesAfterARestart) {
     Open();
     EXPECT_TRUE(IsIdle()) << "the mystery-word tutorial shows only once";
     EXPECT_EQ(Listed(u"TACO"), "..CO");
+    EXPECT_EQ(
+        Resolve<WordSearchGridWordController>(WordSearchGridWordController::BindingName).GetHintedLetters().size(), 2U);
     EXPECT_TRUE(Entry(u"COW").Get("found").AsBool());
     EXPECT_TRUE(Entry(hinted).Get("hinted").AsBool());
     ASSERT_TRUE(Line(1));
@@ -297,6 +314,8 @@ TEST_F(GridTest, TheDailyGridHasNoSpecialWordsAndResumes) {
     Open();
     EXPECT_EQ(Resolve<ICurrentGameplayService>().CurrentGameplayType().Value(), GameplayEnum::DailyPuzzleGrid);
     EXPECT_EQ(Listed(u"TACO"), "TACO");
+    EXPECT_TRUE(Shows("03/01/2027"));
+    EXPECT_TRUE(Shows("0/5")) << "bonus words count here too";
     Find("COW");
 
     Open();

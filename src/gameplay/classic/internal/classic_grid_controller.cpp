@@ -26,13 +26,13 @@ void WordSearchClassicGridGameplayController::Setup(const GridSetupInfo& /*setup
 
     moons->Mark(moonWords);
     for (const std::u16string& word : golden->WordWithCoins())
-        MarkLetters(wordList->EntryOf(word), WordLetterStatus::Coin);
+        MarkLetters(GetWordFoundCompleteController(word), WordLetterStatus::Coin);
     hiddenWords->RestoreRevealedLetters(ResetToken());
     StartGameplay();
 }
 
 WordList WordSearchClassicGridGameplayController::ChooseMoonWords(const Optional<SaveData>& save) const {
-    if (!golden->WordWithCoins().empty() || !moons->IsMissionRunning()) return {};
+    if (!IsCrescentMoonsEnabled()) return {};
     if (save) return save->moonWords;
     WordList plainWords = words->Words();
     for (const std::u16string& word : hidden->HiddenWords()) std::erase(plainWords, word);
@@ -43,7 +43,7 @@ void WordSearchClassicGridGameplayController::Reset() {
     const MonitoringMoment moment(*monitoring, "GamePlay_Reset_Classic");
     WordSearchGridGameplayControllerBase::Reset();
     gameplayTutorial->HideTutorial();
-    splitMysteryTutorial.Reset();
+    splitMysteryTutorial->Reset();
 }
 
 WordSearchClassicGridGameplaySaveData WordSearchClassicGridGameplayController::WriteSave() {
@@ -68,13 +68,12 @@ Task<> WordSearchClassicGridGameplayController::OpeningAnimation(CancellationTok
     co_await WhenAll(OpenGrid(opening.Token()), bonusBar);
 
     ShowGameplayTutorialIfDue();
-    if (!splitMysteryTutorial.TutorialAlreadySown() && !hidden->HiddenWords().empty())
-        splitMysteryTutorial.ShowTutorial();
+    if (!splitMysteryTutorial->TutorialAlreadySown() && AreHiddenWordsAvailable()) splitMysteryTutorial->ShowTutorial();
 }
 
 Task<> WordSearchClassicGridGameplayController::ValidWord(Selection selection, bool withBump, CancellationToken token) {
     const std::u16string word = GetWord(selection);
-    const WordFoundCompleteController& entry = wordList->EntryOf(word);
+    const WordFoundCompleteController& entry = GetWordFoundCompleteController(word);
     // Before the first wait, so that the save of this frame has them.
     const LettersToRevealForHiddenWords revealed = hiddenWords->RevealLettersOf(word);
     moons->CollectCrescentMoons(entry);
@@ -84,13 +83,14 @@ Task<> WordSearchClassicGridGameplayController::ValidWord(Selection selection, b
     } else {
         co_await CelebrateWord(selection, withBump, token);
     }
-    co_await WhenAll(entry.FoundEnd().Await(token), hiddenWords->RevealLettersAnimation(word, revealed, token));
+    co_await WhenAll(entry.FoundEnd().Await(token),
+                     hiddenWords->RevealLettersForHiddenWordsAnimation(word, revealed, token));
 }
 
 Task<> WordSearchClassicGridGameplayController::GoldenWord(Selection selection, bool withBump,
                                                            CancellationToken token) {
     std::vector<endgame::CoinToCollect> coins;
-    for (const auto* letter : wordList->EntryOf(GetWord(selection)).LettersWith(WordLetterStatus::Coin))
+    for (const auto* letter : GetWordFoundCompleteController(GetWord(selection)).LettersWith(WordLetterStatus::Coin))
         coins.push_back({.CoinContainer = letter->Mark, .MovementEasing = Ease::InSine});
     treasureChest->CollectCoins(coins);
 
@@ -114,8 +114,13 @@ Task<> WordSearchClassicGridGameplayController::BonusWord(Selection selection, C
 
 void WordSearchClassicGridGameplayController::ShowGameplayTutorialIfDue() {
     if (!gameplayTutorial->ShouldShowTutorial()) return;
+    ShowGameplayTutorial();
+}
+
+void WordSearchClassicGridGameplayController::ShowGameplayTutorial() {
+    gameplayTutorial->ShowTutorialSection(gameplayTutorial->NextWord(), grid->FoundWordCount());
     tracer->Cancel();
-    gameplayTutorial->ShowNextWord();
+    gameplayTutorial->HighlightWord();
 }
 
 Task<> WordSearchClassicGridGameplayController::SubmitSelection(Selection selection, CancellationToken token) {
@@ -127,7 +132,7 @@ Task<> WordSearchClassicGridGameplayController::SubmitSelectionGameplayTutorial(
                                                                                 CancellationToken token) {
     if (!gameplayTutorial->IsTutorialWord(selection)) {
         TrackWordPlayed(selection, WordType::WrongWord);
-        WrongWord(selection);
+        DefaultWrongWordAnimation(selection);
         co_return;
     }
     const InProgress celebrating(validPlayGameplayTutorial);
@@ -144,7 +149,7 @@ bool WordSearchClassicGridGameplayController::IsLetterSelectable(const GridLette
 bool WordSearchClassicGridGameplayController::UpdateInteractableInfo() const {
     return WordSearchGridGameplayControllerBase::UpdateInteractableInfo() && validPlayGameplayTutorial == 0 &&
            !bonusWordsTutorial->IsShowingTutorial() && !chestTutorials->IsShowingTutorial() &&
-           !splitMysteryTutorial.IsShowingTutorial();
+           !splitMysteryTutorial->IsShowingTutorial();
 }
 
 bool WordSearchClassicGridGameplayController::UpdateIdleInfo() const {

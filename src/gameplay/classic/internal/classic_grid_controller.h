@@ -7,6 +7,12 @@
 
 namespace tessary::gameplay {
 
+/// Explains hidden words, in the first level that has some.
+class WordSearchClassicGridSplitMysteryTutorialController final : public ingame::BasicTutorial {
+public:
+    WordSearchClassicGridSplitMysteryTutorialController() : BasicTutorial("ClassicGridSlitMystery") {}
+};
+
 /// The grid of the main levels, with its golden, hidden and crescent-moon words and its tutorials.
 class WordSearchClassicGridGameplayController final
     : public WordSearchGridGameplayControllerBase,
@@ -34,11 +40,16 @@ private:
     Task<> ValidWord(Selection selection, bool withBump, CancellationToken token) override;
     Task<> BonusWord(Selection selection, CancellationToken token) override;
 
+    bool IsTreasureChestCoinEnabled() const { return !Level().LevelConfigData().GoldenWordIndexes.empty(); }
+    bool AreHiddenWordsAvailable() const { return !Level().LevelConfigData().HiddenWordIndexes.empty(); }
+    bool IsCrescentMoonsEnabled() const { return !IsTreasureChestCoinEnabled() && moons->IsMissionRunning(); }
+
     WordList ChooseMoonWords(const Optional<SaveData>& save) const;
     Task<> GoldenWord(Selection selection, bool withBump, CancellationToken token);
     Task<> ShowChestTutorial(CancellationToken token);
     Task<> SubmitSelectionGameplayTutorial(Selection selection, CancellationToken token);
     void ShowGameplayTutorialIfDue();
+    void ShowGameplayTutorial();
 
     Inject<gameplay_model::IGameplaySaveReader<SaveData>> saveReader;
     Inject<gameplay_model::IGridWordsPlayableService> playable;
@@ -49,7 +60,7 @@ private:
     Inject<WordSearchClassicGridGameplayTutorialController> gameplayTutorial;
     Inject<ingame::ITutorial> bonusWordsTutorial{ingame::BonusWordsTutorialId};
     Inject<ingame::ITreasureChestTutorialService> chestTutorials;
-    ingame::BasicTutorial splitMysteryTutorial{"ClassicGridSlitMystery"};
+    Inject<WordSearchClassicGridSplitMysteryTutorialController> splitMysteryTutorial;
 
     /// The word of the first-level tutorial was just traced, and the next one is not shown yet.
     int validPlayGameplayTutorial = 0;

@@ -45,15 +45,22 @@ bool WordSearchClassicGridGameplayTutorialController::ShouldShowTutorial() const
            !remaining->RemainingWords().empty();
 }
 
-void WordSearchClassicGridGameplayTutorialController::ShowNextWord() {
+GridSelectionInfo WordSearchClassicGridGameplayTutorialController::NextWord() const {
     std::vector<GridSelectionInfo> candidates;
     for (const std::u16string& word : remaining->RemainingWords())
         candidates.push_back(*remaining->GetRemainingWordSelection(word));
-    tutorialWord = std::ranges::min(candidates, {}, TutorialDirectionValue);
+    return std::ranges::min(candidates, {}, TutorialDirectionValue);
+}
 
-    const Lesson& lesson = Lessons.at(grid->FoundWordCount());
+void WordSearchClassicGridGameplayTutorialController::ShowTutorialSection(GridSelectionInfo wordSelection,
+                                                                          int wordFoundCount) {
+    tutorialWord = std::move(wordSelection);
+    const Lesson& lesson = Lessons.at(wordFoundCount);
     tutorials->ShowTutorialMessageZone(
         localization->Get(lesson.key, lesson.fallback, GridSelectionHelper::GetWord(tutorialWord)));
+}
+
+void WordSearchClassicGridGameplayTutorialController::HighlightWord() {
     const std::vector<Node> letters = tiles->GetLetterNodes(tutorialWord);
     tutorials->SwipeWordAnimation(letters);
     tutorials->HighlightLetters(letters);

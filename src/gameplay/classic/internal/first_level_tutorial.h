@@ -14,7 +14,10 @@ namespace tessary::gameplay {
 class WordSearchClassicGridGameplayTutorialController {
 public:
     bool ShouldShowTutorial() const;
-    void ShowNextWord();
+    /// The remaining word that is easiest to trace.
+    gameplay_model::GridSelectionInfo NextWord() const;
+    void ShowTutorialSection(gameplay_model::GridSelectionInfo wordSelection, int wordFoundCount);
+    void HighlightWord();
     void HideTutorial();
 
     /// A word is shown, and the player has to trace it.

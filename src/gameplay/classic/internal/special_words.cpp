@@ -66,8 +66,9 @@ void HiddenWords::RestoreRevealedLetters(const CancellationToken& token) const {
     }
 }
 
-Task<> HiddenWords::RevealLettersAnimation(std::u16string foundWord, LettersToRevealForHiddenWords revealed,
-                                           CancellationToken token) const {
+Task<> HiddenWords::RevealLettersForHiddenWordsAnimation(std::u16string foundWord,
+                                                         LettersToRevealForHiddenWords revealed,
+                                                         CancellationToken token) const {
     const WordFoundCompleteController& source = wordList->EntryOf(foundWord);
     const Color color = grid->GetWordColor(foundWord);
     std::vector<Task<>> flights;
@@ -77,8 +78,7 @@ Task<> HiddenWords::RevealLettersAnimation(std::u16string foundWord, LettersToRe
         for (const auto& [word, positions] : targets) {
             if (IsFullyRevealed(word)) completed.insert(word);
             for (const int position : positions)
-                flights.push_back(
-                    FlyLetter(origin, wordList->EntryOf(word).LetterExposers()[position], letter, color, token));
+                flights.push_back(FlyLetter(origin, wordList->GetLetterExposers(word)[position], letter, color, token));
         }
     }
     co_await WhenAll(std::move(flights));

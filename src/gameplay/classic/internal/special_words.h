@@ -36,13 +36,14 @@ class HiddenWords {
 public:
     /// Shows the letters that a restored level already knew.
     void RestoreRevealedLetters(const CancellationToken& token) const;
-    /// Updates the model at once; `RevealLettersAnimation` shows the change.
+    /// Updates the model at once; `RevealLettersForHiddenWordsAnimation` shows the change.
     gameplay_model::LettersToRevealForHiddenWords RevealLettersOf(const std::u16string& foundWord) const {
         return hintLettersAction->RevealLettersInOtherWords(foundWord);
     }
     /// Flies the letters over from the found word, then turns the words that have no secret left into plain ones.
-    Task<> RevealLettersAnimation(std::u16string foundWord, gameplay_model::LettersToRevealForHiddenWords revealed,
-                                  CancellationToken token) const;
+    Task<> RevealLettersForHiddenWordsAnimation(std::u16string foundWord,
+                                                gameplay_model::LettersToRevealForHiddenWords revealed,
+                                                CancellationToken token) const;
 
 private:
     bool IsFullyRevealed(const std::u16string& word) const;

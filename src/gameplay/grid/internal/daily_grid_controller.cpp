@@ -28,10 +28,11 @@ bool WordSearchDailyPuzzleGridGameplayController::ValidateSave(const SaveData& d
 Task<> WordSearchDailyPuzzleGridGameplayController::OpeningAnimation(CancellationToken token) {
     using enum GameplayBonusEnum;
     const CancellationTokenSource opening = LocalLinkedSource(token);
+    const Task<> bonusBar = bonusWordBar->Setup().Await(opening.Token());
     footer->SetLeftBonusActive();
     footer->SetBonusWordButtonBackgroundAndInteractable(true);
     footer->SetRightBonusActive({BonusTripleHint, BonusHint, BonusRevealWord});
-    co_await OpenGrid(opening.Token());
+    co_await WhenAll(OpenGrid(opening.Token()), bonusBar);
 }
 
 }  // namespace tessary::gameplay

@@ -11,9 +11,10 @@ namespace {
 
 constexpr double BackgroundFadeDuration = 0.75;
 constexpr double LetterAnimationDuration = 0.5;
-constexpr double LetterFadeDuration = 0.2;
+constexpr double FadeInDuration = 0.2;
+constexpr double FadeOutDuration = 0.2;
 /// The time over which the letters start their fades.
-constexpr double LetterSpread = LetterAnimationDuration - LetterFadeDuration;
+constexpr double LetterSpread = LetterAnimationDuration - FadeInDuration;
 constexpr double LinesAnimationDuration = 0.5;
 constexpr double TraceLineDuration = 0.2;
 constexpr double BackgroundGlowDuration = 0.6;
@@ -89,7 +90,7 @@ Tween GridChoreography::PlaceGridLettersAnimation() const {
     const Tween all = Sequence();
     for (size_t i = 0; i < delays.size(); ++i) {
         if (auto* tile = tiles->Get(letters->GetAllLetters()[i].id))
-            all.Insert(delays[i], tile->FadeIn(LetterFadeDuration));
+            all.Insert(delays[i], tile->FadeIn(FadeInDuration));
     }
     return all;
 }
@@ -99,7 +100,7 @@ Tween GridChoreography::FadeOutLettersAtEndGame() const {
     const Tween all = Sequence();
     for (size_t i = 0; i < delays.size(); ++i) {
         if (auto* tile = tiles->Get(letters->GetAllLetters()[i].id))
-            all.Insert(delays[i], tile->FadeOut(LetterFadeDuration));
+            all.Insert(delays[i], tile->FadeOut(FadeOutDuration));
     }
     return all;
 }

@@ -104,14 +104,17 @@ Task<> WordSearchGridGameplayControllerBase::ClosingAnimation(CancellationToken 
     const CancellationTokenSource closing = LocalLinkedSource(token);
     tracer->Cancel();
     co_await choreography->RemoveLinesAtEndGame().Await(closing.Token());
-    const Task<> lettersGone = choreography->FadeOutLettersAtEndGame().Await(closing.Token());
-    co_await wordList->FadeOutAnimation().Await(closing.Token());
-    co_await WhenAll(lettersGone, choreography->BackgroundFadeAnimation(false).Await(closing.Token()));
+    co_await WhenAll(choreography->FadeOutLettersAtEndGame().Await(closing.Token()),
+                     StopGameplayAnimation(closing.Token()));
+}
+
+Task<> WordSearchGridGameplayControllerBase::StopGameplayAnimation(CancellationToken token) {
+    co_await wordList->SetEndPersistantInGameItemsVisibility(false).Await(token);
+    co_await choreography->BackgroundFadeAnimation(false).Await(token);
 }
 
 bool WordSearchGridGameplayControllerBase::UpdateInteractableInfo() const {
-    const bool isBusyForLastValidPlay = validWordInProgress > 0 && remaining->RemainingWords().empty();
-    return bonusInProgress == 0 && !isBusyForLastValidPlay;
+    return bonusInProgress == 0 && !IsBusyForLastValidPlay();
 }
 
 bool WordSearchGridGameplayControllerBase::UpdateIdleInfo() const {

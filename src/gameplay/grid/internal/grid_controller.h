@@ -67,7 +67,11 @@ protected:
     Task<> PlayValidWord(Selection selection, bool withBump, CancellationToken token);
     /// The line, the star and the flight of the letters into the words card.
     Task<> CelebrateWord(Selection selection, bool withBump, CancellationToken token);
-    void WrongWord(const Selection& selection);
+    void DefaultWrongWordAnimation(const Selection& selection);
+
+    WordFoundCompleteController& GetWordFoundCompleteController(const std::u16string& word) const {
+        return wordList->EntryOf(word);
+    }
 
     const levels::ILevelConfiguration& Level() const { return currentLevel->Level(); }
 
@@ -86,19 +90,33 @@ protected:
 private:
     void SetupGrid(const gameplay_model::GridSetupInfo& setupInfo);
     void ReadInput();
+    bool IsBusyForLastValidPlay() const { return validWordInProgress > 0 && remaining->RemainingWords().empty(); }
+    Task<> StopGameplayAnimation(CancellationToken token);
     Task<> AutomaticPlay(debug::AutomaticPlayConfig config, CancellationToken token);
 
     WordType GetWordType(const std::u16string& word) const;
     Task<> DefaultValidWordAnimation(Selection selection, bool withBump, CancellationToken token);
     Task<> CollectLettersAnimation(Selection selection, CancellationToken token);
     Task<> CollectLetter(Node tile, WordFoundCompleteController* entry, int index, CancellationToken token);
-    void AlreadyPlayedWord(const Selection& selection);
+    void SetLettersAsUsed(const Selection& selection) const;
+    void DisplayLineAnimation(const Selection& selection, bool animated, const CancellationToken& token);
+    Task<> ValidWordFeedbackAnimation(const CancellationToken& token);
+    void BonusWordFeedbackAnimation();
+    void DefaultAlreadyPlayedValidWord(const Selection& selection);
+    Task<> DefaultAlreadyPlayedBonusWord(const Selection& selection, const CancellationToken& token);
+    void AlreadyPlayedLettersAnimation(const Selection& selection) const;
+    void WrongLettersAnimation(const Selection& selection) const;
+    int GetWordColorIndex(const std::u16string& word) const;
 
     bool Reveal();
     Task<> RevealRoutine(Selection cells, CancellationToken token);
+    bool UseHint() { return UseHints(1, *bonusButtons->RevealStartLetter); }
+    bool UseTripleHint() { return UseHints(3, *bonusButtons->TripleHint); }
+    /// All of them or none.
     bool UseHints(int count, const Node& button);
     std::u16string HintWordData();
     Task<> HintWordsAnimation(WordList hinted, Node button, CancellationToken token);
+    Task<> HintWordAnimation(std::u16string word, Node hintStartPoint, CancellationToken token);
     Task<> RestoreHintedWordsAtLoading(CancellationToken token);
     GridLetterExposer& FirstTileOf(const std::u16string& word) const;
     void ShowHint(const std::u16string& word);

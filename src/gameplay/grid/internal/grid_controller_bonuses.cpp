@@ -13,8 +13,8 @@ constexpr double RestoredHintInterval = 0.03;
 bool WordSearchGridGameplayControllerBase::BonusButtonResponse(GameplayBonusEnum bonusType) {
     switch (bonusType) {
         case GameplayBonusEnum::BonusRevealWord: return Reveal();
-        case GameplayBonusEnum::BonusHint: return UseHints(1, *bonusButtons->RevealStartLetter);
-        case GameplayBonusEnum::BonusTripleHint: return UseHints(3, *bonusButtons->TripleHint);
+        case GameplayBonusEnum::BonusHint: return UseHint();
+        case GameplayBonusEnum::BonusTripleHint: return UseTripleHint();
         default: return GameplayControllerBase::BonusButtonResponse(bonusType);
     }
 }
@@ -53,11 +53,14 @@ std::u16string WordSearchGridGameplayControllerBase::HintWordData() {
 
 Task<> WordSearchGridGameplayControllerBase::HintWordsAnimation(WordList hinted, Node button, CancellationToken token) {
     const InProgress flying(bonusInProgress);
-    for (const std::u16string& word : hinted) {
-        audio->PlayAudioSource(InGameAudioEnum::RevealFirstLetterBonusActivationSound);
-        co_await effects->HintFlight(button, FirstTileOf(word), grid->GetWordColor(word), token);
-        ShowHint(word);
-    }
+    for (const std::u16string& word : hinted) co_await HintWordAnimation(word, button, token);
+}
+
+Task<> WordSearchGridGameplayControllerBase::HintWordAnimation(std::u16string word, Node hintStartPoint,
+                                                               CancellationToken token) {
+    audio->PlayAudioSource(InGameAudioEnum::RevealFirstLetterBonusActivationSound);
+    co_await effects->HintFlight(hintStartPoint, FirstTileOf(word), grid->GetWordColor(word), token);
+    ShowHint(word);
 }
 
 Task<> WordSearchGridGameplayControllerBase::RestoreHintedWordsAtLoading(CancellationToken token) {
@@ -74,13 +77,13 @@ GridLetterExposer& WordSearchGridGameplayControllerBase::FirstTileOf(const std::
 
 void WordSearchGridGameplayControllerBase::ShowHint(const std::u16string& word) {
     const Color color = grid->GetWordColor(word);
-    wordList->EntryOf(word).SetHinted(color);
+    wordList->SetWordAsHinted(word, true, color);
     FirstTileOf(word).SetAsHinted(color);
 }
 
 void WordSearchGridGameplayControllerBase::RemoveHintIfNecessaryAnimation(const Selection& selection) {
     const std::u16string word = GridSelectionHelper::GetWord(selection);
-    wordList->EntryOf(word).SetNotHinted();
+    wordList->SetWordAsHinted(word, false);
     // The mark is on the word's own first cell, which is not the traced one if the grid happens to spell it twice.
     const GridLetterData first = remaining->GetRemainingWordSelection(word)->front();
     GridLetterExposer& tile = (*tiles)[first.id];

@@ -27,18 +27,15 @@ Task<> WordSearchGridGameplayControllerBase::SubmitSelection(Selection selection
     TrackWordPlayed(selection, wordType);
     switch (wordType) {
         case WordType::ValidWord: co_await PlayValidWord(selection, true, token); break;
-        case WordType::AlreadyPlayedValidWord: AlreadyPlayedWord(selection); break;
+        case WordType::AlreadyPlayedValidWord: DefaultAlreadyPlayedValidWord(selection); break;
         case WordType::BonusWord: {
             const InProgress animating(bonusWordInProgress);
             WantToSave();
             co_await BonusWord(selection, token);
             break;
         }
-        case WordType::AlreadyPlayedBonusWord:
-            AlreadyPlayedWord(selection);
-            co_await bonusWordsService->ShakeAnimation().Await(token);
-            break;
-        case WordType::WrongWord: WrongWord(selection); break;
+        case WordType::AlreadyPlayedBonusWord: co_await DefaultAlreadyPlayedBonusWord(selection, token); break;
+        case WordType::WrongWord: DefaultWrongWordAnimation(selection); break;
     }
 }
 
@@ -46,17 +43,20 @@ void WordSearchGridGameplayControllerBase::TrackWordPlayed(const Selection& sele
     const std::u16string word = GetWord(selection);
     if (wordType == WordType::ValidWord) {
         removeWordAction->RemoveWord(word);
-        // A hinted word has its colour already; any other keeps the one it was traced in.
-        if (colors->GetWordColorIndex(word) < 0) {
-            const int traced = tracer->CurrentLineColorIndex();
-            setWordColorIndexAction->SetWordColorIndex(word,
-                                                       traced >= 0 ? traced : colors->GetRandomAvailableColorIndex());
-        }
+        setWordColorIndexAction->SetWordColorIndex(word, GetWordColorIndex(word));
     }
+
     if (wordType == WordType::ValidWord || wordType == WordType::BonusWord) wordHistory->AddWord(word, wordType);
 
     Emit(WordPlayedSignal{wordType, {word, tiles->GetLetterNodes(selection)}});
     tagHelper->TagUserPlay(ingame::WordTypeToMoveStatusType(wordType), word);
+}
+
+/// A hinted word has its colour already; any other keeps the one it was traced in.
+int WordSearchGridGameplayControllerBase::GetWordColorIndex(const std::u16string& word) const {
+    if (const int own = colors->GetWordColorIndex(word); own >= 0) return own;
+    const int traced = tracer->CurrentLineColorIndex();
+    return traced >= 0 ? traced : colors->GetRandomAvailableColorIndex();
 }
 
 Task<> WordSearchGridGameplayControllerBase::PlayValidWord(Selection selection, bool withBump,
@@ -69,7 +69,7 @@ Task<> WordSearchGridGameplayControllerBase::PlayValidWord(Selection selection, 
 
 Task<> WordSearchGridGameplayControllerBase::ValidWord(Selection selection, bool withBump, CancellationToken token) {
     co_await CelebrateWord(selection, withBump, token);
-    co_await wordList->EntryOf(GetWord(selection)).FoundEnd().Await(token);
+    co_await GetWordFoundCompleteController(GetWord(selection)).FoundEnd().Await(token);
 }
 
 Task<> WordSearchGridGameplayControllerBase::CelebrateWord(Selection selection, bool withBump,
@@ -80,23 +80,35 @@ Task<> WordSearchGridGameplayControllerBase::CelebrateWord(Selection selection, 
 
 Task<> WordSearchGridGameplayControllerBase::DefaultValidWordAnimation(Selection selection, bool withBump,
                                                                        CancellationToken token) {
-    const std::u16string word = GetWord(selection);
-    for (GridLetterExposer* tile : tiles->GetLetterExposers(selection)) tile->SetUsed();
-    LineExposer& line = lines->Fetch(FindIndex(words->Words(), [&](const auto& each) { return each == word; }));
-    line.Setup(grid->GetScreenPos(selection.front().Pos), grid->GetScreenPos(selection.back().Pos),
-               grid->GetWordColor(word), grid->FoundWordCount());
-    if (withBump) line.Bump(1.15, 0.6, Ease::OutBack).KillWith(token);
+    SetLettersAsUsed(selection);
+    DisplayLineAnimation(selection, withBump, token);
     tracer->StoreCurrentLine();
-
-    audio->PlayAudioSource(InGameAudioEnum::WordFoundSound);
-    lightVibration->Vibrate();
-    congratulations->LaunchCongratulationsTextAndTimeline();
-    co_await choreography->GridBackgroundGlowAnimation().Await(token);
+    co_await ValidWordFeedbackAnimation(token);
     RemoveHintIfNecessaryAnimation(selection);
 }
 
+void WordSearchGridGameplayControllerBase::SetLettersAsUsed(const Selection& selection) const {
+    for (GridLetterExposer* tile : tiles->GetLetterExposers(selection)) tile->SetUsed();
+}
+
+void WordSearchGridGameplayControllerBase::DisplayLineAnimation(const Selection& selection, bool animated,
+                                                                const CancellationToken& token) {
+    const std::u16string word = GetWord(selection);
+    LineExposer& line = lines->Fetch(FindIndex(words->Words(), [&](const auto& each) { return each == word; }));
+    line.Setup(grid->GetScreenPos(selection.front().Pos), grid->GetScreenPos(selection.back().Pos),
+               grid->GetWordColor(word), grid->FoundWordCount());
+    if (animated) line.Bump(1.15, 0.6, Ease::OutBack).KillWith(token);
+}
+
+Task<> WordSearchGridGameplayControllerBase::ValidWordFeedbackAnimation(const CancellationToken& token) {
+    audio->PlayAudioSource(InGameAudioEnum::WordFoundSound);
+    lightVibration->Vibrate();
+    congratulations->LaunchCongratulationsTextAndTimeline();
+    return choreography->GridBackgroundGlowAnimation().Await(token);
+}
+
 Task<> WordSearchGridGameplayControllerBase::CollectLettersAnimation(Selection selection, CancellationToken token) {
-    WordFoundCompleteController& entry = wordList->EntryOf(GetWord(selection));
+    WordFoundCompleteController& entry = GetWordFoundCompleteController(GetWord(selection));
     co_await entry.FoundBegin().Await(token);
     std::vector<Task<>> flights;
     for (int index = 0; index < std::ssize(selection); ++index)
@@ -106,7 +118,7 @@ Task<> WordSearchGridGameplayControllerBase::CollectLettersAnimation(Selection s
 
 Task<> WordSearchGridGameplayControllerBase::CollectLetter(Node tile, WordFoundCompleteController* entry, int index,
                                                            CancellationToken token) {
-    const WordLetterExposer* target = entry->LetterExposers()[index];
+    WordLetterExposer* target = entry->LetterExposers()[index];
     co_await tessary::Delay(index * CollectLettersInterval, token);
     co_await effects->LetterParticleAnimation(tile, *target, entry->Word()[index], grid->GetWordColor(entry->Word()),
                                               token);
@@ -116,8 +128,7 @@ Task<> WordSearchGridGameplayControllerBase::CollectLetter(Node tile, WordFoundC
 Task<> WordSearchGridGameplayControllerBase::BonusWord(Selection selection, CancellationToken token) {
     // The bar counts the word now, and shows it once the bubbles have arrived.
     const Tween barStep = bonusWordBar->AdvanceProgress();
-    audio->PlayAudioSource(InGameAudioEnum::BonusWordFoundSound);
-    lightVibration->Vibrate();
+    BonusWordFeedbackAnimation();
     tracer->CancelSelectionAnimation(selection);
     co_await Sequence()
         .Append(bonusWordsService->CollectBubblesAnimation(tiles->GetLetterNodes(selection)))
@@ -125,16 +136,35 @@ Task<> WordSearchGridGameplayControllerBase::BonusWord(Selection selection, Canc
         .Await(token);
 }
 
-void WordSearchGridGameplayControllerBase::AlreadyPlayedWord(const Selection& selection) {
-    audio->PlayAudioSource(InGameAudioEnum::WordAlreadyFoundSound);
-    tracer->CancelSelectionAnimation(selection);
-    for (const GridLetterExposer* tile : tiles->GetLetterExposers(selection)) tile->AlreadyPlayed();
+void WordSearchGridGameplayControllerBase::BonusWordFeedbackAnimation() {
+    audio->PlayAudioSource(InGameAudioEnum::BonusWordFoundSound);
+    lightVibration->Vibrate();
 }
 
-void WordSearchGridGameplayControllerBase::WrongWord(const Selection& selection) {
+void WordSearchGridGameplayControllerBase::DefaultAlreadyPlayedValidWord(const Selection& selection) {
+    audio->PlayAudioSource(InGameAudioEnum::WordAlreadyFoundSound);
+    tracer->CancelSelectionAnimation(selection);
+    AlreadyPlayedLettersAnimation(selection);
+}
+
+Task<> WordSearchGridGameplayControllerBase::DefaultAlreadyPlayedBonusWord(const Selection& selection,
+                                                                           const CancellationToken& token) {
+    DefaultAlreadyPlayedValidWord(selection);
+    return bonusWordsService->ShakeAnimation().Await(token);
+}
+
+void WordSearchGridGameplayControllerBase::DefaultWrongWordAnimation(const Selection& selection) {
     audio->PlayAudioSource(InGameAudioEnum::InvalidWordSound);
     tracer->CancelSelectionAnimation(selection);
-    for (const GridLetterExposer* tile : tiles->GetLetterExposers(selection)) tile->Invalid();
+    WrongLettersAnimation(selection);
+}
+
+void WordSearchGridGameplayControllerBase::AlreadyPlayedLettersAnimation(const Selection& selection) const {
+    for (GridLetterExposer* tile : tiles->GetLetterExposers(selection)) tile->AlreadyPlayed();
+}
+
+void WordSearchGridGameplayControllerBase::WrongLettersAnimation(const Selection& selection) const {
+    for (GridLetterExposer* tile : tiles->GetLetterExposers(selection)) tile->Invalid();
 }
 
 }  // namespace tessary::gameplay

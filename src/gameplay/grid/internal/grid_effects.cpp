@@ -6,6 +6,7 @@
 namespace tessary::gameplay {
 
 constexpr double FlightDuration = 0.5;
+constexpr double TrailFadeDuration = 0.25;
 
 Task<> GridEffects::LetterParticleAnimation(Node origin, Node target, char16_t letter, Color color,
                                             CancellationToken token) const {
@@ -20,19 +21,23 @@ Task<> GridEffects::LetterParticleAnimation(Node origin, Node target, char16_t l
 }
 
 Task<> GridEffects::HintFlight(Node button, Node tile, Color color, CancellationToken token) const {
-    Burst(button, Color{}, token).Forget();
+    bursts->InstantiateHintParticle(button, Color{}, token).Forget();
     const Node trail = particles->CreateParticle(gridExposer->HintTrail, button);
-    const Finally destroy([&] { trail.Destroy(); });
     trail.SetColor(color);
+    // The tail needs a moment to catch up with the head.
+    Sequence().Insert(FlightDuration, trail.FadeTo(0, TrailFadeDuration)).KillWith(token).OnKill([trail] {
+        trail.Destroy();
+    });
+
     co_await particles->ParticleSequence(trail, tile, FlightDuration).Await(token);
-    Burst(tile, color, token).Forget();
+    bursts->InstantiateHintParticle(tile, color, token).Forget();
 }
 
-Task<> GridEffects::Burst(Node place, Color color, CancellationToken token) const {
+Task<> GridHintExplosionParticlePool::InstantiateHintParticle(Node place, Color color, CancellationToken token) const {
     const Node burst = particles->CreateParticle(gridExposer->HintBurst, place);
     const Finally destroy([&] { burst.Destroy(); });
     burst.SetColor(color);
-    co_await burst.NumberTo("progress", 1, 0.6).SetEase(Ease::Linear).Await(token);
+    co_await burst.Component<HintParticleExposer>().Play(token);
 }
 
 }  // namespace tessary::gameplay

@@ -20,8 +20,10 @@ public:
     Vec2 ToCells(Vec2 world) const { return LetterContainer.ToLocal(world) / Get("cell").AsNumber(); }
 
     /// The last colour for an index past the palette.
-    Color LineColor(int index) const { return lineColors.at(std::clamp(index, 0, LineColorCount() - 1)).AsColor(); }
-    int LineColorCount() const { return static_cast<int>(lineColors.size()); }
+    Color GetWordColorFromIndex(int index) const {
+        return LineColors.at(std::clamp(index, 0, LineColorCount() - 1)).AsColor();
+    }
+    int LineColorCount() const { return static_cast<int>(LineColors.size()); }
 
     void Reset() const {
         Background.SetAlpha(0);
@@ -29,6 +31,7 @@ public:
         Glow.SetScale(1);
     }
 
+    Value::List LineColors = Get("lineColors").AsList();
     Node Background = Find("background");
     Node Glow = Find("glow");
     Node LetterContainer = Find("letters");
@@ -38,9 +41,6 @@ public:
     Template FlyingLetter = Find("flyingLetter");
     Template HintTrail = Find("hintTrail");
     Template HintBurst = Find("hintBurst");
-
-private:
-    Value::List lineColors = Get("lineColors").AsList();
 };
 
 }  // namespace tessary::gameplay

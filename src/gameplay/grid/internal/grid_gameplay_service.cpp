@@ -34,7 +34,7 @@ Vec2 WordSearchGridGameplayService::GetGridPos(Vec2 screenPos) const {
 }
 
 Color WordSearchGridGameplayService::GetWordColor(const std::u16string& word) const {
-    return gridExposer->LineColor(colors->GetWordColorIndex(word));
+    return gridExposer->GetWordColorFromIndex(colors->GetWordColorIndex(word));
 }
 
 WordList WordSearchGridGameplayService::PendingHints() const {

@@ -19,6 +19,24 @@ void InstallMode(Container& container, GameplayEnum mode) {
     container.Install<BasicSetupInfoProviderInstaller<SaveData, GridSetupInfo>>(mode, nothing, nothing);
 }
 
+struct WordSearchGridInstaller {
+    void InstallBindings(Container& container) const {
+        InstallMode<WordSearchClassicGridGameplayController>(container, GameplayEnum::ClassicGrid);
+        container.BindFrom<IGridExtraLetters, WordSearchClassicGridGameplayController>(
+            [](auto& classic) -> auto& { return classic; });
+        container.Bind<WordSearchClassicGridGameplayTutorialController>();
+        container.Bind<WordSearchClassicGridSplitMysteryTutorialController>();
+        container.Bind<CrescentMoonWords>();
+        container.Bind<HiddenWords>();
+    }
+};
+
+struct WordSearchDailyPuzzleGridInstaller {
+    void InstallBindings(Container& container) const {
+        InstallMode<WordSearchDailyPuzzleGridGameplayController>(container, GameplayEnum::DailyPuzzleGrid);
+    }
+};
+
 }  // namespace
 
 void GridInstaller::InstallBindings(Container& container) const {
@@ -36,14 +54,10 @@ void GridInstaller::InstallBindings(Container& container) const {
     container.Bind<GridEffects>();
 
     container.Bind<WordSearchGridTutorialsService>();
-    container.Bind<WordSearchClassicGridGameplayTutorialController>();
-    container.Bind<CrescentMoonWords>();
-    container.Bind<HiddenWords>();
-    InstallMode<WordSearchClassicGridGameplayController>(container, GameplayEnum::ClassicGrid);
-    container.BindFrom<IGridExtraLetters, WordSearchClassicGridGameplayController>(
-        [](auto& classic) -> auto& { return classic; });
+    container.Bind<GridHintExplosionParticlePool>();
 
-    InstallMode<WordSearchDailyPuzzleGridGameplayController>(container, GameplayEnum::DailyPuzzleGrid);
+    container.Install<WordSearchGridInstaller>();
+    container.Install<WordSearchDailyPuzzleGridInstaller>();
 }
 
 }  // namespace tessary::gameplay

@@ -10,25 +10,30 @@ void GridLetterExposer::Setup(int id, Vec2 screenPos, char16_t letter) {
     Set("departed", false);
     Set("centerX", screenPos.X);
     Set("centerY", screenPos.Y);
-    Set("text", ToUtf8(ToUpper(letter)));
+    SetText(ToUtf8(ToUpper(letter)));
     SetState(GridLetterState::Deactivated);
-    SetAsNotHinted();
+    Reset();
 }
 
 void GridLetterExposer::SetState(GridLetterState value) {
     state = value;
-    Set("presence", IsInteractable() ? 1 : 0);
-    Set("highlighted", IsInteractable() && value != GridLetterState::Normal);
+    RefreshVisualState();
 }
 
-GridLetterState GridLetterExposer::RestingState() const {
+void GridLetterExposer::RefreshVisualState() const {
+    if (state == GridLetterState::Moving) return;
+    Set("presence", IsAlive() ? 1 : 0);
+    Set("highlighted", IsAlive() && state != GridLetterState::Normal);
+}
+
+GridLetterState GridLetterExposer::BackupState() const {
     if (isUsed) return GridLetterState::Used;
     return isHinted ? GridLetterState::Hinted : GridLetterState::Normal;
 }
 
 /// A tile under a trace keeps its look until the trace leaves it.
 void GridLetterExposer::Settle() {
-    if (IsInteractable() && state != GridLetterState::Selected) SetState(RestingState());
+    if (IsInteractable() && state != GridLetterState::Selected) SetState(BackupState());
 }
 
 void GridLetterExposer::SetAsHinted(Color color) {
@@ -49,18 +54,47 @@ void GridLetterExposer::SetUsed() {
     SetState(GridLetterState::Used);
 }
 
+void GridLetterExposer::Reveal() {
+    if (!IsAlive()) return;
+    isHinted = true;
+    SetState(GridLetterState::Hinted);
+    Animate("pop", {1.2});
+}
+
 void GridLetterExposer::Select() {
-    if (!IsInteractable()) return;
+    if (!IsAlive()) return;
     SetState(GridLetterState::Selected);
-    Call("pop");
+    Animate("pop", {1.25});
 }
 
 void GridLetterExposer::Deselect() {
-    if (IsInteractable()) SetState(RestingState());
+    if (IsAlive()) SetState(BackupState());
+}
+
+void GridLetterExposer::Animate(std::string_view animation, const std::vector<Value>& arguments) const {
+    if (!IsAlive()) return;
+    CompleteCurrentAnimation();
+    Call(animation, arguments);
+}
+
+Tween GridLetterExposer::MoveTo(Vec2 target, double duration) {
+    return Move(
+        Sequence().Append(NumberTo("centerX", target.X, duration)).Join(NumberTo("centerY", target.Y, duration)));
+}
+
+Tween GridLetterExposer::Move(const Tween& movement) {
+    if (!IsAlive()) {
+        movement.Kill();
+        return Sequence();
+    }
+    return Sequence()
+        .AppendCallback([this] { SetState(GridLetterState::Moving); })
+        .Append(movement)
+        .AppendCallback([this] { Deselect(); });
 }
 
 Tween GridLetterExposer::FadeIn(double duration) {
-    return NumberTo("presence", 1, duration).OnComplete([this] { SetState(RestingState()); });
+    return NumberTo("presence", 1, duration).OnComplete([this] { SetState(BackupState()); });
 }
 
 }  // namespace tessary::gameplay

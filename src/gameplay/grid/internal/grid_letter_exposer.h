@@ -4,17 +4,40 @@
 
 namespace tessary::gameplay {
 
-enum class GridLetterState { Deactivated = 0, Normal = 1, Hinted = 2, Selected = 3, InPool = 6, Used = 7 };
+enum class GridLetterState { Deactivated = 0, Normal = 1, Hinted = 2, Selected = 3, Moving = 5, InPool = 6, Used = 7 };
+
+/// The view of one cell. Places are in cells from the grid's centre. A view that is not on the grid ignores them all.
+class IGridLetterExposer {
+public:
+    virtual ~IGridLetterExposer() = default;
+
+    virtual std::string GetText() const = 0;
+    virtual void SetText(std::string_view text) = 0;
+    /// Takes its hint mark away.
+    virtual void Reset() = 0;
+
+    // It cannot be traced while it moves.
+    virtual Tween Fall(double targetY, double duration) = 0;
+    virtual Tween Slide(double targetX, double duration) = 0;
+    virtual Tween MoveTo(Vec2 target, double duration) = 0;
+
+    virtual void Reveal() = 0;
+    virtual void Select() = 0;
+    virtual void Deselect() = 0;
+    virtual void AlreadyPlayed() = 0;
+    virtual void Invalid() = 0;
+};
 
 /// A `GridTile`.
-class GridLetterExposer : public SceneComponent {
+class GridLetterExposer : public SceneComponent, public IGridLetterExposer {
 public:
     /// Leaves it invisible until its `FadeIn`.
     void Setup(int id, Vec2 screenPos, char16_t letter);
-
     int GridId() const { return gridId; }
-    /// It shows, and a trace may run through it.
-    bool IsInteractable() const { return state != GridLetterState::Deactivated && state != GridLetterState::InPool; }
+    GridLetterState State() const { return state; }
+    bool IsAlive() const { return state != GridLetterState::Deactivated && state != GridLetterState::InPool; }
+    /// A trace may run through it.
+    bool IsInteractable() const { return IsAlive() && state != GridLetterState::Moving; }
 
     void SetAsHinted(Color color);
     void SetAsNotHinted();
@@ -23,19 +46,32 @@ public:
     /// For when the line under it goes.
     void ShowIdleColor() const { Set("highlighted", false); }
 
-    void Select();
-    void Deselect();
-    void AlreadyPlayed() const { Call("wobble"); }
-    void Invalid() const { Call("wobble"); }
+    std::string GetText() const override { return Get("text").AsString(); }
+    void SetText(std::string_view text) override { Set("text", text); }
+    void Reset() override { SetAsNotHinted(); }
+
+    Tween Fall(double targetY, double duration) override { return Move(NumberTo("centerY", targetY, duration)); }
+    Tween Slide(double targetX, double duration) override { return Move(NumberTo("centerX", targetX, duration)); }
+    Tween MoveTo(Vec2 target, double duration) override;
+
+    void Reveal() override;
+    void Select() override;
+    void Deselect() override;
+    void AlreadyPlayed() override { Animate("wobble"); }
+    void Invalid() override { Animate("wobble"); }
+    void CompleteCurrentAnimation() const { Call("completeAnimation"); }
 
     Tween FadeIn(double duration);
     Tween FadeOut(double duration) const { return NumberTo("presence", 0, duration); }
 
 private:
-    /// What a selection or a fade-in returns to.
-    GridLetterState RestingState() const;
+    /// What a selection, a move or a fade-in returns to.
+    GridLetterState BackupState() const;
     void Settle();
     void SetState(GridLetterState value);
+    void RefreshVisualState() const;
+    void Animate(std::string_view animation, const std::vector<Value>& arguments = {}) const;
+    Tween Move(const Tween& movement);
 
     int gridId = -1;
     GridLetterState state = GridLetterState::InPool;

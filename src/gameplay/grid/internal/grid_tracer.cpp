@@ -34,16 +34,22 @@ GridSelectionInfo GridTracer::Step(const TileFilter& isLetterSelectable) {
     if (!isDragging && (HasSelection() || input->IsCovered(*gridExposer, pointer.Position))) return {};
 
     const Vec2 point = gridExposer->ToCells(pointer.Position);
-    const std::optional<Vector2Int> aimed = CellAimedAt(point);
-    if (!aimed) return {};
-    const int cellId = letters->GetLetter(*aimed)->id;
-    const GridLetterExposer* tile = tiles->Get(cellId);
+    const GridLetterExposer* tile = FindExposer(point);
     if (!tile || !isLetterSelectable(*tile)) return {};
 
     isDragging = true;
+    UpdateVueFromSelection(tile->GridId(), point, isLetterSelectable);
+    return {};
+}
+
+const GridLetterExposer* GridTracer::FindExposer(Vec2 point) const {
+    const std::optional<Vector2Int> aimed = CellAimedAt(point);
+    return aimed ? tiles->Get(letters->GetLetter(*aimed)->id) : nullptr;
+}
+
+void GridTracer::UpdateVueFromSelection(int cellId, Vec2 point, const TileFilter& isLetterSelectable) {
     UpdateSelection(cellId, isLetterSelectable);
     UpdateLineSelection(point);
-    return {};
 }
 
 std::optional<Vector2Int> GridTracer::CellAimedAt(Vec2 point) const {
@@ -81,6 +87,12 @@ void GridTracer::UpdateSelection(int cellId, const TileFilter& isLetterSelectabl
 void GridTracer::UpdateSelectionAnimation(const GridSelectionInfo& oldSelection,
                                           const GridSelectionInfo& newSelection) {
     if (oldSelection == newSelection) return;
+    DefaultUpdateGridSelectionAnimation(oldSelection, newSelection);
+    wordPreview->SetWord(GridSelectionHelper::GetWord(newSelection));
+}
+
+void GridTracer::DefaultUpdateGridSelectionAnimation(const GridSelectionInfo& oldSelection,
+                                                     const GridSelectionInfo& newSelection) {
     for (const GridLetterData& cell : oldSelection) {
         if (!Has(newSelection, cell)) (*tiles)[cell.id].Deselect();
     }
@@ -88,7 +100,6 @@ void GridTracer::UpdateSelectionAnimation(const GridSelectionInfo& oldSelection,
         if (!Has(oldSelection, cell)) (*tiles)[cell.id].Select();
     }
     if (!newSelection.empty()) audio->PlaySelectedLetterSound(static_cast<int>(newSelection.size()));
-    wordPreview->SetWord(GridSelectionHelper::GetWord(newSelection));
 }
 
 void GridTracer::UpdateLineSelection(Vec2 point) {
@@ -104,7 +115,7 @@ void GridTracer::UpdateLineSelection(Vec2 point) {
 void GridTracer::StartLine(Vector2Int firstCell) {
     const Optional<std::u16string> hinted = grid->PendingHintAt(firstCell);
     currentLineColorIndex = hinted ? colors->GetWordColorIndex(*hinted) : colors->GetRandomAvailableColorIndex();
-    const Color color = gridExposer->LineColor(currentLineColorIndex);
+    const Color color = gridExposer->GetWordColorFromIndex(currentLineColorIndex);
     const Vec2 start = grid->GetScreenPos(firstCell);
     lines->Fetch(LiveLineId).Setup(start, start, color, grid->FoundWordCount() + 1);
     wordPreview->SetBackGroundColor(color);
@@ -147,8 +158,8 @@ Task<> GridTracer::AutoSelectTask(GridSelectionInfo wordToReveal, double delayBy
     const Vec2 last = grid->GetScreenPos(wordToReveal.back().Pos);
     const double steps = static_cast<double>(wordToReveal.size()) - 1;
     const auto moveFinger = [&](double progress) {
-        UpdateSelection(wordToReveal[Round(progress * steps)].id, &GridLetterExposer::IsInteractable);
-        UpdateLineSelection(Lerp(first, last, progress));
+        UpdateVueFromSelection(wordToReveal[Round(progress * steps)].id, Lerp(first, last, progress),
+                               &GridLetterExposer::IsInteractable);
     };
 
     moveFinger(0);

@@ -37,11 +37,16 @@ public:
 private:
     static constexpr int LiveLineId = std::numeric_limits<int>::max();
 
+    /// Null off the grid and on a cell without a letter.
+    const GridLetterExposer* FindExposer(Vec2 point) const;
     std::optional<Vector2Int> CellAimedAt(Vec2 point) const;
     gameplay_model::GridSelectionInfo TakeSelection();
+    void UpdateVueFromSelection(int cellId, Vec2 point, const TileFilter& isLetterSelectable);
     void UpdateSelection(int cellId, const TileFilter& isLetterSelectable);
     void UpdateSelectionAnimation(const gameplay_model::GridSelectionInfo& oldSelection,
                                   const gameplay_model::GridSelectionInfo& newSelection);
+    void DefaultUpdateGridSelectionAnimation(const gameplay_model::GridSelectionInfo& oldSelection,
+                                             const gameplay_model::GridSelectionInfo& newSelection);
     void UpdateLineSelection(Vec2 point);
     void StartLine(Vector2Int firstCell);
     Vec2 LineEnd(const gameplay_model::GridSelectionInfo& selection, Vec2 point) const;

@@ -42,6 +42,12 @@ public:
     }
 
 protected:
+    std::vector<TView*> AllInUse() const {
+        std::vector<TView*> views;
+        for (const auto& [id, view] : inUse) views.push_back(view);
+        return views;
+    }
+
     Inject<WordSearchGridGameplayExposer> gridExposer{WordSearchGridGameplayExposer::BindingName};
     std::optional<gameplay_model::ComponentPool<TView>> pool;
 
@@ -57,6 +63,8 @@ public:
         for (const auto& cell : cells) tiles.push_back(&(*this)[cell.id]);
         return tiles;
     }
+
+    std::vector<GridLetterExposer*> GetAllLetterExposers() const { return AllInUse(); }
 
     std::vector<Node> GetLetterNodes(const gameplay_model::GridSelectionInfo& cells) const override {
         std::vector<Node> nodes;

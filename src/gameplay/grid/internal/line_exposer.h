@@ -4,6 +4,8 @@
 
 namespace tessary::gameplay {
 
+enum class GridLineState { Normal = 1, InPool = 2 };
+
 /// A `GridLine`: the band through a found word, or under the finger. Its points are in cells.
 class LineExposer : public SceneComponent {
 public:
@@ -16,9 +18,13 @@ public:
         SetColor(color);
         SetOrder(orderInLayer + 1);
         SetActive(true);
+        state = GridLineState::Normal;
     }
 
+    GridLineState State() const { return state; }
+
     Vec2 StartPos() const { return startPos; }
+    Vec2 EndPos() const { return endPos; }
 
     void SetEndPos(Vec2 end) {
         endPos = end;
@@ -27,7 +33,7 @@ public:
     }
 
     Tween EndPosTo(Vec2 end, double duration) {
-        return Tween::To([this] { return endPos; }, [this](Vec2 value) { SetEndPos(value); }, end, duration);
+        return Tween::To([this] { return EndPos(); }, [this](Vec2 value) { SetEndPos(value); }, end, duration);
     }
 
     /// Swells to that width and back.
@@ -37,9 +43,13 @@ public:
             .Append(NumberTo("widthMultiplier", 1, duration / 2).SetEase(ease));
     }
 
-    void SetInPool() const { SetActive(false); }
+    void SetInPool() {
+        state = GridLineState::InPool;
+        SetActive(false);
+    }
 
 private:
+    GridLineState state = GridLineState::InPool;
     Vec2 startPos;
     Vec2 endPos;
 };

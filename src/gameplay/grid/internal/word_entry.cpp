@@ -5,8 +5,9 @@
 
 namespace tessary::gameplay {
 
-void WordLetterExposer::SetState(WordLetterState state) const {
-    Set("look", EnumName(state));
+void WordLetterExposer::SetState(WordLetterState value) {
+    state = value;
+    Set("look", EnumName(value));
 }
 
 void WordLetterExposer::SetStatus(WordLetterStatus value) {
@@ -14,7 +15,25 @@ void WordLetterExposer::SetStatus(WordLetterStatus value) {
     Set("status", EnumName(value));
 }
 
-void WordLetterExposer::Reveal() const {
+void WordLetterExposer::Hint() {
+    SetState(WordLetterState::Hinted);
+    KillTweens(true);
+    PunchScale(0.25, 0.3);
+}
+
+Tween WordLetterExposer::ScaleIn(double endScale, double duration, const Curve& easeCurve, double delay) const {
+    KillTweens(true);
+    SetScale(0);
+    return ScaleTo(endScale, duration).SetEase(easeCurve).SetDelay(delay);
+}
+
+Tween WordLetterExposer::ShowMark(WordLetterStatus mark, double delay) const {
+    if (status != mark) return Sequence();
+    Set("markPresence", 0);
+    return NumberTo("markPresence", 1, 0.1).SetDelay(delay);
+}
+
+void WordLetterExposer::Reveal() {
     SetState(WordLetterState::Revealed);
     KillTweens();
     SetScale(1.25);
@@ -26,22 +45,24 @@ void WordFoundCompleteController::Setup(const std::u16string& newWord, bool lett
     Set("appearance", 0);
     Set("word", ToUtf8(word));
     Set("split", lettersSplit);
-    Set("found", false);
-    SetNotHinted();
+    SetFoundState(false);
+    SetHinted(false, {});
     row.SetAlpha(1);
     row.SetScale(1);
     SetActive(true);
     widthRatio = Get("widthRatio").AsNumber();
 
-    while (allLetters.size() < word.size()) {
+    while (allLettersExposers.size() < word.size()) {
         const Node letter = letterTemplate.Instantiate(row);
-        letter.Set("index", allLetters.size());
-        allLetters.push_back(&letter.Component<WordLetterExposer>());
+        letter.Set("index", allLettersExposers.size());
+        allLettersExposers.push_back(&letter.Component<WordLetterExposer>());
     }
-    for (const WordLetterExposer* letter : allLetters) letter->SetState(WordLetterState::InPool);
+    for (WordLetterExposer* letter : allLettersExposers) letter->SetState(WordLetterState::InPool);
     for (WordLetterExposer* letter : LetterExposers()) {
         letter->SetState(lettersSplit ? WordLetterState::Hidden : WordLetterState::Deactivated);
         letter->SetStatus(WordLetterStatus::Revealed);
+        letter->SetAlpha(1);
+        letter->SetScale(1);
         // The chest hides the coins that it takes.
         letter->Mark.SetActive(true);
     }
@@ -62,14 +83,14 @@ void WordFoundCompleteController::Place(const gameplay_model::WordSlot& slot) co
     Set("height", slot.Height);
 }
 
-void WordFoundCompleteController::SetHinted(Color color) const {
+void WordFoundCompleteController::SetHinted(bool value, Color color) const {
     Set("hintColor", color);
-    Set("hinted", true);
+    Set("hinted", value);
 }
 
-void WordFoundCompleteController::SetFound() const {
-    Set("split", false);
-    Set("found", true);
+void WordFoundCompleteController::SetFoundState(bool isFound) const {
+    if (isFound) Set("split", false);
+    Set("found", isFound);
 }
 
 Tween WordFoundCompleteController::FullyReveal() const {
@@ -78,7 +99,7 @@ Tween WordFoundCompleteController::FullyReveal() const {
 }
 
 Tween WordFoundCompleteController::FoundEnd() const {
-    SetFound();
+    SetFoundState(true);
     return row.ScaleTo(1, 0.1);
 }
 

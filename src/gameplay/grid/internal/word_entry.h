@@ -29,16 +29,28 @@ enum class WordLetterStatus { Revealed = 1, CrescentMoon = 3, Coin = 4 };
 /// A `WordLetter`.
 class WordLetterExposer : public SceneComponent {
 public:
-    void SetState(WordLetterState state) const;
+    WordLetterState State() const { return state; }
+    void SetState(WordLetterState value);
+    bool IsHinted() const { return state == WordLetterState::Hinted; }
     WordLetterStatus Status() const { return status; }
     void SetStatus(WordLetterStatus value);
     /// Shows the letter with a bump.
-    void Reveal() const;
+    void Reveal();
+    /// Shows it on its tile, with a punch.
+    void Hint();
+    Tween FadeOut() const { return FadeTo(0, 0.3); }
+    Tween ScaleIn(double endScale, double duration, const Curve& easeCurve, double delay) const;
+    // Each fades the mark in after the delay, if the letter carries that one.
+    Tween ShowCrescentMoon(double delay) const { return ShowMark(WordLetterStatus::CrescentMoon, delay); }
+    Tween ShowtreasureChestCoin(double delay) const { return ShowMark(WordLetterStatus::Coin, delay); }
 
     /// Its coin or its moon.
     Node Mark = Find("mark");
 
 private:
+    Tween ShowMark(WordLetterStatus mark, double delay) const;
+
+    WordLetterState state = WordLetterState::InPool;
     WordLetterStatus status = WordLetterStatus::Revealed;
 };
 
@@ -50,16 +62,16 @@ public:
     void Desapear() const { SetActive(false); }
 
     const std::u16string& Word() const { return word; }
-    std::span<WordLetterExposer* const> LetterExposers() const { return {allLetters.data(), word.size()}; }
+    std::span<WordLetterExposer* const> LetterExposers() const { return {allLettersExposers.data(), word.size()}; }
     std::vector<WordLetterExposer*> LettersWith(WordLetterStatus status) const;
 
     /// Its width in row heights, as it was set up.
     double WidthRatio() const { return widthRatio; }
     void Place(const gameplay_model::WordSlot& slot) const;
 
-    void SetHinted(Color color) const;
-    void SetNotHinted() const { Set("hinted", false); }
-    void SetFound() const;
+    void SetHinted(bool value, Color color) const;
+    /// A found word is crossed out, and shows as text even if it was split.
+    void SetFoundState(bool isFound) const;
 
     Tween Appear(double duration) const { return NumberTo("appearance", 1, duration); }
     /// A hidden word that has no secret left becomes a plain one.
@@ -72,7 +84,7 @@ public:
 private:
     Node row = Find("row");
     Template letterTemplate = Find("letter");
-    std::vector<WordLetterExposer*> allLetters;
+    std::vector<WordLetterExposer*> allLettersExposers;
     std::u16string word;
     double widthRatio = 1;
 };

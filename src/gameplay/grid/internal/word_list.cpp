@@ -55,15 +55,33 @@ WordFoundCompleteController& WordSearchGridWordController::EntryOf(const std::u1
 Tween WordSearchGridWordController::PlaceWordFoundLettersAnimation(const WordList& remainingWords) const {
     const Tween all = Sequence();
     for (const auto* entry : entries) {
-        if (std::ranges::count(remainingWords, entry->Word()) == 0) entry->SetFound();
+        entry->SetFoundState(std::ranges::count(remainingWords, entry->Word()) == 0);
         all.Insert(0, entry->Appear(0.3));
     }
     return all;
 }
 
-Tween WordSearchGridWordController::FadeOutAnimation() const {
+Tween WordSearchGridWordController::SetEndPersistantInGameItemsVisibility(bool visible) const {
     const Tween all = Sequence();
-    for (const auto* entry : entries) all.Insert(0, entry->Fade(0));
+    for (const auto* entry : entries) all.Insert(0, entry->Fade(visible ? 1 : 0));
+    return all;
+}
+
+void WordSearchGridWordController::SetWordAsHinted(const std::u16string& word, bool hinted,
+                                                   Color backgroundColor) const {
+    EntryOf(word).SetHinted(hinted, backgroundColor);
+}
+
+std::vector<WordLetterExposer*> WordSearchGridWordController::GetHintedLetters() const {
+    std::vector<WordLetterExposer*> hinted;
+    for (const auto* entry : entries)
+        std::ranges::copy_if(entry->LetterExposers(), std::back_inserter(hinted), &WordLetterExposer::IsHinted);
+    return hinted;
+}
+
+Tween WordSearchGridWordController::AlreadyPlayedAnimation(const std::u16string& word) const {
+    const Tween all = Sequence();
+    for (const auto* letter : GetLetterExposers(word)) all.Insert(0, letter->PunchScale(0.4, 0.3));
     return all;
 }
 

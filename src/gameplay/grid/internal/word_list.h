@@ -25,7 +25,16 @@ public:
 
     /// Drops every word into its place, crossed out unless it remains.
     Tween PlaceWordFoundLettersAnimation(const gameplay_model::WordList& remainingWords) const;
-    Tween FadeOutAnimation() const;
+    /// Fades every word out at the end of the grid, or back in.
+    Tween SetEndPersistantInGameItemsVisibility(bool visible) const;
+
+    void SetWordAsHinted(const std::u16string& word, bool hinted, Color backgroundColor = {}) const;
+    std::span<WordLetterExposer* const> GetLetterExposers(const std::u16string& word) const {
+        return EntryOf(word).LetterExposers();
+    }
+    std::vector<WordLetterExposer*> GetHintedLetters() const;
+    /// Shakes the word's letters.
+    Tween AlreadyPlayedAnimation(const std::u16string& word) const;
 
 private:
     void Awake() override;

@@ -20,14 +20,18 @@ Item {
     property alias hintColor: hint.color
     readonly property real letterSize: Math.round(cell * 0.54)
 
-    function pop() {
-        wobbling.complete()
+    function pop(peak: real) {
+        swelling.to = peak
         popping.restart()
     }
 
     function wobble() {
-        popping.complete()
         wobbling.restart()
+    }
+
+    function completeAnimation() {
+        popping.complete()
+        wobbling.complete()
     }
 
     x: parent ? parent.width / 2 + (centerX - 0.5) * cell : 0
@@ -77,7 +81,7 @@ Item {
         id: popping
 
         ParallelAnimation {
-            NumberAnimation { target: sprite; property: "scale"; to: 1.25; duration: 150; easing.type: Easing.OutQuad }
+            NumberAnimation { id: swelling; target: sprite; property: "scale"; duration: 150; easing.type: Easing.OutQuad }
             NumberAnimation { target: glow; property: "opacity"; to: 1; duration: 150 }
         }
         ParallelAnimation {

@@ -16,6 +16,7 @@ Item {
     readonly property bool golden: split && status === "Coin"
     readonly property bool moonlit: split && status === "CrescentMoon"
     readonly property real letterSize: owner.letterSize
+    property real markPresence: 1
     property alias mark: mark
 
     x: owner.offset(index)
@@ -48,7 +49,7 @@ Item {
         anchors.verticalCenterOffset: letter.masked ? 0 : -letter.height * 0.62
         name: letter.moonlit ? "moon" : "coin"
         size: Math.round(letter.height * 0.68)
-        opacity: letter.golden || letter.moonlit ? 1 : 0
+        opacity: letter.golden || letter.moonlit ? letter.markPresence : 0
 
         Behavior on anchors.verticalCenterOffset {
             enabled: letter.owner.appearance > 0
