@@ -71,6 +71,7 @@ class DebugConsoleInGameInterfaceVisibilityController final : public IDebugConso
         if (!menuState->CurrentMenuState().Value().IsVisible(menus::MenuType::InGameMenu)) return;
         for (const auto* zone : {&inGameMenuCanvas, &inGameHeaderZone, &inGameSubThemeZone, &inGameBoniiZone})
             (*zone)->SetAlpha(visible ? 1 : 0);
+        bonusRackWidthFirstCanvas->SetActive(visible);
         foregroundCanvas->SetActive(visible);
     }
 
@@ -80,9 +81,10 @@ class DebugConsoleInGameInterfaceVisibilityController final : public IDebugConso
 
     Inject<menus::ICurrentMenuStateController> menuState;
     Inject<Node> inGameMenuCanvas{"InGame/Header"};
-    Inject<Node> inGameHeaderZone{"InGame/StatusRow"};
+    Inject<Node> inGameHeaderZone{"Proto/WidthFirstCanvas/Zones/HeaderZone"};
     Inject<Node> inGameSubThemeZone{"InGame/SubTheme"};
-    Inject<Node> inGameBoniiZone{"InGame/Footer"};
+    Inject<Node> inGameBoniiZone{"Proto/WidthFirstCanvas/Zones/BoniiZone"};
+    Inject<Node> bonusRackWidthFirstCanvas{"Proto/BonusRackWidthFirstCanvas"};
     Inject<Node> foregroundCanvas{"Foreground/Canvas"};
 };
 

@@ -3,6 +3,7 @@ import Letterfield
 
 // What the treasure chest draws over the whole screen: its flying coins and its tooltips.
 Item {
+    objectName: "Proto/BonusRackWidthFirstCanvas"
     anchors.fill: parent
 
     Item { objectName: "Foreground/TreasureCoinsContainer"; anchors.fill: parent }

@@ -64,7 +64,7 @@ MenuScreen {
         LevelStatusRow {
             id: statusRow
 
-            objectName: "InGame/StatusRow"
+            objectName: "Proto/WidthFirstCanvas/Zones/HeaderZone"
             // The Riddle has no words to find, so the row moves up out of its way.
             y: wordsZone.y + wordsZone.height + 16 - (wordsZone.height + 46) * riddle.opacity
             width: parent.width
@@ -72,7 +72,7 @@ MenuScreen {
         InGameFooter {
             id: footer
 
-            objectName: "InGame/Footer"
+            objectName: "Proto/WidthFirstCanvas/Zones/BoniiZone"
             anchors { bottom: parent.bottom; bottomMargin: 6 }
             width: parent.width
         }
