@@ -19,6 +19,7 @@
 #include "levels/catalogue/game_configuration.h"
 #include "levels/config/config_assets.h"
 #include "levels/config/config_values.h"
+#include "levels/gallery/gallery_installers.h"
 #include "levels/presentation/presentation_configuration.h"
 #include "levels/unlocks/unlockable_content.h"
 #include "levels/user/user_save_data.h"
@@ -79,6 +80,7 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<leaderboard::ProfileMenuInstaller>();
     container.Install<leaderboard::CrossPromoInstaller>();
     container.Install<menus::SplashMenuInstaller>();
+    container.Install<levels::LevelMenuInstaller>();
     container.Install<menus::OptionsMenuInstaller>();
     container.Install<menus::RateApplicationInstaller>();
     container.Install<menus::ShopMenuInstaller>();

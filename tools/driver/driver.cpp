@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "app/workshop_scenes.h"
 #include "services/local_services.h"
 
 namespace tessary::driver {
@@ -37,7 +38,7 @@ Driver::~Driver() {
 }
 
 void Driver::Start() {
-    Start(app::DescribeGame());
+    Start(Options.Scene.empty() ? app::DescribeGame() : app::DescribeWorkshopScene(Options.Scene));
 }
 
 void Driver::Start(Engine::Options description) {
@@ -64,7 +65,8 @@ const std::string& Driver::DataPath() {
 
 services::LocalServices& Driver::Services() {
     const std::string folder = DataPath() + "/local-services";
-    if (std::exchange(servicesFolder, folder) != folder) localServices = std::make_shared<services::LocalServices>(folder);
+    if (std::exchange(servicesFolder, folder) != folder)
+        localServices = std::make_shared<services::LocalServices>(folder);
     return *localServices;
 }
 

@@ -33,6 +33,8 @@ struct DriverOptions {
     /// As in settings.conf.
     std::map<std::string, std::string, std::less<>> Settings;
     bool Dev = false;
+    /// One of the workshop's scenes, in place of the game.
+    std::string Scene;
 };
 
 /// The real game, without a display and on the stepped clock.
@@ -62,7 +64,8 @@ public:
     void SkipToLevel(int index);
     /// Drags over the cells that spell the word.
     void Trace(std::string_view word);
-    /// Past any tutorial, types the word on the Riddle's keys in place of what the line holds, and submits it if it can.
+    /// Past any tutorial, types the word on the Riddle's keys in place of what the line holds, and submits it if it
+    /// can.
     void Guess(std::string_view word);
     /// Guesses a word of the dictionary that is not the solution.
     void Miss();

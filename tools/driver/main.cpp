@@ -51,6 +51,8 @@ void TakeOption(DriverOptions& options, const std::string& name, const std::stri
         options.Size = {Numbers(width, 1)[0], Numbers(height, 1)[0]};
     } else if (name == "--services") {
         options.Services = value;
+    } else if (name == "--scene") {
+        options.Scene = value;
     } else if (name == "--set") {
         options.Config[key] = setTo;
     } else if (name == "--setting") {

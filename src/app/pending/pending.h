@@ -6,10 +6,8 @@
 // feature comes.
 namespace tessary::app::pending {
 
-void InstallLevelGallery(Container& container);
 
 inline void Install(Container& container) {
-    InstallLevelGallery(container);
 }
 
 template <class Request, class Answer>

@@ -3,6 +3,8 @@ import Letterfield
 
 // From back to front: the landscape, the menus, the popups, the overlays.
 Item {
+    readonly property alias home: home
+
     anchors.fill: parent
 
     TextsFeed { }
@@ -10,7 +12,7 @@ Item {
     ThemeBackground { }
     MenusGrayBackground { }
     LoadingMenu { }
-    SplashMenu { }
+    SplashMenu { id: home }
     OptionsMenu { }
     LanguagePanelMenu { }
     InGameMenu { }

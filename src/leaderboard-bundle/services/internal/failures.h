@@ -53,10 +53,9 @@ To ToGroupError(GetCurrentSeasonInfoError error) {
 }
 
 template <class To>
-To ToGroupError(backend::GetGroupScoreStatus refusal) {
+To ToGroupError(backend::GetGroupScoreStatus refusal, std::string_view enumName = "GetGroupScoreStatus") {
     using Status = backend::GetGroupScoreStatus;
-    if (refusal < Status::SeasonNotFound || refusal > Status::NoActivePeriod)
-        throw UnknownValue("GetGroupScoreStatus", refusal);
+    if (refusal < Status::SeasonNotFound || refusal > Status::NoActivePeriod) throw UnknownValue(enumName, refusal);
     return static_cast<To>(refusal);
 }
 

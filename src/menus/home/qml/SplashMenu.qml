@@ -2,6 +2,8 @@ import QtQuick
 import Letterfield
 
 MenuScreen {
+    readonly property alias elements: content
+
     menu: "SplashMenu"
 
     Item {
