@@ -100,11 +100,14 @@ class DummyVisualListConfiguration final : public ComponentInfiniteListConfigura
 };
 
 class YoyoScalerScript final : public SceneComponent {
+public:
+    Node TargetRectTransform = Find("targetRectTransform");
+
+private:
     void Start() override {
-        Interval(1).Subscribe([this] { targetRectTransform.ScaleTo(random->Range(0.01, 1.0), 1); }).AddTo(Disposable);
+        Interval(1).Subscribe([this] { TargetRectTransform.ScaleTo(random->Range(0.01, 1.0), 1); }).AddTo(Disposable);
     }
 
-    Node targetRectTransform = Find("targetRectTransform");
     Inject<IRandom> random;
 };
 

@@ -38,6 +38,8 @@ public:
     void Animate(bool toRight);
 
     Node ItemsRoot = Find("itemsRoot");
+    double SelectedItemFontSize = Get("selectedItemFontSize").AsNumber();
+    double UnselectedItemFontSize = Get("unselectedItemFontSize").AsNumber();
 
 private:
     void Awake() override;
@@ -45,15 +47,13 @@ private:
     void Handle(const AnimationItem& request);
     void MeasureNames();
     void SetText(const CategoryCarouselItemExposer& item, const OptionalCategory& category, bool selected) const;
-    double FontSize(bool selected) const { return selected ? selectedItemFontSize : unselectedItemFontSize; }
+    double FontSize(bool selected) const { return selected ? SelectedItemFontSize : UnselectedItemFontSize; }
     /// The category of each slot when the current one is in `currentSlot`.
     std::vector<OptionalCategory> CategoriesAround(size_t currentSlot) const;
     std::vector<double> GetItemsPositionAndSize(size_t currentSlot);
     /// Replaces the sequence that `running` holds with an empty one.
     Tween Begin(Tween& running);
 
-    double selectedItemFontSize = Get("selectedItemFontSize").AsNumber();
-    double unselectedItemFontSize = Get("unselectedItemFontSize").AsNumber();
     std::vector<CategoryCarouselItemExposer> items;
     CategoryCarouselItemExposer utilItem = Find("utilItem");
     size_t middleIndex = 0;

@@ -87,7 +87,7 @@ void CategoryListConfiguration::SelectCategoryAndDisplayLevelList(CategoryListIt
     cancelClickListening.OnNext(&item);
     SoftDisabled.Set(true);
     item.BackButton.SetActive(true);
-    item.SetParent(duplicateRoot, true);
+    item.SetParent(DuplicateRoot, true);
     MoveToHeader(item);
 
     categoryCarouselExposer->SetParent(item.CarouselContainer);

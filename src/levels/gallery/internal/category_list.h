@@ -31,6 +31,7 @@ public:
 
     Subject<CategoryListItemExposer*> ClickOnCategory;
     Subject<> ClickOnBackButton;
+    Node DuplicateRoot = Find("duplicateRoot");
 
 private:
     static constexpr double HeaderRise = 100;
@@ -46,7 +47,6 @@ private:
     void MoveToHeader(const CategoryListItemExposer& item);
     void ShowListAgain();
 
-    Node duplicateRoot = Find("duplicateRoot");
     ui::OverDragBars overDragBars{Find("overDragTop"), Find("overDragBottom"), 0.5};
     AnimationsDuration animationsDuration;
 

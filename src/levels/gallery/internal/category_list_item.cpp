@@ -6,35 +6,35 @@ void CategoryListItemExposer::Init(CategoryPtr categoryConfiguration, const IUse
     category = std::move(categoryConfiguration);
     save = &userSaveData;
     UpdateProgressBar();
-    categoryName.SetText(texts->Get(category->LocalizationKeyName()));
-    categoryImageCount.SetText(texts->Get("Category_Item_Description", "**", std::ssize(category->Levels())));
+    CategoryName.SetText(texts->Get(category->LocalizationKeyName()));
+    CategoryImageCount.SetText(texts->Get("Category_Item_Description", "**", std::ssize(category->Levels())));
     ShowCategory();
 }
 
 void CategoryListItemExposer::ShowCategory() const {
-    categoryImage.SetPicture(CategoryLook::Picture(*category));
-    categoryImage.Set("x", 0);
-    categoryImage.SetAlpha(1);
-    categoryImage2.SetActive(false);
-    backgroundImage.SetColor(look.AltColor(*category));
-    triangleImage.SetColor(look.MainColor(*category));
-    fillImage.SetColor(look.MainColor(*category));
-    fillImage.Set("shift", 0);
-    fillImage2.SetActive(false);
+    CategoryImage.SetPicture(CategoryLook::Picture(*category));
+    CategoryImage.Set("x", 0);
+    CategoryImage.SetAlpha(1);
+    CategoryImage2.SetActive(false);
+    BackgroundImage.SetColor(look.AltColor(*category));
+    TriangleImage.SetColor(look.MainColor(*category));
+    FillImage.SetColor(look.MainColor(*category));
+    FillImage.Set("shift", 0);
+    FillImage2.SetActive(false);
 }
 
 void CategoryListItemExposer::UpdateProgressBar() const {
     const Completion completion = Completion::Of(*category, *save);
-    progressBar.Set("value", completion.Fraction());
-    categoryCompletion.SetText(completion.ToString());
-    categoryCompletionWhenHeader.SetText(completion.ToString());
+    ProgressBar.Set("value", completion.Fraction());
+    CategoryCompletion.SetText(completion.ToString());
+    CategoryCompletionWhenHeader.SetText(completion.ToString());
 
     const bool completed = completion.Fraction() >= 1;
     const Color own = look.MainColor(*category);
-    progressBarWhenHeader.NumberTo("value", completion.Fraction(), BarSeconds);
-    Tween::FromTo(progressBarWhenHeader.Get("fillColor").AsColor(), completed ? own : defaultProgressBarColorWhenHeader,
-                  BarSeconds, [bar = progressBarWhenHeader](Color color) { bar.Set("fillColor", color); });
-    categoryCompletionWhenHeader.ColorTo(completed ? own : defaultProgressBarTextColorWhenHeader, BarSeconds);
+    ProgressBarWhenHeader.NumberTo("value", completion.Fraction(), BarSeconds);
+    Tween::FromTo(ProgressBarWhenHeader.Get("fillColor").AsColor(), completed ? own : DefaultProgressBarColorWhenHeader,
+                  BarSeconds, [bar = ProgressBarWhenHeader](Color color) { bar.Set("fillColor", color); });
+    CategoryCompletionWhenHeader.ColorTo(completed ? own : DefaultProgressBarTextColorWhenHeader, BarSeconds);
 }
 
 void CategoryListItemExposer::ChangeCategory(CategoryPtr categoryConfiguration, bool leftToRight) {
@@ -43,22 +43,22 @@ void CategoryListItemExposer::ChangeCategory(CategoryPtr categoryConfiguration, 
     UpdateProgressBar();
 
     const double direction = leftToRight ? 1 : -1;
-    categoryImage2.SetPicture(CategoryLook::Picture(*category));
-    categoryImage2.Set("x", -direction * IncomingPictureDistance);
-    categoryImage2.SetAlpha(0);
-    categoryImage2.SetActive(true);
-    fillImage2.SetColor(look.MainColor(*category));
-    fillImage2.Set("shift", -direction);
-    fillImage2.SetActive(true);
+    CategoryImage2.SetPicture(CategoryLook::Picture(*category));
+    CategoryImage2.Set("x", -direction * IncomingPictureDistance);
+    CategoryImage2.SetAlpha(0);
+    CategoryImage2.SetActive(true);
+    FillImage2.SetColor(look.MainColor(*category));
+    FillImage2.Set("shift", -direction);
+    FillImage2.SetActive(true);
 
     Sequence()
-        .Insert(0, fillImage.NumberTo("shift", direction, BandSeconds))
-        .Insert(0, fillImage2.NumberTo("shift", 0, BandSeconds))
-        .Insert(0, backgroundImage.ColorTo(look.AltColor(*category), BandSeconds))
-        .Insert(0, categoryImage.NumberTo("x", direction * categoryImageContainer.Size().X, PictureSeconds))
-        .Insert(0, categoryImage.FadeTo(0, PictureSeconds))
-        .Insert(IncomingPictureDelay, categoryImage2.NumberTo("x", 0, PictureSeconds))
-        .Insert(IncomingPictureDelay, categoryImage2.FadeTo(1, PictureSeconds))
+        .Insert(0, FillImage.NumberTo("shift", direction, BandSeconds))
+        .Insert(0, FillImage2.NumberTo("shift", 0, BandSeconds))
+        .Insert(0, BackgroundImage.ColorTo(look.AltColor(*category), BandSeconds))
+        .Insert(0, CategoryImage.NumberTo("x", direction * CategoryImageContainer.Size().X, PictureSeconds))
+        .Insert(0, CategoryImage.FadeTo(0, PictureSeconds))
+        .Insert(IncomingPictureDelay, CategoryImage2.NumberTo("x", 0, PictureSeconds))
+        .Insert(IncomingPictureDelay, CategoryImage2.FadeTo(1, PictureSeconds))
         .OnComplete([this] {
             ShowCategory();
             isPlayingAnimation.Set(false);

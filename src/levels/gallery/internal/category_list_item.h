@@ -23,6 +23,21 @@ public:
     ui::CategoryListItemACReceiver AnimatorReceiver = Find("animator");
     Node BackButton = Find("backButton");
     Node CarouselContainer = Find("carouselContainer");
+    Text CategoryName = Find("categoryName");
+    Text CategoryImageCount = Find("categoryImageCount");
+    Text CategoryCompletion = Find("progressBar");
+    Text CategoryCompletionWhenHeader = Find("categoryCompletionWhenHeader");
+    Node CategoryImageContainer = Find("categoryImageContainer");
+    Image CategoryImage = Find("categoryImage");
+    Image CategoryImage2 = Find("categoryImage2");
+    Node ProgressBar = Find("progressBar");
+    Node ProgressBarWhenHeader = Find("progressBarWhenHeader");
+    Node FillImage = Find("fillImage");
+    Node FillImage2 = Find("fillImage2");
+    Node BackgroundImage = Find("backgroundImage");
+    Node TriangleImage = Find("triangleImage");
+    Color DefaultProgressBarColorWhenHeader = Get("defaultProgressBarColorWhenHeader").AsColor();
+    Color DefaultProgressBarTextColorWhenHeader = Get("defaultProgressBarTextColorWhenHeader").AsColor();
 
 private:
     static constexpr double BarSeconds = 0.5;
@@ -33,22 +48,6 @@ private:
 
     /// The current category's picture and colours, at rest.
     void ShowCategory() const;
-
-    Text categoryName = Find("categoryName");
-    Text categoryImageCount = Find("categoryImageCount");
-    Text categoryCompletion = Find("progressBar");
-    Text categoryCompletionWhenHeader = Find("categoryCompletionWhenHeader");
-    Node categoryImageContainer = Find("categoryImageContainer");
-    Image categoryImage = Find("categoryImage");
-    Image categoryImage2 = Find("categoryImage2");
-    Node progressBar = Find("progressBar");
-    Node progressBarWhenHeader = Find("progressBarWhenHeader");
-    Node fillImage = Find("fillImage");
-    Node fillImage2 = Find("fillImage2");
-    Node backgroundImage = Find("backgroundImage");
-    Node triangleImage = Find("triangleImage");
-    Color defaultProgressBarColorWhenHeader = Get("defaultProgressBarColorWhenHeader").AsColor();
-    Color defaultProgressBarTextColorWhenHeader = Get("defaultProgressBarTextColorWhenHeader").AsColor();
 
     CategoryPtr category;
     const IUserSaveData* save = nullptr;

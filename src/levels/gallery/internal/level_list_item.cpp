@@ -14,7 +14,7 @@ std::string LevelPicture(const ILevelConfiguration& level) {
 void LevelListItemExposer::Start() {
     button.OnClick()
         .Subscribe([this] {
-            listItemAcReceiver.FeedbackPressedSet();
+            ListItemAcReceiver.FeedbackPressedSet();
             audio->Play(SoundWhenClick);
         })
         .AddTo(Disposable);
@@ -36,10 +36,10 @@ void LevelListItemExposer::Init(const ICategoryConfiguration& category, LevelPtr
     Set("altColor", look.AltColor(category));
     ShowAtOnce(GetInitialState(completed));
 
-    lockText.SetText(DescribeLock(completedLevels));
+    LockText.SetText(DescribeLock(completedLevels));
     image.SetPicture(LevelPicture(*levelConf));
-    uncompletedLevelCategoryImage.SetPicture(CategoryLook::Picture(category));
-    levelNumberText.SetText(levelConf->Id());
+    UncompletedLevelCategoryImage.SetPicture(CategoryLook::Picture(category));
+    LevelNumberText.SetText(levelConf->Id());
 }
 
 LevelListItemVisualState LevelListItemExposer::GetInitialState(bool completed) const {
@@ -56,10 +56,10 @@ LevelListItemVisualState LevelListItemExposer::GetInitialState(bool completed) c
 void LevelListItemExposer::ShowAtOnce(LevelListItemVisualState state) const {
     switch (state) {
         using enum LevelListItemVisualState;
-        case Unlocked: return listItemAcReceiver.UnlockedInstantSet();
-        case Completed: return listItemAcReceiver.CompletedInstantSet();
-        case RewardedAdLocked: return listItemAcReceiver.RewardedAdLockedInstantSet();
-        case RequiredCompletedLevelsLocked: return listItemAcReceiver.RequiredCompletedLevelLockedInstantSet();
+        case Unlocked: return ListItemAcReceiver.UnlockedInstantSet();
+        case Completed: return ListItemAcReceiver.CompletedInstantSet();
+        case RewardedAdLocked: return ListItemAcReceiver.RewardedAdLockedInstantSet();
+        case RequiredCompletedLevelsLocked: return ListItemAcReceiver.RequiredCompletedLevelLockedInstantSet();
     }
 }
 
@@ -75,16 +75,16 @@ void LevelListItemExposer::PlayAnimations() {
     if (!HasQueuedAnimation()) return;
     switch (const AnimationType type = animations->at(levelConf->Id())) {
         case AnimationType::LevelUnlockRewardedAd:
-            listItemAcReceiver.RewardedAdUnlockSet();
+            ListItemAcReceiver.RewardedAdUnlockSet();
             vibration->Vibrate();
             audio->Play(SoundWhenUnlock);
             break;
         case AnimationType::LevelUnlockCompletedRequiredLevels:
-            listItemAcReceiver.RequiredCompletedLevelUnlockSet();
+            ListItemAcReceiver.RequiredCompletedLevelUnlockSet();
             audio->Play(SoundWhenUnlock);
             break;
         case AnimationType::LevelCompleted:
-            listItemAcReceiver.CompleteSet();
+            ListItemAcReceiver.CompleteSet();
             audio->Play(SoundWhenComplete);
             break;
         default: throw std::out_of_range(Format("A level's tile has no animation {0}", std::to_underlying(type)));

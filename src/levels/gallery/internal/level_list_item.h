@@ -29,6 +29,10 @@ public:
     bool HasQueuedAnimation() const { return levelConf && animations->contains(levelConf->Id()); }
 
     ui::LevelListItemACDispatcher ListItemAcDispatcher = Find("animator");
+    ui::LevelListItemACReceiver ListItemAcReceiver = Find("animator");
+    Text LockText = Find("lockText");
+    Text LevelNumberText = Find("levelNumberText");
+    Image UncompletedLevelCategoryImage = Find("uncompletedLevelCategoryImage");
 
 private:
     static constexpr double DequeueSeconds = 0.5;
@@ -41,12 +45,8 @@ private:
     void ShowAtOnce(LevelListItemVisualState state) const;
     std::string DescribeLock(int completedLevels) const;
 
-    ui::LevelListItemACReceiver listItemAcReceiver = Find("animator");
     Button button = Find("button");
-    Text lockText = Find("lockText");
-    Text levelNumberText = Find("levelNumberText");
     Image image = Find("image");
-    Image uncompletedLevelCategoryImage = Find("uncompletedLevelCategoryImage");
 
     LevelPtr levelConf;
     QueuedAnimations* animations = nullptr;
