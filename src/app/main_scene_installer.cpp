@@ -2,7 +2,6 @@
 #include "ads/desktop/desktop_ad_sdk.h"
 #include "analytics/analytics_installers.h"
 #include "app/game.h"
-#include "app/pending/pending.h"
 #include "backend/web/web_services.h"
 #include "daily/daily_installers.h"
 #include "debug/debug_installer.h"
@@ -100,8 +99,6 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<meta::QuizMenuInstaller>();
     container.Install<meta::QuizInstaller>();
     container.Install<meta::LexicalIQInstaller>();
-
-    pending::Install(container);
 }
 
 }  // namespace tessary::app
