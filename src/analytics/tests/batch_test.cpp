@@ -105,6 +105,14 @@ TEST_F(Batches, ABatchSaysWhereAndWhenItWasMade) {
               json::parse(R"({"device_available_bytes_known": true, "current_batch_index": 1})"));
 }
 
+TEST_F(Batches, APhoneWithTheSharedIdentifierGoesByItsInstallation) {
+    Device().FixedIdentifier = "cd9e459ea708a948d5c2f5a6ca8838cf";
+    Put(IndexPath(), IndexFile(123'456'789, 123'456'789));
+    Launch();
+    Wait(1);
+    EXPECT_EQ(Stored(23'456'789)["device_pseudo_id"], "FB-030201000504070608090a0b0c0d0e0f");
+}
+
 TEST_F(Batches, AChangedPropertyIsNotedOnceAndStartsTheNextBatch) {
     GoOffline();
     IEventLogger& logger = Launch({.Adid = "ad"});

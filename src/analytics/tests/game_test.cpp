@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "ads/adapter/ad_adapter.h"
 #include "ads/rewarded/rewarded_video.h"
 #include "analytics/tests/decoding.h"
 #include "platform/sdk/desktop_reporting.h"
@@ -66,6 +67,7 @@ TEST_F(AnalyticsInTheGame, ALevelPlayedDuringAnOutageReachesTheCollectorAfterARe
     Play(1);
     Resolve<ads::IRewardedVideoPlayer>().Play(ads::RewardedAdSourceType::LevelUnlock);
     Wait(10);
+    EXPECT_EQ(Resolve<ads::IAdInitializationService>().GetUserId(), Resolve<DesktopAttribution>().AdId());
     EXPECT_THAT(Resolve<DesktopAttribution>().Calls,
                 IsSupersetOf({"event letterfield_first_load", "event letterfield_ready"}));
 

@@ -29,6 +29,7 @@ std::string DesktopDevice::OperatingSystem() const {
 }
 
 std::string DesktopDevice::UniqueIdentifier() const {
+    if (FixedIdentifier) return *FixedIdentifier;
     const QByteArray origin = QSysInfo::machineUniqueId() + QByteArray::fromStdString(PersistentDataPath());
     return QCryptographicHash::hash(origin, QCryptographicHash::Md5).toHex().toStdString();
 }

@@ -39,6 +39,7 @@ public:
     std::optional<std::string> InstallerPackageName() const override { return Installer; }
 
     std::string ModelName = "Desktop";
+    std::optional<std::string> FixedIdentifier;
     NetworkReachability Network = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::optional<std::string> Installer;
 

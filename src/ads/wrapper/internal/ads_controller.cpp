@@ -46,7 +46,7 @@ void OrvanePackageAdsController::Dispose() {
 }
 
 void OrvanePackageAdsController::InitializeAds() {
-    initialization->SetUserId(attribution->AdjustAdid().Value());
+    initialization->SetUserId(attribution->ReadAdid());
     {
         const MonitoringMoment moment(*monitoring, "Ads_InitAds");
         initialization->InitializeAds(false);

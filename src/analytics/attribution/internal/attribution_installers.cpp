@@ -33,12 +33,17 @@ class AdjustAdIdController final : public AfterStartController, public IAdjustAd
     static constexpr int FramesBetweenReads = 5;
 
     const IReadOnlyReactiveProperty<std::string>& AdjustAdid() const override { return adid; }
-    void OnStarted(IAttributionSdk& sdk) override { Poll(&sdk, Token()).Forget(); }
+    void OnStarted(IAttributionSdk&) override { Poll(Token()).Forget(); }
 
-    Task<> Poll(const IAttributionSdk* sdk, CancellationToken token) {
+    std::string ReadAdid() const override {
+        const IAttributionSdk* sdk = attribution->StartedSdk();
+        return sdk ? sdk->AdId() : "";
+    }
+
+    Task<> Poll(CancellationToken token) {
         for (int frames = FramesBeforeFirstRead; adid.Value().empty(); frames = FramesBetweenReads) {
             co_await DelayFrames(frames, token);
-            adid.Set(sdk->AdId());
+            adid.Set(ReadAdid());
         }
     }
 

@@ -20,6 +20,11 @@ namespace {
 
 using FirebaseTagHelper::StripLoopPostFixFromLevelId;
 
+namespace TagsConstants {
+constexpr auto AdNetwork = "ad_network";
+constexpr auto AdImpression = "ad_impression";
+}  // namespace TagsConstants
+
 /// The menu that the player sees after an interstitial.
 std::string PostScreen(const menus::ICurrentMenuStateController& menus) {
     return EnumName(menus.CurrentMenuState().Value().Current);
@@ -91,7 +96,7 @@ class AdvertisementDisplayTagController final : public AbstractController {
 
     ParameterList NetworkOf(const std::optional<ads::AdUnitInfo>& ad) const {
         ParameterList list = pool->GetItem();
-        NameValue& network = list.emplace_back("ad_network");
+        NameValue& network = list.emplace_back(TagsConstants::AdNetwork);
         if (ad) network.StringValue = ad->AdInfo.AdNetwork;
         return list;
     }
@@ -142,13 +147,13 @@ class ILRDTagController final : public AbstractController {
     }
 
     void TellTagging(const ads::AppLovinRevenueInfo& paid) const {
-        tagging->LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
-                                            {"ad_source", paid.NetworkName},
-                                            {"ad_unit_name", paid.AdUnit},
-                                            {"ad_format", paid.AdFormat()},
-                                            {"value", paid.Revenue},
-                                            {"currency", Currency},
-                                            {"precision", paid.Precision}});
+        tagging->LogEvent(TagsConstants::AdImpression, {{"ad_platform", "AppLovin"},
+                                                        {"ad_source", paid.NetworkName},
+                                                        {"ad_unit_name", paid.AdUnit},
+                                                        {"ad_format", paid.AdFormat()},
+                                                        {"value", paid.Revenue},
+                                                        {"currency", Currency},
+                                                        {"precision", paid.Precision}});
     }
 
     void TellClient(const ads::AppLovinRevenueInfo& paid) const {
