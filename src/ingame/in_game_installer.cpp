@@ -16,13 +16,13 @@ void InGameInstallerV2::InstallBindings(Container& container) const {
     InstallCurrentLevel(container);
     InstallGameActivity(container);
     InstallLevelSave(container);
-    InstallLevelSaveReset(container);
+    container.Install<ReinitCurrentLevelInstaller>();
     InstallActionTracker(container);
     InstallUserPlayTags(container);
 
     container.Bind<InGameTitleController>().As<IInGameTitleController>();
     BindController<StarsWonController, IStarsWonController>(container);
-    InstallHeaderButtons(container);
+    container.Install<InGameMenuInstaller>();
     InstallWordFeedback(container);
 
     InstallBonusButtons(container);
@@ -35,7 +35,7 @@ void InGameInstallerV2::InstallBindings(Container& container) const {
     container.Install<gameplay::GridInstaller>();
     container.Install<gameplay::RiddleInstaller>();
 
-    InstallGameplayTransitions(container);
+    container.Install<GameplayTransitionsInstaller>();
     InstallInGameController(container);
 }
 

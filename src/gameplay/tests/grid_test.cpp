@@ -11,6 +11,7 @@
 #include "gameplay/grid/internal/word_list.h"
 #include "ingame/header/level_display.h"
 #include "meta/missions/crescent_moons.h"
+#include "platform/device/desktop_device.h"
 #include "platform/engine/services.h"
 #include "platform/storage/preference_store.h"
 #include "platform/testing/frame_test.h"
@@ -157,6 +158,7 @@ TEST_F(GridTest, EachKindOfWordHasItsOwnOutcomeAndSound) {
     PreferenceStore::SetBool("Tutorial_Gameplay_Bonus_Word_Found_Key", true);
     const Recorder played(Resolve<IObservable<WordPlayedSignal>>(GameplayEnum::ClassicGrid));
     Recorder sounds(Resolve<IAudio>().OnPlayed());
+    auto& haptics = Resolve<DesktopHaptics>().Played;
 
     // With no pause between them: each is traced while the one before still animates.
     const std::vector<std::tuple<std::string, WordType, std::string>> plays{
@@ -170,9 +172,11 @@ TEST_F(GridTest, EachKindOfWordHasItsOwnOutcomeAndSound) {
     };
     for (const auto& [word, outcome, sound] : plays) {
         sounds.Values.clear();
+        haptics.clear();
         Trace(word);
         EXPECT_EQ(played.Values.back().WordType, outcome) << word;
         EXPECT_THAT(sounds.Values, Contains(sound)) << word;
+        EXPECT_EQ(haptics.empty(), outcome != WordType::ValidWord && outcome != WordType::BonusWord) << word;
     }
 
     EXPECT_TRUE(StepUntil([this] { return IsIdle(); }, 5));

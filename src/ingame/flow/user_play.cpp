@@ -8,6 +8,9 @@
 #include "ingame/flow/current_level.h"
 #include "ingame/internal/installers.h"
 #include "platform/enum_name.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/text/format.h"
 #include "platform/text/strings.h"
 
 namespace tessary::ingame {
@@ -20,20 +23,34 @@ class UserPlayTagHelper final : public IUserPlayTagHelper {
 public:
     void TagUserPlay(MoveStatusType moveStatus, std::u16string_view word) override {
         const levels::ILevelConfiguration& level = currentLevel->Level();
-        const std::string gameplayType =
-            GameplayEnumTagHelper::ToFirebaseTagString(currentGameplay->CurrentGameplayType().Value());
-        eventLogger->UserPlay(analytics::FirebaseTagHelper::StripLoopPostFixFromLevelId(level.Id()), level.LevelIndex(),
-                              analytics::GetLatticeTypeFromLevelConfigData(&level), EnumName(moveStatus), ToUtf8(word),
-                              analytics::ParameterList{{"gameplay_type", gameplayType}});
+        const UserPlayInfo play{
+            .MoveStatus = moveStatus,
+            .ActionData = ToUtf8(word),
+            .LevelId = level.Id(),
+            .LevelIndex = level.LevelIndex(),
+            .LatticeType = analytics::GetLatticeTypeFromLevelConfigData(&level),
+            .GameplayType = GameplayEnumTagHelper::ToFirebaseTagString(currentGameplay->CurrentGameplayType().Value()),
+        };
+        if (!settings->IsProduction) Log::Info("[FirebaseTag] - user_play - \n" + play.GetParameterString());
+        eventLogger->UserPlay(analytics::FirebaseTagHelper::StripLoopPostFixFromLevelId(play.LevelId), play.LevelIndex,
+                              play.LatticeType, EnumName(play.MoveStatus), play.ActionData,
+                              analytics::ParameterList{{"gameplay_type", play.GameplayType}});
     }
 
 private:
     Inject<CurrentLevelConfigProvider> currentLevel;
     Inject<ICurrentGameplayService> currentGameplay;
     Inject<analytics::IEventLogger> eventLogger;
+    Inject<Settings> settings;
 };
 
 }  // namespace
+
+std::string UserPlayInfo::GetParameterString() const {
+    return Format(
+        "level_index: {0}\nlevel_id: {1}\nlattice_type: {2}\ngameplay_type: {3}\nmove_status: {4}\naction_data: {5}",
+        LevelIndex, LevelId, LatticeType, GameplayType, EnumName(MoveStatus), ActionData);
+}
 
 MoveStatusType WordTypeToMoveStatusType(WordType wordType) {
     switch (wordType) {

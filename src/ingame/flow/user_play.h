@@ -18,6 +18,19 @@ enum class MoveStatusType {
 /// Throws std::out_of_range for a value that is no WordType.
 MoveStatusType WordTypeToMoveStatusType(gameplay_model::WordType wordType);
 
+struct UserPlayInfo {
+    MoveStatusType MoveStatus{};
+    /// The word.
+    std::string ActionData;
+    std::string LevelId;
+    int LevelIndex = 0;
+    std::string LatticeType;
+    std::string GameplayType;
+
+    /// For the debug log.
+    std::string GetParameterString() const;
+};
+
 /// Sends each word that the player submits to analytics, with the level and the gameplay on screen.
 class IUserPlayTagHelper {
 public:

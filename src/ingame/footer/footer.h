@@ -12,6 +12,13 @@ class IFooterElementsVisualStateController {
 public:
     virtual ~IFooterElementsVisualStateController() = default;
 
+    // Each starts with its sequence, which takes no time for a group that is already there.
+    virtual Tween ShowLeftBonusAnimation() = 0;
+    virtual Tween HideLeftBonusAnimation() = 0;
+    virtual Tween ShowRightBonusAnimation() = 0;
+    virtual Tween HideRightBonusAnimation() = 0;
+    virtual Tween ShowTreasureChestBonusAnimation() = 0;
+    virtual Tween HideTreasureChestBonusAnimation() = 0;
     // The chest comes and goes with the buttons once its tutorial has begun.
     virtual Tween ShowAllBonusAnimation() = 0;
     virtual Tween HideAllBonusAnimation() = 0;

@@ -2,64 +2,99 @@
 
 namespace tessary::ingame {
 
-std::string DiscountCountdownText(TimeSpan remaining) {
-    if (remaining.TotalSeconds() <= 0) return "00:00";
-    const int minutes = static_cast<int>(remaining.TotalMinutes());
-    return minutes > 99 ? Format("+99:{0:00}", remaining.Seconds())
-                        : Format("{0:00}:{1:00}", minutes, remaining.Seconds());
+Task<> TimerDiscountScript::CountDown(DateTime endTime, CancellationToken token) {
+    for (TimeSpan left = endTime - clock->Now(); left > TimeSpan(); left = endTime - clock->Now()) {
+        SetText(static_cast<int>(left.TotalMinutes()), left.Seconds());
+        co_await Delay(1, token);
+    }
+    SetText(0, 0);
+}
+
+void TimerDiscountScript::SetText(int minutes, int seconds) const {
+    Set("text", minutes > 99 ? Format("+99:{0:00}", seconds) : Format("{0:00}:{1:00}", minutes, seconds));
 }
 
 void InGameButtonBonus::Awake() {
-    lastOneUsed.OnCue("IncrementBonus")
-        .Subscribe([this] {
-            UpdateBonus();
-            vibration->Vibrate();
-        })
-        .AddTo(Disposable);
+    for (const Timeline& timeline : {timelineUpdateRedBubble, timelineAppearRedBubble, timelineDisappearRedBubble}) {
+        timeline.OnCue("IncrementBonus")
+            .Subscribe([this] {
+                UpdateBonus();
+                vibration->Vibrate();
+            })
+            .AddTo(Disposable);
+    }
 }
 
-void InGameButtonBonus::Init(int coinAmount, int ownedAmount) {
-    owned = ownedAmount;
+void InGameButtonBonus::Init(int coinAmount, int redValue, bool forceBubble) {
+    newRedBubbleValue = redValue;
+    forceRedBubble = forceBubble;
     SetCoinAmount(coinAmount);
     UpdateBonus();
 }
 
 void InGameButtonBonus::InitAsAdsButton(int coinAmount) {
-    Init(coinAmount, 0);
+    Init(coinAmount, 0, false);
     Set("price", "+" + localization->GetNumberStringFormat(coinAmount));
 }
 
-void InGameButtonBonus::SetCoinAmount(int amount) {
-    Set("price", localization->GetNumberStringFormat(amount));
+void InGameButtonBonus::Reset() const {
+    SetScale(1);
+    SetActive(false);
 }
 
-void InGameButtonBonus::SetBonusAmount(int amount) {
-    if (std::exchange(owned, amount) == amount) return;
-    if (amount == 0 && IsActiveInHierarchy()) {
-        lastOneUsed.Play();
-    } else {
+void InGameButtonBonus::SetCoinAmount(int val) {
+    Set("price", localization->GetNumberStringFormat(val));
+}
+
+void InGameButtonBonus::SetBonusAmount(int val, bool animate) {
+    if (std::exchange(newRedBubbleValue, val) == val) return;
+    const bool usesTheLast = !ShowsBubble(val) && oldRedBubbleValue > 0;
+    if (usesTheLast && IsActiveInHierarchy()) {
+        timelineDisappearRedBubble.Play();
+    } else if (usesTheLast || !animate) {
         UpdateBonus();
     }
 }
 
+void InGameButtonBonus::PlayUpdateTimeline() {
+    if (newRedBubbleValue == oldRedBubbleValue) return UpdateBonus();
+    if (!ShowsBubble(newRedBubbleValue)) return timelineDisappearRedBubble.Play();
+    (ShowsBubble(oldRedBubbleValue) ? timelineUpdateRedBubble : timelineAppearRedBubble).Play();
+}
+
 void InGameButtonBonus::UpdateBonus() {
-    Set("owned", localization->GetNumberStringFormat(owned));
-    Set("showsOwned", owned > 0);
+    oldRedBubbleValue = newRedBubbleValue;
+    Set("owned", localization->GetNumberStringFormat(newRedBubbleValue));
+    Set("showsOwned", ShowsBubble(newRedBubbleValue));
 }
 
-void InGameButtonBonus::SetDiscount(bool discount, DateTime endTime) {
-    Set("discounted", discount);
-    const CancellationToken token = countdown.Renew(Token());
-    if (discount) CountDown(endTime, token).Forget();
+void InGameButtonBonus::InitDiscount(bool discount, DateTime endTime, int value) {
+    SetDiscount(discount, endTime, value, false);
+    PrepareDiscountTimeline().EvaluateEnd();
 }
 
-Task<> InGameButtonBonus::CountDown(DateTime endTime, CancellationToken token) {
-    while (true) {
-        const TimeSpan remaining = endTime - clock->Now();
-        Set("countdown", DiscountCountdownText(remaining));
-        if (remaining.TotalSeconds() <= 0) co_return;
-        co_await Delay(1, token);
+void InGameButtonBonus::SetDiscount(bool discount, DateTime endTime, int value, bool animate) {
+    const bool changed = std::exchange(discounted, discount) != discount;
+    SetCoinAmount(value);
+    discountTimer.Component<TimerDiscountScript>().SetTimer(endTime);
+    UpdateDiscountGraph();
+
+    if (!changed || (discount && animate)) return;
+    if (discount || !IsActiveInHierarchy()) {
+        PrepareDiscountTimeline().EvaluateEnd();
+    } else {
+        PlayDiscountTimeline();
     }
+}
+
+void InGameButtonBonus::PlayDiscountTimeline() {
+    PrepareDiscountTimeline().Play();
+}
+
+const Timeline& InGameButtonBonus::PrepareDiscountTimeline() const {
+    timelineSetDiscount.Stop();
+    timelineRemoveDiscount.Stop();
+    return discounted ? timelineSetDiscount : timelineRemoveDiscount;
 }
 
 }  // namespace tessary::ingame

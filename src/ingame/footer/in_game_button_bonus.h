@@ -7,33 +7,73 @@
 
 namespace tessary::ingame {
 
-/// "05:03", or "+99:07" beyond 99 minutes.
-std::string DiscountCountdownText(TimeSpan remaining);
+/// The text that counts a discount down: "05:03", or "+99:07" beyond 99 minutes.
+class TimerDiscountScript : public SceneComponent {
+public:
+    void SetTimer(DateTime date) { CountDown(date, countdown.Renew(Token())).Forget(); }
+
+private:
+    Task<> CountDown(DateTime endTime, CancellationToken token);
+    void SetText(int minutes, int seconds) const;
+
+    CancellationTokenSource countdown;
+    Inject<IClock> clock;
+};
+
+/// A button that a reward flies into. A change that it was told to animate waits for one of these calls.
+class IAnimationRewardsButton {
+public:
+    virtual ~IAnimationRewardsButton() = default;
+    virtual void PlayDiscountTimeline() = 0;
+    virtual void PlayUpdateTimeline() = 0;
+};
 
 /// A `BonusButton`: it shows how many of the bonus the player owns or else its price, and a running discount.
 /// Its clicks come from the `IButton` of the same id.
-class InGameButtonBonus : public SceneComponent {
+class InGameButtonBonus : public SceneComponent, public IAnimationRewardsButton {
 public:
-    void Init(int coinAmount, int ownedAmount);
+    /// A forced bubble shows even a count of 0.
+    void Init(int coinAmount, int redValue, bool forceBubble);
     /// "+25" and never a bubble.
     void InitAsAdsButton(int coinAmount);
-    void SetCoinAmount(int amount);
-    /// The count changes at once, except that the last one shrinks away before the price takes its place.
-    void SetBonusAmount(int amount);
-    void SetDiscount(bool discount, DateTime endTime);
+    void InitDiscount(bool discount, DateTime endTime, int value);
+    /// Hidden, until a gameplay offers it.
+    void Reset() const;
+
+    virtual void SetCoinAmount(int val);
+    /// The last one shrinks away by itself before the price takes its place.
+    void SetBonusAmount(int val, bool animate);
+    void SetDiscount(bool discount, DateTime endTime, int value, bool animate);
+
+    void PlayDiscountTimeline() override;
+    void PlayUpdateTimeline() override;
+
+protected:
+    /// For a button whose text depends on the discount.
+    virtual void UpdateDiscountGraph() {}
 
 private:
     void Awake() override;
     void UpdateBonus();
-    Task<> CountDown(DateTime endTime, CancellationToken token);
+    bool ShowsBubble(int count) const { return count > 0 || forceRedBubble; }
+    /// The timeline that leads to the look of `discounted`, with the other one stopped.
+    const Timeline& PrepareDiscountTimeline() const;
 
-    int owned = 0;
-    CancellationTokenSource countdown;
+    int newRedBubbleValue = 0;
+    /// The count on screen.
+    int oldRedBubbleValue = 0;
+    bool forceRedBubble = false;
+    bool discounted = false;
 
-    Timeline lastOneUsed = Find("lastOneUsed");
+    Timeline timelineUpdateRedBubble = Find("updateBubble");
+    Timeline timelineAppearRedBubble = Find("appearBubble");
+    Timeline timelineDisappearRedBubble = Find("disappearBubble");
+    Timeline timelineSetDiscount = Find("setDiscount");
+    Timeline timelineRemoveDiscount = Find("removeDiscount");
+    Node discountTimer = Find("discountTimer");
+
     Inject<framework::ILocalizationManager> localization;
     Inject<framework::ISimpleLightVibrationStream> vibration;
-    Inject<IClock> clock;
 };
 
 }  // namespace tessary::ingame

@@ -7,16 +7,27 @@ class Container;
 // The parts of InGameInstallerV2. Each is defined beside the classes that it binds.
 namespace tessary::ingame {
 
+struct GameplayTransitionsInstaller {
+    void InstallBindings(Container& container) const;
+};
+
+/// The ways out of a level, and the header that offers them.
+struct InGameMenuInstaller {
+    void InstallBindings(Container& container) const;
+};
+
+/// The option that starts the level in progress afresh.
+struct ReinitCurrentLevelInstaller {
+    void InstallBindings(Container& container) const;
+};
+
 void InstallCurrentLevel(Container& container);
 void InstallGameActivity(Container& container);
 void InstallLevelSave(Container& container);
-void InstallLevelSaveReset(Container& container);
 void InstallInGameController(Container& container);
-void InstallGameplayTransitions(Container& container);
 void InstallActionTracker(Container& container);
 void InstallUserPlayTags(Container& container);
 
-void InstallHeaderButtons(Container& container);
 void InstallWordFeedback(Container& container);
 
 void InstallBonusButtons(Container& container);

@@ -175,10 +175,36 @@ TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
     EXPECT_EQ(Menu(), "InGameMenu");
 }
 
-TEST(DiscountCountdownTest, ShowsMinutesAndSeconds) {
-    EXPECT_EQ(DiscountCountdownText(TimeSpan::FromSeconds(5 * 60 + 3)), "05:03");
-    EXPECT_EQ(DiscountCountdownText(TimeSpan::FromSeconds(125 * 60 + 7)), "+99:07");
-    EXPECT_EQ(DiscountCountdownText(TimeSpan::FromSeconds(-4)), "00:00");
+TEST_F(FooterTest, AButtonHoldsAnAnimatedChangeBackUntilItIsPlayed) {
+    StartAtLevel(5);
+    auto& button = Item(HintButton).Component<InGameButtonBonus>();
+    const auto bubble = [&] { return button.Get("showsOwned").AsBool() ? button.Get("owned").AsString() : "none"; };
+
+    button.Init(70, 0, false);
+    button.SetBonusAmount(2, true);
+    button.SetDiscount(true, Resolve<IClock>().Now().AddMinutes(10), 35, true);
+    Wait(1);
+    EXPECT_EQ(bubble(), "none");
+    EXPECT_FALSE(button.Get("discounted").AsBool());
+
+    button.PlayUpdateTimeline();
+    button.PlayDiscountTimeline();
+    Wait(1);
+    EXPECT_EQ(bubble(), "2");
+    EXPECT_TRUE(button.Get("discounted").AsBool());
+
+    button.Init(70, 1, true);
+    button.SetBonusAmount(0, false);
+    EXPECT_EQ(bubble(), "0");
+}
+
+TEST_F(FooterTest, ADiscountCountsDownInMinutesAndSeconds) {
+    StartAtLevel(5);
+    const Node timer = Item(HintButton).Find("discountTimer");
+    for (const auto& [seconds, text] : {std::pair(303, "05:03"), {125 * 60 + 7, "+99:07"}, {-4, "00:00"}}) {
+        timer.Component<TimerDiscountScript>().SetTimer(Resolve<IClock>().Now() + TimeSpan::FromSeconds(seconds));
+        EXPECT_EQ(timer.Get("text").AsString(), text);
+    }
 }
 
 }  // namespace

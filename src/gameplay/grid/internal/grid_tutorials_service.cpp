@@ -15,6 +15,17 @@ void WordSearchGridTutorialsService::HighlightLetters(const std::vector<Node>& l
     greyZone->SetZonePositionAndSize(letters);
     greyZone->CreateMaskHoleLine(letters);
     greyZone->Show(false, true);
+
+    // The grid moves when the window is resized.
+    EveryUpdate()
+        .Where(
+            [tile = letters.back(), at = letters.back().Position()] { return (tile.Position() - at).Length() > 0.5; })
+        .First()
+        .Subscribe([this, letters] {
+            SwipeWordAnimation(letters);
+            HighlightLetters(letters);
+        })
+        .AddTo(followLetters.Renew());
 }
 
 void WordSearchGridTutorialsService::SwipeWordAnimation(const std::vector<Node>& letters) {
@@ -32,6 +43,7 @@ void WordSearchGridTutorialsService::SwipeWordAnimation(const std::vector<Node>&
 }
 
 void WordSearchGridTutorialsService::HideTutorials() {
+    followLetters.Cancel();
     // The hand and the zone are shared with other tutorials: only take down what is ours.
     if (!handAnimation.IsActive()) return;
     handAnimation.Kill();

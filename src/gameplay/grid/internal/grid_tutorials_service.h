@@ -24,6 +24,7 @@ private:
     Inject<ui::ForegroundBasicHandAnimatorController> hand;
     /// The looping swipe, or the fade that ends it.
     Tween handAnimation;
+    CancellationTokenSource followLetters;
 };
 
 }  // namespace tessary::gameplay

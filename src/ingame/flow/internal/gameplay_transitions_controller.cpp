@@ -1,5 +1,4 @@
-#include <stdexcept>
-
+#include "gameplay-model/gameplay/gameplay_installers.h"
 #include "gameplay-model/gameplay/gameplay_signals.h"
 #include "gameplay-model/grid/grid_data.h"
 #include "gameplay-model/riddle/riddle_data.h"
@@ -73,20 +72,27 @@ private:
         co_await transition.WantToDoTransition(Token());
     }
 
-    State NextState() const {
-        switch (state) {
-            case State::NoGameplay: return State::EnterLevel;
-            case State::EnterLevel: return FirstGameplay();
-            case State::ClassicGrid:
-                return currentLevel->Level().LevelConfigData().RiddleWord.empty() ? State::LevelComplete
-                                                                                  : State::Riddle;
-            case State::DailyPuzzleGrid:
-            case State::Riddle: return State::LevelComplete;
-            case State::LevelComplete: return State::NoGameplay;
-        }
-        throw std::out_of_range("state");
-    }
+    State NextState() const { return (*nextStates->at(state))(); }
 
+    State state = State::NoGameplay;
+    bool busy = false;
+    ReactiveProperty<GameplayEnum> currentGameplayType;
+    CancellationTokenSource waitForIdle;
+
+    Inject<GameplayTransitionsService> transitions;
+    Inject<EnumDictionary<State, GetNextState>> nextStates;
+    Inject<IGameActivityProvider> activity;
+    Inject<IObservable<WantToEnterLevel>> enterRequests;
+    Inject<IObservable<GameplayEndedSignal>> gameplayEnded;
+    Inject<IObservable<WantToBackFromInGameMenu>> backRequests;
+    InjectAll<IObservable<leaderboard::WantToDisplayLeaderboardMenuFromInGameButton>> leaderboardButton;
+    InjectAll<IObservable<WantToDisplayLeaderboardMenuFromInGameRewardsPopup>> leaderboardSection;
+    Inject<IAppMonitoring> monitoring;
+};
+
+/// The two turns that depend on the level.
+class LevelRoute {
+public:
     /// A saved level resumes in the mode that it was left in.
     State FirstGameplay() const {
         const levels::ILevelConfiguration& level = currentLevel->Level();
@@ -100,21 +106,33 @@ private:
         return level.LevelType() == levels::LevelType::DailyPuzzle ? State::DailyPuzzleGrid : State::ClassicGrid;
     }
 
-    State state = State::NoGameplay;
-    bool busy = false;
-    ReactiveProperty<GameplayEnum> currentGameplayType;
-    CancellationTokenSource waitForIdle;
+    State AfterClassicGrid() const {
+        return currentLevel->Level().LevelConfigData().RiddleWord.empty() ? State::LevelComplete : State::Riddle;
+    }
 
-    Inject<GameplayTransitionsService> transitions;
+private:
     Inject<CurrentLevelConfigProvider> currentLevel;
     Inject<IGameplaySaveReader<GameProgressSaveData>> progressSave;
-    Inject<IGameActivityProvider> activity;
-    Inject<IObservable<WantToEnterLevel>> enterRequests;
-    Inject<IObservable<GameplayEndedSignal>> gameplayEnded;
-    Inject<IObservable<WantToBackFromInGameMenu>> backRequests;
-    InjectAll<IObservable<leaderboard::WantToDisplayLeaderboardMenuFromInGameButton>> leaderboardButton;
-    InjectAll<IObservable<WantToDisplayLeaderboardMenuFromInGameRewardsPopup>> leaderboardSection;
     Inject<IAppMonitoring> monitoring;
+};
+
+void BindNextStateRules(Container& container) {
+    using Rules = EnumDictionaryInstaller<State, GetNextState>;
+    container.Bind<LevelRoute>();
+    Rules::BindValue(container, State::NoGameplay, [] { return State::EnterLevel; });
+    Rules::BindValue(container, State::EnterLevel, [&] { return container.Resolve<LevelRoute>().FirstGameplay(); });
+    Rules::BindValue(container, State::ClassicGrid, [&] { return container.Resolve<LevelRoute>().AfterClassicGrid(); });
+    Rules::BindValue(container, State::DailyPuzzleGrid, [] { return State::LevelComplete; });
+    Rules::BindValue(container, State::Riddle, [] { return State::LevelComplete; });
+    Rules::BindValue(container, State::LevelComplete, [] { return State::NoGameplay; });
+    container.Install<Rules>();
+}
+
+/// Lets a transition from or to no gameplay be made of the basic ones.
+class NoGameplayAnimationProvider final : public IGameplayOpeningAnimationProvider,
+                                          public IGameplayClosingAnimationProvider {
+    Task<> OpeningAnimation(CancellationToken /*token*/) override { return {}; }
+    Task<> ClosingAnimation(CancellationToken /*token*/) override { return {}; }
 };
 
 /// The ways into a mode from the level's entry, and out of it.
@@ -128,8 +146,12 @@ void BindMode(Container& container, State state) {
 
 }  // namespace
 
-void InstallGameplayTransitions(Container& container) {
-    container.BindSubject<LevelCompletedTransitionCompleted>();
+void GameplayTransitionsInstaller::InstallBindings(Container& container) const {
+    BindNextStateRules(container);
+    container.Bind<LevelCompletedTransitionCompletedService>();
+    container.Bind<NoGameplayAnimationProvider>()
+        .As<IGameplayOpeningAnimationProvider, IGameplayClosingAnimationProvider>()
+        .WithId(GameplayEnum::NoGameplay);
     container.Bind<GameplayTransitionsService>();
     BindController<GameplayTransitionsController, ICurrentGameplayService, IActivityAccessorProvider,
                    IInGameResettable>(container);

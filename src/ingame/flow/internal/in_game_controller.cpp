@@ -157,7 +157,7 @@ private:
 
     Inject<framework::ILoadingCompletedStream> loadingCompleted;
     Inject<IObservable<LoadSaveCompleteSignal>> saveLoaded;
-    Inject<IObservable<LevelCompletedTransitionCompleted>> levelCompleted;
+    Inject<ILevelCompletedTransitionCompleted> levelCompleted;
     Inject<IObservable<GameplayStartedSignal>> gameplayStarted;
     Inject<IObservable<GameplayEndedSignal>> gameplayEnded;
     InjectAll<IObservable<WordPlayedSignal>> wordsPlayed;

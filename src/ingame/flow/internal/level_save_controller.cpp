@@ -60,6 +60,37 @@ private:
     Inject<IBonusWordBarController> bonusWordBar;
 };
 
+using GameplayLevelSaveCache = GameplaySaveCache<InGameSaveData>;
+
+/// The caches of all modes as one: it writes the mode on screen, and reads the one that the level's record names.
+class CurrentGamePlaySaveCaches final : public IGameplaySaveCache {
+public:
+    void Clear() override {
+        for (const auto& [mode, cache] : *caches) {
+            if (cache) cache->Clear();
+        }
+    }
+
+    void Build() override {
+        if (Active()) Active()->Build();
+    }
+
+    bool Write(const std::string& path) override { return Active() && Active()->Write(path); }
+    bool Read(const std::string& path) override { return LastSaved() && LastSaved()->Read(path); }
+    bool HasValue() const override { return LastSaved() && LastSaved()->HasValue(); }
+    bool Validate() const override { return LastSaved() && LastSaved()->Validate(); }
+
+private:
+    /// Null without a gameplay, and for a number in a damaged file that is no mode.
+    IGameplaySaveCache* CacheOf(GameplayEnum mode) const { return GetValueOrDefault(*caches, mode); }
+    IGameplaySaveCache* Active() const { return CacheOf(currentGameplay->CurrentGameplayType().Value()); }
+    IGameplaySaveCache* LastSaved() const { return CacheOf(levelCache->ReadSave().Value.Progress.GameplayType); }
+
+    Inject<EnumDictionary<GameplayEnum, IGameplaySaveCache>> caches;
+    Inject<GameplayLevelSaveCache> levelCache;
+    Inject<ICurrentGameplayService> currentGameplay;
+};
+
 /// Keeps the one level in progress of each language in two files: the level's record and the state of its mode.
 class GameplayLoadSaveFileController final : public AbstractController,
                                              public Emits<LoadSaveCompleteSignal>,
@@ -94,8 +125,6 @@ private:
     bool Save() {
         const MonitoringMoment moment(*monitoring, "GamePlay_Save");
         ClearCaches();
-        IGameplaySaveCache* modeCache = CacheOf(currentGameplay->CurrentGameplayType().Value());
-        if (!modeCache) return false;
         levelCache->Build();
         modeCache->Build();
         return modeCache->Write(GameplayPath()) && levelCache->Write(LevelPath());
@@ -104,16 +133,14 @@ private:
     void Load() {
         // The caches hold the last save, so only the first load of a run needs the files.
         if (!levelCache->HasValue()) ReadFiles();
-        const IGameplaySaveCache* modeCache = CacheOfSavedMode();
-        if (!levelCache->Validate() || !modeCache || !modeCache->Validate()) Delete();
+        if (!levelCache->Validate() || !modeCache->Validate()) Delete();
         Emit(LoadSaveCompleteSignal{});
     }
 
     void ReadFiles() {
         const MonitoringMoment moment(*monitoring, "GamePlay_ReadSaveFiles");
         ClearCaches();
-        if (!levelCache->Read(LevelPath())) return;
-        if (IGameplaySaveCache* modeCache = CacheOfSavedMode()) modeCache->Read(GameplayPath());
+        if (levelCache->Read(LevelPath())) modeCache->Read(GameplayPath());
     }
 
     void Delete() {
@@ -124,14 +151,8 @@ private:
 
     void ClearCaches() {
         levelCache->Clear();
-        for (const auto& [mode, cache] : *modeCaches) {
-            if (cache) cache->Clear();
-        }
+        modeCache->Clear();
     }
-
-    /// Null without a gameplay, and for a number in a damaged file that is no mode.
-    IGameplaySaveCache* CacheOf(GameplayEnum mode) const { return GetValueOrDefault(*modeCaches, mode); }
-    IGameplaySaveCache* CacheOfSavedMode() { return CacheOf(ReadSave().Value.GameplayType); }
 
     std::string LevelPath() const { return PersistentDataPath("userCurrentLevelSaveData-" + language + ".json"); }
     std::string GameplayPath() const {
@@ -141,9 +162,8 @@ private:
     std::string language;
     bool savePending = false;
 
-    Inject<GameplaySaveCache<InGameSaveData>> levelCache;
-    Inject<EnumDictionary<GameplayEnum, IGameplaySaveCache>> modeCaches;
-    Inject<ICurrentGameplayService> currentGameplay;
+    Inject<GameplayLevelSaveCache> levelCache;
+    Inject<CurrentGamePlaySaveCaches> modeCache;
     Inject<levels::IGameConfigurationStream> gameConfiguration;
     InjectAll<IObservable<WantToSaveGameSignal>> saveRequests;
     Inject<IObservable<WantToLoadSaveSignal>> loadRequests;
@@ -165,7 +185,8 @@ public:
 void InstallLevelSave(Container& container) {
     container.Bind<LevelSaveRecorder>()
         .As<IGameplaySaveProvider<InGameSaveData>, IGameplaySaveValidator<InGameSaveData>>();
-    container.Bind<GameplaySaveCache<InGameSaveData>>();
+    container.Bind<GameplayLevelSaveCache>();
+    container.Bind<CurrentGamePlaySaveCaches>();
     container.Install<EnumDictionaryInstaller<GameplayEnum, IGameplaySaveCache>>(GameplayEnum::NoGameplay);
     BindController<GameplayLoadSaveFileController, IGameplaySaveReader<GameProgressSaveData>>(container);
     container.Bind<SaveService>().As<levels::ISaveService>();

@@ -16,7 +16,7 @@ Task<> EnterLevelTransition::WantToDoTransition(CancellationToken token) {
     const bool firstEntry = !std::exchange(hasEnteredALevel, true) || comesFromHome;
     co_await title->ShowTitleInstant(firstEntry, token);
 
-    if (stars->FirstStarIsAlreadyWon()) stars->ShowStarBoxAnimation();
+    stars->FirstStarWonAnimationIfNeeded();
     co_await Delay(0.1, token);
 }
 
@@ -26,7 +26,7 @@ Task<> LevelCompleteTransition::WantToDoTransition(CancellationToken token) {
 
 Task<> LevelCompleteTransition::PlayExit(CancellationToken token) {
     co_await FastForward(*exitLevel, token);
-    completed->OnNext();
+    completed->InformLevelCompletedTransitionCompleted();
     co_await Delay(0.5, token);
 }
 

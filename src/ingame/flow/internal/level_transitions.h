@@ -13,7 +13,12 @@ namespace tessary::ingame {
 struct WantToEnterLevel {};
 
 /// The exit animation of a completed level is over.
-struct LevelCompletedTransitionCompleted {};
+struct ILevelCompletedTransitionCompleted : IObservable<> {};
+
+class LevelCompletedTransitionCompletedService : public Emits<ILevelCompletedTransitionCompleted> {
+public:
+    void InformLevelCompletedTransitionCompleted() const { Emit<ILevelCompletedTransitionCompleted>({}); }
+};
 
 inline constexpr const char* ExitLevelTimelineId = "InGame/Timelines/ExitLevel";
 
@@ -38,7 +43,7 @@ private:
 
     Inject<Timeline> exitLevel{ExitLevelTimelineId};
     Inject<IFooterElementsVisualStateController> footer;
-    Inject<Subject<LevelCompletedTransitionCompleted>> completed;
+    Inject<LevelCompletedTransitionCompletedService> completed;
 };
 
 }  // namespace tessary::ingame

@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "economy/discounts/timed_discounts.h"
 #include "framework/core/controller.h"
+#include "framework/startup/startup_signals.h"
 #include "gameplay-model/effects/in_game_audio.h"
 #include "gameplay-model/gameplay/gameplay_contracts.h"
 #include "gameplay-model/gameplay/gameplay_signals.h"
@@ -17,6 +20,41 @@ using namespace gameplay_model;
 
 constexpr auto StarBoost = economy::TimedDiscountType::BonusWordStarBoost;
 
+/// The `BonusWordsButton`. In place of a price it has the number of bonus words that earn a star.
+class InGameButtonBonusWordBonus final : public InGameButtonBonus {
+public:
+    void SetCoinAmount(int val) override { progressTarget = val; }
+    void SetBackGroundActive(bool active) const { Set("lit", active ? 1 : 0); }
+    Tween SetBackGroundActiveAnimation(bool active, double duration) const {
+        return NumberTo("lit", active ? 1 : 0, duration);
+    }
+
+    Tween ShowCountAnimation(int count) {
+        return Sequence()
+            .AppendCallback([this, count] {
+                shownCount = count;
+                UpdateDiscountGraph();
+            })
+            .Append(NumberTo("fill", Clamp01(static_cast<double>(count) / progressTarget), FillDuration));
+    }
+
+    void Clear() {
+        shownCount.reset();
+        UpdateDiscountGraph();
+        Set("fill", 0);
+    }
+
+private:
+    static constexpr double FillDuration = 0.2;
+
+    void UpdateDiscountGraph() override {
+        Set("price", shownCount ? Format("{0}/{1}", *shownCount, progressTarget) : "");
+    }
+
+    std::optional<int> shownCount;
+    int progressTarget = 0;
+};
+
 class BonusWordBarController final : public AbstractController,
                                      public Emits<BonusWordsProgressTowardsNextStarSignal, BonusWordBarCompletedSignal,
                                                   BonusWordsClearedSignal, WantToSaveGameSignal>,
@@ -26,7 +64,7 @@ public:
     Tween AdvanceProgress() override { return SetProgress(GetProgress() + 1); }
     bool IsBusyForAsynchronousOperation() const override { return completion.IsActive(); }
     int GetProgress() const override { return PreferenceStore::GetInt(PreferenceKey()); }
-    void SetBackGroundActive(bool active) override { button->Set("lit", active); }
+    void SetBackGroundActive(bool active) override { button->SetBackGroundActive(active); }
 
     int GetCompletionTarget() const override {
         using namespace levels::DefaultConfigKeys;
@@ -36,15 +74,17 @@ public:
 
     void ResetProgress() override {
         completion = {};
-        button->Set("price", "");
+        button->Clear();
         Emit(BonusWordsClearedSignal{});
     }
 
 private:
     void InitializeController() override {
-        discounts->Status(StarBoost)
+        // The target only exists once start-up is over.
+        startupComplete->First()
+            .SelectMany([this] { return Observable<economy::TimedDiscountStatus>(discounts->Status(StarBoost)); })
             .Subscribe([this](const economy::TimedDiscountStatus& boost) {
-                button->SetDiscount(boost.Active, boost.EndTime);
+                button->SetDiscount(boost.Active, boost.EndTime, GetCompletionTarget(), false);
                 // A lower target can fill the bar. Between levels its star would be lost, so it waits for `Setup`.
                 if (currentGameplay->CurrentGameplayType().Value() == GameplayEnum::NoGameplay) return;
                 Setup();
@@ -76,15 +116,16 @@ private:
     Tween Store(int count, int target) {
         PrefsHelper::SetAndSaveInt(PreferenceKey(), count);
         Emit(BonusWordsProgressTowardsNextStarSignal{static_cast<double>(count) / target, count, target});
-        return Sequence().AppendCallback(
-            [this, text = Format("{0}/{1}", count, target)] { button->Set("price", text); });
+        button->SetCoinAmount(target);
+        return button->ShowCountAnimation(count);
     }
 
     std::string PreferenceKey() const { return "currentBonusWordsCount_" + localization->GetLanguage(); }
 
     Tween completion;
 
-    Inject<InGameButtonBonus> button{BonusWordsButtonId};
+    Inject<IObservable<framework::PluginInitializationComplete>> startupComplete;
+    Inject<InGameButtonBonusWordBonus> button{BonusWordsButtonId};
     Inject<ICurrentGameplayService> currentGameplay;
     Inject<IStarsWonController> stars;
     Inject<IInGameCongratulationController> congratulations;

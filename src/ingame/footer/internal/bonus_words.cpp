@@ -6,6 +6,7 @@
 #include "ingame/footer/footer.h"
 #include "ingame/internal/installers.h"
 #include "levels/catalogue/game_configuration.h"
+#include "platform/engine/scene_component.h"
 #include "platform/log.h"
 
 namespace tessary::ingame {
@@ -31,6 +32,17 @@ class BonusWordsController final : public AbstractController {
     Inject<ISwitchingWordsDictionaryService> dictionary;
 };
 
+/// The `BonusWordsButton`, as the place where bonus words are collected.
+class BonusWordsExposer : public SceneComponent {
+public:
+    void Punch(double amount, double duration) const {
+        KillTweens(true);
+        PunchScale(amount, duration);
+    }
+
+    Template SmallBlueDot = Find("dot");
+};
+
 class BonusWordsService final : public IBonusWordsService {
 public:
     Tween CollectBubblesAnimation(const std::vector<Node>& letters) override {
@@ -40,7 +52,7 @@ public:
     }
 
     Tween ShakeAnimation() override {
-        return Sequence().AppendCallback([this] { Punch(0.35, ShakeDuration); }).AppendInterval(ShakeDuration);
+        return Sequence().AppendCallback([this] { counter->Punch(0.35, ShakeDuration); }).AppendInterval(ShakeDuration);
     }
 
 private:
@@ -48,7 +60,7 @@ private:
     static constexpr double BumpDuration = 0.098;
 
     Tween FlyDot(const Node& letter) {
-        const Node dot = particles->CreateParticle(counter->Find("dot"), letter);
+        const Node dot = particles->CreateParticle(counter->SmallBlueDot, letter);
         const Vec2 scale = dot.Scale();
         dot.SetScale(0);
         return Sequence()
@@ -57,18 +69,13 @@ private:
             .Append(dot.ScaleTo(0, 0.05))
             .AppendCallback([this] {
                 audio->PlayAudioSource(InGameAudioEnum::AddBubbleToBonusSound);
-                Punch(0.2, BumpDuration);
+                counter->Punch(0.2, BumpDuration);
             })
             .AppendInterval(BumpDuration)
             .OnKill([dot] { dot.Destroy(); });
     }
 
-    void Punch(double amount, double duration) const {
-        counter->KillTweens(true);
-        counter->PunchScale(amount, duration);
-    }
-
-    Inject<Node> counter{"InGame/Bonus/ShowBonusWordsPopup"};
+    Inject<BonusWordsExposer> counter{"InGame/Bonus/ShowBonusWordsPopup"};
     Inject<ParticlesService> particles;
     Inject<IInGameAudioController> audio;
 };

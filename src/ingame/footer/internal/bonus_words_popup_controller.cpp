@@ -22,6 +22,23 @@ using namespace gameplay_model;
 constexpr auto Kind = menus::PopupType::BonusWords;
 constexpr const char* PopupId = "InGame/BonusWordsPopup";
 
+/// The `BonusWordsPopup`.
+class BonusWordsPopupExposer : public SceneComponent {
+public:
+    /// It deals them to its columns in turn.
+    void SetWords(const std::vector<std::u16string>& words) const {
+        Value::List list;
+        for (const std::u16string& word : words) list.emplace_back(ToUtf8(word));
+        Set("words", list);
+    }
+
+    void SetProgress(const BonusWordsProgressTowardsNextStarSignal& progress) const {
+        Set("fill", progress.NormalizedValue);
+        Set("progressText", Format("{0}/{1}", progress.Value, progress.OutOf));
+        Set("target", progress.OutOf);
+    }
+};
+
 /// Lists the bonus words of this level, with the way to the next star and what is left of a star boost.
 class BonusWordsPopupController final : public AbstractController, public Emits<WantToOpenBonusWordPopup> {
     void InitializeController() override {
@@ -39,14 +56,12 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
 
         progress
             ->Subscribe([this](const BonusWordsProgressTowardsNextStarSignal& signal) {
-                view->Set("fill", signal.NormalizedValue);
-                view->Set("progressText", Format("{0}/{1}", signal.Value, signal.OutOf));
-                view->Set("target", signal.OutOf);
+                view->SetProgress(signal);
                 const menus::PopupState& state = popups->CurrentPopupState().Value();
                 if (state.IsOpening(Kind) || state.IsOpened(Kind)) Open();
             })
             .AddTo(Disposable);
-        cleared->Subscribe([this] { view->Set("words", Value::List{}); }).AddTo(Disposable);
+        cleared->Subscribe([this] { view->SetWords({}); }).AddTo(Disposable);
 
         discounts->Status(economy::TimedDiscountType::BonusWordStarBoost)
             .Subscribe([this](const economy::TimedDiscountStatus& boost) {
@@ -58,20 +73,18 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
     }
 
     void Open() {
-        view->Set("words", SortedWords());
+        view->SetWords(SortedWords());
         opening->Stop();
         opening->Play();
     }
 
     /// Shortest first, then in the language's alphabetical order.
-    Value::List SortedWords() const {
+    std::vector<std::u16string> SortedWords() const {
         std::vector<std::u16string> words = history->GetHistory(WordType::BonusWord);
         std::ranges::sort(words, [&culture = localization->GetCultureInfo()](const auto& a, const auto& b) {
             return a.size() != b.size() ? a.size() < b.size() : culture.Compare(ToUtf8(a), ToUtf8(b)) < 0;
         });
-        Value::List list;
-        for (const std::u16string& word : words) list.emplace_back(ToUtf8(word));
-        return list;
+        return words;
     }
 
     Task<> CountDown(DateTime endTime, CancellationToken token) {
@@ -87,7 +100,7 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
 
     CancellationTokenSource countdown;
 
-    Inject<Node> view{PopupId};
+    Inject<BonusWordsPopupExposer> view{PopupId};
     Inject<Timeline> opening{"InGame/BonusWordPopupOpenDirector"};
     Inject<ui::IButton> button{BonusWordsButtonId};
     Inject<menus::IPopupController> popups;

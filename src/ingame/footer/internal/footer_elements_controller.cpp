@@ -5,6 +5,7 @@
 #include "ingame/flow/in_game_cues.h"
 #include "ingame/footer/bonus_display_helper.h"
 #include "ingame/footer/footer.h"
+#include "ingame/footer/in_game_button_bonus.h"
 #include "ingame/internal/installers.h"
 #include "menus/navigation/level_navigation.h"
 #include "menus/popups/popup_state.h"
@@ -48,12 +49,28 @@ private:
 /// Brings the footer's three groups in and out, and keeps them away while something covers the level.
 class FooterElementsController final : public AbstractController, public IFooterElementsVisualStateController {
 public:
-    Tween ShowAllBonusAnimation() override { return Animate(true); }
-    Tween HideAllBonusAnimation() override { return Animate(false); }
+    Tween ShowLeftBonusAnimation() override { return Step(&Self::ShowLeftBonus, left->DurationTo(true)); }
+    Tween HideLeftBonusAnimation() override { return Step(&Self::HideLeftBonus, left->DurationTo(false)); }
+    Tween ShowRightBonusAnimation() override { return Step(&Self::ShowRightBonus, right->DurationTo(true)); }
+    Tween HideRightBonusAnimation() override { return Step(&Self::HideRightBonus, right->DurationTo(false)); }
+    // The chest plays its own timelines, which nothing needs to wait for.
+    Tween ShowTreasureChestBonusAnimation() override { return Step(&Self::ShowTreasureChestBonus, 0); }
+    Tween HideTreasureChestBonusAnimation() override { return Step(&Self::HideTreasureChestBonus, 0); }
+
+    Tween ShowAllBonusAnimation() override {
+        const Tween all = Sequence().Append(ShowRightBonusAnimation()).Join(ShowLeftBonusAnimation());
+        return IsChestIntroduced() ? all.Join(ShowTreasureChestBonusAnimation()) : all;
+    }
+
+    Tween HideAllBonusAnimation() override {
+        const Tween all = Sequence().Append(HideRightBonusAnimation()).Join(HideLeftBonusAnimation());
+        return IsChestIntroduced() ? all.Join(HideTreasureChestBonusAnimation()) : all;
+    }
+
     void ShowTreasureChestBonus() override { SetChestShown(true); }
 
     void ResetAllBonusState() override {
-        beforeCover = {};
+        previousVisualState = {};
         chestShown = false;
         left->Reset();
         right->Reset();
@@ -65,7 +82,9 @@ public:
     void SetRightBonusActive(const std::vector<GameplayBonusEnum>& activeBonus) override {
         using enum GameplayBonusEnum;
         for (const GameplayBonusEnum bonus : {BonusRevealWord, BonusHint, BonusShuffle, BonusTripleHint}) {
-            buttons->Of(bonus).SetActive(std::ranges::find(activeBonus, bonus) != activeBonus.end());
+            const auto& button = buttons->Of(bonus).Component<InGameButtonBonus>();
+            button.Reset();
+            button.SetActive(std::ranges::count(activeBonus, bonus) > 0);
         }
     }
 
@@ -75,10 +94,12 @@ public:
     }
 
 private:
+    using Self = FooterElementsController;
+
     struct VisualState {
-        bool Left = false;
-        bool Right = false;
-        bool Chest = false;
+        bool IsShowingLeftBonus = false;
+        bool IsShowingRightBonus = false;
+        bool IsShowingTreasureChestBonus = false;
     };
 
     enum class Cover { None, BonusWordsPopup, Everything };
@@ -113,35 +134,45 @@ private:
         const Cover previous = std::exchange(cover, next);
         if (previous == next) return;
         if (next == Cover::None) {
-            if (beforeCover.Left) left->SetShown(true);
-            if (beforeCover.Right) SetRightShown(true, InGameBonusButtonsTimelineReasons::HidingPopup);
-            if (beforeCover.Chest) SetChestShown(true);
+            if (previousVisualState.IsShowingLeftBonus) ShowLeftBonus();
+            if (previousVisualState.IsShowingRightBonus) ShowRightBonus();
+            if (previousVisualState.IsShowingTreasureChestBonus) ShowTreasureChestBonus();
             return;
         }
+
         // From one cover to the next, the footer is already away.
-        if (previous == Cover::None) beforeCover = {left->IsShown(), right->IsShown(), chestShown};
-        SetRightShown(false, InGameBonusButtonsTimelineReasons::ShowingPopup);
-        SetChestShown(false);
+        if (previous == Cover::None) previousVisualState = {left->IsShown(), right->IsShown(), chestShown};
+        if (next == Cover::Everything) return HideAllBonus();
         // The bonus-words button stays beside its own popup.
-        if (next == Cover::Everything) left->SetShown(false);
+        HideRightBonus();
+        HideTreasureChestBonus();
     }
 
-    Tween Animate(bool shown) {
-        using enum InGameBonusButtonsTimelineReasons;
-        return Sequence()
-            .AppendCallback([this, shown] {
-                SetRightShown(shown, shown ? EnteringGame : LeavingGameMenu);
-                left->SetShown(shown);
-                if (chestTutorials->GetTreasureChestCompletedStep() > 0) SetChestShown(shown);
-            })
-            .AppendInterval(std::max(left->DurationTo(shown), right->DurationTo(shown)));
+    Tween Step(void (Self::*change)(), double duration) {
+        return Sequence().AppendCallback([this, change] { (this->*change)(); }).AppendInterval(duration);
     }
 
-    void SetRightShown(bool shown, InGameBonusButtonsTimelineReasons reason) {
-        using enum InGameBonusButtonsTimelineState;
+    bool IsChestIntroduced() const { return chestTutorials->GetTreasureChestCompletedStep() > 0; }
+
+    void ShowLeftBonus() { left->SetShown(true); }
+    void HideLeftBonus() { left->SetShown(false); }
+    void ShowRightBonus() { SetRightShown(true); }
+    void HideRightBonus() { SetRightShown(false); }
+    void HideTreasureChestBonus() { SetChestShown(false); }
+
+    void HideAllBonus() {
+        HideRightBonus();
+        HideLeftBonus();
+        HideTreasureChestBonus();
+    }
+
+    void SetRightShown(bool shown) {
+        using State = InGameBonusButtonsTimelineState;
+        using Reason = InGameBonusButtonsTimelineReasons;
         if (right->IsShown() == shown) return;
         right->SetShown(shown);
-        displayHelper->Inform(shown ? Showing : Hiding, reason);
+        displayHelper->Inform(shown ? State::Showing : State::Hiding,
+                              shown ? Reason::EnteringGame : Reason::LeavingGameMenu);
     }
 
     void SetChestShown(bool shown) {
@@ -150,7 +181,7 @@ private:
     }
 
     Cover cover = Cover::Everything;
-    VisualState beforeCover;
+    VisualState previousVisualState;
     bool chestShown = false;
 
     Inject<FooterGroup> left{"InGame/Footer/Left"};

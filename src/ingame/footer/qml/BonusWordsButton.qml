@@ -1,7 +1,8 @@
 import QtQuick
+import QtQuick.Shapes
 import Letterfield
 
-// The bonus-words button. Its tag counts towards the next bonus star.
+// The bonus-words button. Its ring and its tag count towards the next bonus star.
 Item {
     property Component dot: Rectangle {
         width: 26
@@ -19,13 +20,33 @@ Item {
     BonusButton {
         id: button
 
-        property bool lit: true
+        // From 0 to 1 as it becomes usable.
+        property real lit: 1
+        property real fill: 0
 
         objectName: "InGame/BonusWordsButton"
         icon: "bonus-book"
-        iconItem.opacity: lit ? 1 : 0.5
-        muted: !lit
+        iconItem.size: 46
+        iconItem.opacity: 0.5 + 0.5 * lit
+        muted: lit < 0.5
         priceIcon: ""
-        priceColor: !lit ? Style.inkSoft : discounted ? Style.alert : Style.blue
+        priceColor: muted ? Style.inkSoft : discounted ? Style.alert : Style.blue
+
+        Shape {
+            objectName: "BonusWordBarController/CountToNextStarImage"
+            anchors.fill: parent
+            antialiasing: true
+            visible: button.fill > 0
+
+            ShapePath {
+                fillColor: "transparent"
+                strokeColor: Style.coin
+                strokeWidth: 6
+                capStyle: ShapePath.RoundCap
+
+                // From one side of the tag, over the top, to the other.
+                PathAngleArc { centerX: 37; centerY: 37; radiusX: 32; radiusY: 32; startAngle: 125; sweepAngle: 290 * button.fill }
+            }
+        }
     }
 }

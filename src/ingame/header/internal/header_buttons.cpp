@@ -78,7 +78,7 @@ class InGameHeaderController final : public AbstractController {
 
 }  // namespace
 
-void InstallHeaderButtons(Container& container) {
+void InGameMenuInstaller::InstallBindings(Container& container) const {
     BindStream<WantToBackFromInGameMenuStream>(container);
     BindController<InGameHeaderController>(container);
 }

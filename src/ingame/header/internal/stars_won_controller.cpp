@@ -24,32 +24,37 @@ void StarsWonController::InitializeController() {
 
 void StarsWonController::Reset() {
     Load(0, 0);
-    showCounter->Stop();
-    showCounter->EvaluateTime(0);
+    view.FirstStarWonDirector->Stop();
+    view.FirstStarWonDirector->EvaluateTime(0);
 }
 
 void StarsWonController::Load(int starCount, int bonusStars) {
-    validWordStarCount = starCount;
-    bonusStarCount = bonusStars;
-    Emit(StarFound{TotalStarCount()});
+    SetCounts(starCount, bonusStars);
     RefreshText();
 }
 
+void StarsWonController::SetCounts(int starCount, int bonusStars) {
+    validWordStarCount = starCount;
+    bonusStarCount = bonusStars;
+    Emit(StarFound{TotalStarCount()});
+}
+
 Tween StarsWonController::GainStarAnimation(Vec2 position) {
-    const auto placeStart = [start = *wordStarStart, position] { start.SetPosition(position); };
-    return Gain(validWordStarCount, Sequence().AppendCallback(placeStart).Append(Restart(*wordStarFlight)));
+    const auto placeStart = [start = *view.WordStarStart, position] { start.SetPosition(position); };
+    const Tween animation =
+        WithStarBox(Sequence().AppendCallback(placeStart).Append(Restart(*view.AddStarFromGridWordFoundDirector)));
+    GainStar();
+    return animation;
 }
 
 Tween StarsWonController::GainBonusStarAnimation() {
-    return Gain(bonusStarCount, Restart(*bonusStarFlight));
+    const Tween animation = WithStarBox(Restart(*view.AddStarFromBonusCompletionDirector));
+    GainBonusStar();
+    return animation;
 }
 
-Tween StarsWonController::Gain(int& count, Tween flight) {
-    const Tween animation = Sequence().Append(flight);
-    if (!FirstStarIsAlreadyWon()) animation.Join(ShowStarBoxAnimation());
-    ++count;
-    Emit(StarFound{TotalStarCount()});
-    return animation;
+Tween StarsWonController::WithStarBox(const Tween& flight) const {
+    return FirstStarIsAlreadyWon() ? flight : flight.Insert(0, ShowStarBoxAnimation());
 }
 
 }  // namespace tessary::ingame

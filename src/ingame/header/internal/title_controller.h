@@ -6,6 +6,13 @@
 
 namespace tessary::ingame {
 
+struct InGameTitleExposer {
+    Inject<Text> LevelNumber{"InGame/Header/LevelNumber"};
+    Inject<Text> SubTheme{"InGame/SubTheme"};
+    Inject<Timeline> FirstEnterLevelDirector{"InGame/Timelines/FirstEnterLevel"};
+    Inject<Timeline> EnterLevelDirector{"InGame/Timelines/EnterLevel"};
+};
+
 /// The level's number in the header, and its sub-theme or date on the card of words.
 class InGameTitleController final : public IInGameTitleController {
 public:
@@ -13,17 +20,21 @@ public:
     void SetClassicLevelTitle(int levelIndex, const std::string& subTheme);
     void SetDailyPuzzleTitle(DateTime date);
     Task<> ShowTitleInstant(bool firstEnterLevel, CancellationToken token);
+    /// The same at its own pace.
+    Tween ShowTitleAnimation(bool firstEnterLevel) const;
+    Tween HideTitleAnimation(double duration) const { return zone->FadeTo(0, duration); }
 
-    void SetVisible(bool visible) override { levelNumber->SetActive(visible); }
+    void SetVisible(bool visible) override { view.LevelNumber->SetActive(visible); }
     void SetBackgroundVisible(bool visible) override { zone->SetAlpha(visible ? 1 : 0); }
     Tween FadeTitle(bool fadeIn, double duration) override;
 
 private:
-    Inject<Text> levelNumber{"InGame/Header/LevelNumber"};
-    Inject<Text> subTheme{"InGame/SubTheme"};
+    const Timeline& Director(bool firstEnterLevel) const {
+        return firstEnterLevel ? *view.FirstEnterLevelDirector : *view.EnterLevelDirector;
+    }
+
+    InGameTitleExposer view;
     Inject<Node> zone{"SubThemeAndWordsZone/CanvasGroup"};
-    Inject<Timeline> firstEnterLevelTimeline{"InGame/Timelines/FirstEnterLevel"};
-    Inject<Timeline> enterLevelTimeline{"InGame/Timelines/EnterLevel"};
     Inject<framework::ILocalizationManager> localization;
 };
 

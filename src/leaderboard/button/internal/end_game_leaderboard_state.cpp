@@ -19,9 +19,17 @@ Task<bool> EndsInTime(Task<> request, CancellationToken token) {
 }  // namespace
 
 Task<> EndGameLeaderboardCurrentStateService::UpdateLeaderboardInfo(CancellationToken token) {
-    info.Period = co_await GetCurrentLeaderboardPeriod(token);
-    info.LatestPendingResultSeasonId.reset();
-    if (!info.Period) info.LatestPendingResultSeasonId = co_await GetLeaderboardPeriodResult(token);
+    const PeriodAnswer period = co_await GetCurrentLeaderboardPeriod(token);
+    info = {};
+    if (period.IsOk()) {
+        const auto& [timeLeft, user, season] = period.UnsafeUnwrap();
+        info.Period = {season.CurrentPeriod->Id, clock->Now() + timeLeft, user.Rank};
+        co_return;
+    }
+
+    const ResultAnswer result = co_await GetLeaderboardPeriodResult(token);
+    if (result.IsOk())
+        info.LatestPendingResultSeasonId = std::ranges::max(result.UnsafeUnwrap().UserStatus.PendingResultSeasonIds);
 }
 
 Task<> EndGameLeaderboardCurrentStateService::UpdateRank(CancellationToken token) {
@@ -30,27 +38,27 @@ Task<> EndGameLeaderboardCurrentStateService::UpdateRank(CancellationToken token
     if (place.IsOk() && info.Period) info.Period->Rank = place.UnsafeUnwrap().Rank;
 }
 
-Task<std::optional<EndGameLeaderboardInfo::RunningPeriod>>
-EndGameLeaderboardCurrentStateService::GetCurrentLeaderboardPeriod(CancellationToken token) {
+auto EndGameLeaderboardCurrentStateService::GetCurrentLeaderboardPeriod(CancellationToken token) -> Task<PeriodAnswer> {
+    using enum ingame::EndGameGetCurrentLeaderboardPeriodError;
     const CancellationTokenSource requests(token);
     const auto season = seasons->SafeGetCurrentSeasonInfoAsync(Individual, requests.Token());
     const auto place = status->SafeGetCurrentGroupUserInfoAsync(requests.Token());
-    if (!co_await EndsInTime(WhenAll(season, place), token)) co_return std::nullopt;
-    if (season.Result().IsErr() || place.Result().IsErr()) co_return std::nullopt;
+    if (!co_await EndsInTime(WhenAll(season, place), token)) co_return PeriodAnswer::Err(Timeout);
+    if (season.Result().IsErr() || place.Result().IsErr()) co_return PeriodAnswer::Err(NoRunningPeriod);
 
-    const auto period = season.Result().UnsafeUnwrap().CurrentPeriod;
-    if (!period) co_return std::nullopt;
-    co_return EndGameLeaderboardInfo::RunningPeriod{period->Id, clock->Now() + period->RemainingTime,
-                                                    place.Result().UnsafeUnwrap().Rank};
+    const auto current = season.Result().UnsafeUnwrap();
+    if (!current.CurrentPeriod) co_return PeriodAnswer::Err(NoRunningPeriod);
+    co_return PeriodAnswer::Ok({current.CurrentPeriod->RemainingTime, place.Result().UnsafeUnwrap(), current});
 }
 
-Task<std::optional<int>> EndGameLeaderboardCurrentStateService::GetLeaderboardPeriodResult(CancellationToken token) {
+auto EndGameLeaderboardCurrentStateService::GetLeaderboardPeriodResult(CancellationToken token) -> Task<ResultAnswer> {
+    using enum ingame::EndGameGetLeaderboardPeriodResultError;
     const CancellationTokenSource request(token);
     const auto standing = status->SafeGetCachedUserStatus(std::nullopt, false, request.Token());
-    if (!co_await EndsInTime(standing, token) || standing.Result().IsErr()) co_return std::nullopt;
-
-    const std::vector<int> seasonIds = standing.Result().UnsafeUnwrap().PendingResultSeasonIds;
-    co_return seasonIds.empty() ? std::nullopt : std::optional(std::ranges::max(seasonIds));
+    if (!co_await EndsInTime(standing, token)) co_return ResultAnswer::Err(Timeout);
+    if (standing.Result().IsErr() || standing.Result().UnsafeUnwrap().PendingResultSeasonIds.empty())
+        co_return ResultAnswer::Err(NoResult);
+    co_return ResultAnswer::Ok({standing.Result().UnsafeUnwrap()});
 }
 
 }  // namespace tessary::leaderboard

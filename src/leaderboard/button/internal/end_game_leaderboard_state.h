@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ingame/flow/end_of_level_leaderboard.h"
 #include "leaderboard/services/leaderboard_bundle_configuration.h"
 #include "leaderboard/services/leaderboard_status_service.h"
 
@@ -31,8 +32,13 @@ public:
     Task<> UpdateRank(CancellationToken token);
 
 private:
-    Task<std::optional<EndGameLeaderboardInfo::RunningPeriod>> GetCurrentLeaderboardPeriod(CancellationToken token);
-    Task<std::optional<int>> GetLeaderboardPeriodResult(CancellationToken token);
+    using PeriodAnswer =
+        Result<ingame::EndGameGetCurrentLeaderboardPeriod, ingame::EndGameGetCurrentLeaderboardPeriodError>;
+    using ResultAnswer =
+        Result<ingame::EndGameGetLeaderboardPeriodResult, ingame::EndGameGetLeaderboardPeriodResultError>;
+
+    Task<PeriodAnswer> GetCurrentLeaderboardPeriod(CancellationToken token);
+    Task<ResultAnswer> GetLeaderboardPeriodResult(CancellationToken token);
 
     EndGameLeaderboardInfo info;
     Inject<TessaryLeaderboardStatusService> status;
