@@ -4,6 +4,7 @@
 #include "economy/currencies/internal/currencies_current_value_controller.h"
 #include "economy/currencies/internal/currencies_rewardable_controller.h"
 #include "economy/currencies/internal/currency_animation_controller.h"
+#include "economy/currencies/internal/increment_soft_currency_animation_stream.h"
 #include "economy/discounts/internal/new_timed_discount_stream.h"
 #include "economy/discounts/internal/timed_discount_localization_service.h"
 #include "economy/discounts/internal/timed_discount_status_controller.h"
@@ -23,7 +24,8 @@ void CurrenciesGameInstaller::InstallBindings(Container& container) const {
         container);
     BindController<CurrenciesAnalyticController>(container);
     BindController<CurrenciesRewardableController>(container);
-    container.BindSubject<IncrementSoftCurrencySignal>();
+    container.Bind<CurrenciesPreferenceKeys>();
+    container.Bind<SoftCurrencyMaxGaugeService>();
 }
 
 void DiscountStatusInstaller::InstallBindings(Container& container) const {
@@ -35,6 +37,7 @@ void DiscountStatusInstaller::InstallBindings(Container& container) const {
 }
 
 void AnimationRewardsInstaller::InstallBindings(Container& container) const {
+    BindStream<IncrementSoftCurrencyAnimationStream>(container);
     BindController<CurrencyAnimationController>(container);
     BindController<AnimationRewardsController, IAnimationRewardsController>(container);
     container.Bind<RevealPlanner>();

@@ -22,6 +22,7 @@ void EndGameMenuInstaller::InstallBindings(Container& container) const {
     container.Bind<EndGameGiftProgressService>();
     container.Bind<EndGameTimelineService>();
     container.Bind<EndGameAccelerateService>();
+    container.Bind<EndGameClosingPopupsService>();
     container.Bind<EndGameExitService>();
     container.Bind<EndGameBrainyService>().As<IEndGameBrainySection>();
 }

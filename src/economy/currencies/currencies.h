@@ -45,8 +45,8 @@ public:
     int Balance(CurrencyType currencyType) const { return CurrencyCurrentValue(currencyType).Value(); }
 };
 
-/// The coins of a reward have landed, so the counter, which held them back, counts up. The reward overlay raises it;
-/// whoever flies coins by other means injects its `Subject`.
+/// The coins of a reward have landed, so the counter, which held them back, counts up.
 struct IncrementSoftCurrencySignal {};
+struct IIncrementSoftCurrencyAnimationStream : IObservable<IncrementSoftCurrencySignal> {};
 
 }  // namespace tessary::economy

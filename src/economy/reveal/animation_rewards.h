@@ -55,7 +55,7 @@ struct AnimationRewardConfig {
     std::vector<Rewardable> Rewards{};
     /// The reward is a timed discount on the bonus instead of a number of them.
     bool Discount = false;
-    /// The pictures of the avatar kinds: each an image's address, or an emoji.
+    /// The pictures of the avatar kinds: their keys.
     std::vector<std::string> AssetsAddress{};
     AnimationRewardBundleType BundleType = AnimationRewardBundleType::None;
 };
@@ -68,6 +68,9 @@ struct AnimationRewardsStatus {
 
     bool operator==(const AnimationRewardsStatus&) const = default;
 };
+
+/// The coins of a reveal have reached the counter.
+struct AnimationRewardsStartCoinsIncrement {};
 
 /// The full-screen reveal of a reward. It only shows: crediting is the caller's business.
 /// There is no queue, so a request made during a reveal takes the overlay over.
@@ -94,7 +97,7 @@ AnimationRewardConfig GiftReveal(AnimationSource source, const Rewardable& rewar
 class IRewardProfilePictureProvider {
 public:
     virtual ~IRewardProfilePictureProvider() = default;
-    /// An image's address or an emoji; empty for the fallback picture.
+    /// An avatar's id; empty for the fallback picture.
     virtual Task<std::string> GetProfilePicture(CancellationToken token) = 0;
 };
 

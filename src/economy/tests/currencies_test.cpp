@@ -5,6 +5,7 @@
 #include "analytics/testing/recorded_events.h"
 #include "economy/currencies/internal/currencies_analytic_controller.h"
 #include "economy/currencies/internal/currencies_current_value_controller.h"
+#include "economy/reveal/animation_rewards.h"
 #include "economy/rewards/internal/rewardables_current_value_controller.h"
 #include "economy/testing/economy_test.h"
 
@@ -70,8 +71,9 @@ TEST_F(Currencies, TheCounterFollowsSpendingButWaitsForRewardsToLand) {
     Wait(5);
     EXPECT_EQ(CoinCounter(), "150");
 
-    Resolve<Subject<IncrementSoftCurrencySignal>>().OnNext();
-    Wait(2.1);
+    Resolve<IAnimationRewardsController>().PlayRewardAnimation(
+        GiftReveal(AnimationSource::EndGame, MakeReward<Currency>(Coins, 1000)), {});
+    Wait(6);
     EXPECT_EQ(CoinCounter(), "1,150");
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/reveal/animation_rewards.h"
+#include "economy/reveal/internal/reveal_plan.h"
 #include "economy/testing/economy_test.h"
 #include "platform/enum_name.h"
 
@@ -55,9 +56,7 @@ TEST_F(Reveals, EveryKindShowsItsRewardAndFreesTheScreen) {
         {{Source, Type::TreasureChest, {Some(Coins, 420)}}, "+420 Coins"},
         {Bundle({Some(Coins, 80), Some(BonusHint, 7), Some(BonusShuffle), Some(BonusRevealWord)}), "+7"},
         {Bundle({Some(Coins, 80)}, AnimationRewardBundleType::Diamond), "+80"},
-        {Avatars(Type::AvatarCommonSingle, {"🦊"}), "🦊"},
-        {Avatars(Type::AvatarGoldSingle, {"🏆"}), "🏆"},
-        {Avatars(Type::AvatarCommonMultiple, {"🦊", "🐼", "🐸", "🦉", "fragment", "🐙"}), "🐙"},
+        {Bundle({Some(BonusHint)}, AnimationRewardBundleType::Jade), "A chest of bonuses for you!"},
     };
     for (const auto& [config, text] : cases) {
         SCOPED_TRACE(EnumName(config.Type));
@@ -70,6 +69,39 @@ TEST_F(Reveals, EveryKindShowsItsRewardAndFreesTheScreen) {
         EXPECT_EQ(Status().Value(), (AnimationRewardsStatus{Source, config.Type, false}));
         EXPECT_TRUE(CanTap("SplashMenu/PlayButton"));
     }
+}
+
+TEST_F(Reveals, AvatarsFlyToThePlayersPictureAndAnUnknownOneGetsAStandIn) {
+    const std::pair<AnimationRewardConfig, std::string> cases[] = {
+        {Avatars(Type::AvatarCommonSingle, {"Pets_01"}), "Pets_01"},
+        {Avatars(Type::AvatarGoldSingle, {"Pets_01", "Pets_02"}), "fragment"},
+        {Avatars(Type::AvatarCommonMultiple, {"Pets_01", "Pets_01", "Pets_02", "Pets_03", "Birds_01", "lost"}),
+         "fragment"},
+    };
+    for (const auto& [config, lastPicture] : cases) {
+        SCOPED_TRACE(EnumName(config.Type));
+        const Task<> reveal = Request(config);
+        Wait(2);
+        EXPECT_EQ(Item("AnimationRewards").Get("prizes").AsList().back()["picture"].AsString(), lastPicture);
+        EXPECT_TRUE(IsVisible("AnimationRewards/ProfileButton"));
+        EXPECT_NE(Item("AnimationRewards/ProfileButton").Get("avatar").AsString(), "");
+        ASSERT_TRUE(RunToEnd(reveal));
+    }
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::HasSubstr("AvatarGoldSingle animation 2/1"), testing::HasSubstr("lost")));
+}
+
+TEST(Bundles, BonusesStandInAFixedOrderWhateverTheRequests) {
+    const auto leftToRight = [](std::vector<Rewardable> rewards) {
+        std::vector<RevealPrize> prizes = BundlePlan(Bundle(std::move(rewards))).Prizes;
+        std::ranges::sort(prizes, {}, [](const RevealPrize& prize) { return prize.Place.X; });
+        std::vector<CurrencyType> stocks;
+        for (const RevealPrize& prize : prizes) stocks.push_back(prize.Stock.value());
+        return stocks;
+    };
+    EXPECT_THAT(leftToRight({Some(BonusHint), Some(Coins), Some(BonusShuffle)}), ElementsAre(BonusShuffle, BonusHint));
+    EXPECT_THAT(leftToRight({Some(BonusHint), Some(BonusRevealWord), Some(BonusTripleHint)}),
+                ElementsAre(BonusTripleHint, BonusRevealWord, BonusHint));
 }
 
 TEST_F(Reveals, TheCounterMovesWhenTheCoinsLandOrTheRevealIsCutShort) {
@@ -100,6 +132,7 @@ TEST_F(Reveals, ABadRequestFailsButStillPublishesItsEnd) {
         Bundle({Some(Coins)}, AnimationRewardBundleType::None),
         Bundle({Some(BonusShuffle), Some(BonusShuffle)}),
         Bundle({Some(Stars)}),
+        Bundle({Some(BonusShuffle), Some(BonusHint), Some(BonusRevealWord), Some(BonusTripleHint)}),
         Avatars(Type::AvatarCommonMultiple, {"a", "b", "c"}),
     };
     for (const AnimationRewardConfig& config : bad) {

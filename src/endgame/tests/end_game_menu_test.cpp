@@ -123,6 +123,14 @@ TEST_F(EndGameMenu, OneGainThatFillsSeveralStepsBooksEveryGiftAndPresentsEachThe
     EXPECT_EQ(meta::SavedTheme().Id, 6);
 }
 
+TEST_F(EndGameMenu, AThemeTakesPartInTheGiftDrawOnlyWhenTheStarsReachOne) {
+    const endgame::Step step{.Rewards = {{100, economy::MakeReward<economy::Theme>(6)},
+                                         {0, economy::MakeReward<economy::Currency>(Coins, 5)}}};
+    const auto& gifts = Resolve<EndGameGiftProgressService>();
+    EXPECT_TRUE(gifts.GetReward(step, 20, 29)->As<economy::Currency>());
+    EXPECT_TRUE(gifts.GetReward(step, 20, 30)->As<economy::Theme>());
+}
+
 TEST_F(EndGameMenu, AfterTheLastThemeTheBarIsComplete) {
     Book(Stars, 100'000);
     Play(1);
@@ -148,6 +156,36 @@ TEST_F(EndGameMenu, AGapInTheCalendarStillLeadsOut) {
     exit->Leave(menus::MenuType::DailyPuzzleMenu);
     ASSERT_EQ(exits.Values.size(), 1);
     EXPECT_FALSE(exits.Values[0].NextLevel);
+}
+
+TEST_F(EndGameMenu, ADueRatingPromptHoldsTheNextLevelBack) {
+    Options.Config["rate_application_min_end_game_count"] = "1";
+    Relaunch();
+    Play(1);
+    Tap(NextLevelButton);
+    Until("RateApplicationAfterEndGameNext");
+    Wait(10);
+    EXPECT_EQ(Menu(), "EndGameMenu");
+
+    TapWhenReady("Popup/Rate/TapToContinue");
+    Until("InGameMenu");
+}
+
+TEST_F(EndGameMenu, MultipliedStarsPourIntoTheBarsAndEarnTheirGift) {
+    Options.Config["ad_video_service_in_game_min_level_completed_to_fetch"] = "0";
+    Relaunch();
+    Book(Stars, 2);
+    Play(1);
+    const int stars = Balance(Stars);
+    ASSERT_EQ(Balance(Coins), 200);
+
+    TapWhenReady("EndGameMenu/StarMultiplierButton");
+    Until("AnimationRewards");
+    ASSERT_TRUE(AwaitNextButton());
+    EXPECT_EQ(Balance(Stars), 2 * stars - 2);
+    EXPECT_TRUE(Shows(Format("{0} / 15", Balance(Stars) - 8)));
+    EXPECT_TRUE(Shows(Format("{0} / 30", Balance(Stars))));
+    EXPECT_EQ(Balance(Coins), 250);
 }
 
 TEST_F(EndGameMenu, WithoutANetworkItOpensAtOnce) {

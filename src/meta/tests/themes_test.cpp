@@ -64,6 +64,41 @@ TEST_F(Themes, BuyingOneMovesTheLaterOnesUp) {
     EXPECT_EQ(Progression(BirchGrove).Goal, 80);
 }
 
+TEST_F(Themes, StarsUnlockThemRowByRowUntilNoneRemains) {
+    Book(Stars, 79);
+    EXPECT_EQ(Unlocks().RemainingUnlockableThemes().front().Config.Id, PumpkinPatch);
+    EXPECT_EQ(Unlocks().RemainingUnlockableThemes().size(), Unlocks().AllUnlockableThemes().size() - 2);
+
+    const int last = Unlocks().RemainingUnlockableThemes().back().RequiredStars;
+    EXPECT_FALSE(Unlocks().AllThemeUnlockedForNbStars(last - 1));
+    EXPECT_TRUE(Unlocks().AllThemeUnlockedForNbStars(last));
+}
+
+TEST_F(Themes, PassingOnANewOneBadgesTheButtonUntilTheMenuIsSeen) {
+    Book(Stars, 29);
+    TapWhenReady("SplashMenu/PlayButton");
+    PlayUntil("ThemeUnlockPopup");
+    TapWhenReady("ThemeUnlockPopup/Deny");
+    Wait(1);
+    Relaunch();
+    EXPECT_TRUE(IsVisible("SplashMenu/ThemesPicto"));
+    OpenMenu();
+    EXPECT_FALSE(Item("SplashMenu/ThemesPicto").IsActive());
+}
+
+TEST_F(Themes, TheGreenScreenTakesNoPreviewAndGivesTheThemeBack) {
+    auto& green = Resolve<IGreenBackgroundService>();
+    green.Set(true);
+    Resolve<IThemesServices>().SetTemporaryBackground(BlossomOrchard);
+    Wait(1);
+    EXPECT_TRUE(IsVisible("MenusGrayBackground/GreenBackground"));
+    EXPECT_FALSE(Item("InGame/GreenBackground/HiddenTransform").IsActive());
+
+    green.Set(false);
+    EXPECT_FALSE(IsVisible("MenusGrayBackground/GreenBackground"));
+    EXPECT_EQ(Landscape(), "themes/theme-00");
+}
+
 TEST_F(Themes, WithoutTheCoinsThePlayerGetsTheShopInstead) {
     Book(Coins, -101);
     OpenMenu();

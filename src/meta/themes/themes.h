@@ -48,6 +48,12 @@ struct ThemeProgression {
     bool Purchased = false;
 };
 
+struct UnlockableTheme {
+    ColorsAndBackGround Config;
+    /// 0 for a theme that is free or bought.
+    int RequiredStars = 0;
+};
+
 inline constexpr const char* CurrentBackgroundKey = "CurrentBackground";
 
 /// Every theme, by id.
@@ -80,6 +86,10 @@ class IThemeUnlockedController {
 public:
     virtual ~IThemeUnlockedController() = default;
     virtual const IReadOnlyReactiveProperty<std::vector<ColorsAndBackGround>>& UnlockedThemes() const = 0;
+    /// Those that stars unlock, in that order, then the free and the bought ones.
+    virtual const std::vector<UnlockableTheme>& AllUnlockableThemes() const = 0;
+    virtual std::vector<UnlockableTheme> RemainingUnlockableThemes() const = 0;
+    virtual bool AllThemeUnlockedForNbStars(int nbStars) const = 0;
     /// The free ones included.
     virtual int TotalThemesToUnlockCount() const = 0;
     virtual std::optional<int> GetRequiredStarsToUnlock(const ColorsAndBackGround& theme) const = 0;

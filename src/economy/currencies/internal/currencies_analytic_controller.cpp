@@ -66,8 +66,8 @@ void CurrenciesAnalyticController::Report(const CurrencyUpdate& update) const {
         if (GetCurrencyCategory(update.Type) == CurrencyTypeCategory::HardCurrency) {
             ReportVirtualCurrency(update);
         } else {
-            events->SoftCurrency(update.Amount, ToString(update.Type), prestige->GetMaxGauge(), /*userAction=*/true,
-                                 {});
+            events->SoftCurrency(update.Amount, ToString(update.Type), gauges->GetMaxGauge(update.Type),
+                                 /*userAction=*/true, {});
         }
     }
     if (update.Type == CurrencyType::Coins) {

@@ -2,9 +2,9 @@
 
 #include "analytics/client/event_logger.h"
 #include "economy/currencies/currencies.h"
+#include "economy/currencies/internal/soft_currency_max_gauge_service.h"
 #include "framework/core/controller.h"
 #include "framework/startup/startup_signals.h"
-#include "leaderboard/prestige/prestige_gauge.h"
 #include "menus/navigation/level_navigation.h"
 #include "meta/quiz/quiz_progression.h"
 #include "platform/sdk/tagging.h"
@@ -27,7 +27,7 @@ class CurrenciesAnalyticController final : public AbstractController {
     Inject<ITaggingSdk> tagging;
     Inject<meta::IQuizProgressionService> quizzes;
     Inject<meta::ICurrentQuiz> currentQuiz;
-    Inject<leaderboard::ILeaderboardCurrentPrestigePointsMaxGaugeProvider> prestige;
+    Inject<SoftCurrencyMaxGaugeService> gauges;
 };
 
 }  // namespace tessary::economy

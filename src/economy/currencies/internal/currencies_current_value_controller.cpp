@@ -15,7 +15,9 @@ using enum CurrencyUpdateReason;
 /// Where early versions kept the coins.
 constexpr const char* OldCoinsKey = "user_soft_currency";
 
-int ClampToBalance(int64_t sum) { return static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX)); }
+int ClampToBalance(int64_t sum) {
+    return static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX));
+}
 
 }  // namespace
 
@@ -27,11 +29,16 @@ void CurrenciesCurrentValueController::InitializeController() {
     wantToInitialize->Subscribe([this] { LoadCurrencies(); }).AddTo(Disposable);
 
     gameCompleted
-        ->Subscribe([this](const levels::EndGameResult& result) { TryTransaction(CurrencyType::Stars, EndGameStars, result.Score); })
+        ->Subscribe([this](const levels::EndGameResult& result) {
+            TryTransaction(CurrencyType::Stars, EndGameStars, result.Score);
+        })
         .AddTo(Disposable);
-    dailyRewards->Subscribe([this](const Rewardable& reward) { ProcessReward(reward, EarnFromDailyReward); }).AddTo(Disposable);
+    dailyRewards->Subscribe([this](const Rewardable& reward) { ProcessReward(reward, EarnFromDailyReward); })
+        .AddTo(Disposable);
     dailyPuzzleRewards
-        ->Subscribe([this](const daily::DailyPuzzleEndGameReward& gift) { ProcessReward(gift.Reward, EarnFromDailyPuzzleReward); })
+        ->Subscribe([this](const daily::DailyPuzzleEndGameReward& gift) {
+            ProcessReward(gift.Reward, EarnFromDailyPuzzleReward);
+        })
         .AddTo(Disposable);
     premiumSpins
         ->Subscribe([this](const daily::PremiumDailyRewardSpinConsumed& spin) {
@@ -40,18 +47,18 @@ void CurrenciesCurrentValueController::InitializeController() {
         .AddTo(Disposable);
 }
 
-void CurrenciesCurrentValueController::TryTransaction(CurrencyType currencyType, CurrencyUpdateReason reason, int amount) {
+void CurrenciesCurrentValueController::TryTransaction(CurrencyType currencyType, CurrencyUpdateReason reason,
+                                                      int amount) {
     if (!Book(currencyType, reason, amount)) Emit(CurrencyBankruptcySignal{currencyType});
 }
 
-const IReadOnlyReactiveProperty<int>& CurrenciesCurrentValueController::CurrencyCurrentValue(CurrencyType currencyType) const {
+const IReadOnlyReactiveProperty<int>& CurrenciesCurrentValueController::CurrencyCurrentValue(
+    CurrencyType currencyType) const {
     return balances.at(currencyType);
 }
 
 std::string CurrenciesCurrentValueController::GetPreferenceKey(CurrencyType currencyType) const {
-    const std::string key = Format("currency_{0}", std::to_underlying(currencyType));
-    // Each language has its own leaderboard, hence its own prestige.
-    return currencyType == CurrencyType::PrestigePoints ? key + "_" + localization->GetLanguage() : key;
+    return preferenceKeys->GetCurrencyPreferenceKey(currencyType);
 }
 
 std::string CurrenciesCurrentValueController::GetCurrencyName(CurrencyType currencyType) const {
@@ -92,7 +99,8 @@ void CurrenciesCurrentValueController::ProcessReward(const Rewardable& reward, C
     const auto* currency = reward->As<Currency>();
     // No bankruptcy here: it would send the player to the shop over a mistake in a reward table.
     if (currency && !Book(currency->CurrencyType, reason, currency->Amount)) {
-        Log::Error("Dropped a reward of {} {}: the balance would go below zero", currency->Amount, ToString(currency->CurrencyType));
+        Log::Error("Dropped a reward of {} {}: the balance would go below zero", currency->Amount,
+                   ToString(currency->CurrencyType));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "daily/reward_grant_signals.h"
 #include "economy/currencies/currencies.h"
+#include "economy/currencies/internal/currencies_preference_keys.h"
 #include "framework/core/controller.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/startup/startup_signals.h"
@@ -37,6 +38,7 @@ private:
     std::map<CurrencyType, ReactiveProperty<int>> balances;
 
     Inject<IObservable<framework::WantToInitializeCurrenciesInfo>> wantToInitialize;
+    Inject<CurrenciesPreferenceKeys> preferenceKeys;
     Inject<framework::ILocalizationManager> localization;
     Inject<levels::IConfigValuesService> config;
     Inject<levels::IGameCompletedStream> gameCompleted;

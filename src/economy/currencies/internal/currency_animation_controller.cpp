@@ -13,7 +13,7 @@ void CurrencyAnimationController::InitializeController() {
     updates->Where([](const CurrencyUpdate& update) { return update.Type == CurrencyType::Coins; })
         .Subscribe([this](const CurrencyUpdate& update) { OnCoinsChanged(update); })
         .AddTo(Disposable);
-    Merge(coinsLanded->AsUnit(), MergeAll(resultCoinsLanded).AsUnit()).Subscribe([this] { OnCoinsLanded(); }).AddTo(Disposable);
+    coinsLanded->Subscribe([this] { OnCoinsLanded(); }).AddTo(Disposable);
 }
 
 void CurrencyAnimationController::OnCoinsChanged(const CurrencyUpdate& update) {
@@ -71,6 +71,8 @@ Task<> CurrencyAnimationController::PlayGainCoins(CancellationToken token) {
     }
 }
 
-void CurrencyAnimationController::Show(double coins) const { counter->Amount.SetText(localization->GetNumberStringFormat(coins)); }
+void CurrencyAnimationController::Show(double coins) const {
+    counter->Amount.SetText(localization->GetNumberStringFormat(coins));
+}
 
 }  // namespace tessary::economy

@@ -7,7 +7,6 @@
 #include "framework/core/controller.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/vibrations/vibration_streams.h"
-#include "leaderboard/result/result_signals.h"
 #include "ui/foreground/shop_icon.h"
 
 namespace tessary::economy {
@@ -26,8 +25,7 @@ class CurrencyAnimationController final : public AbstractController {
 
     Inject<ui::ShopIconExposer> counter{"ForegroundMenu/ShopButton"};
     Inject<ICurrencyUpdateStream> updates;
-    Inject<IObservable<IncrementSoftCurrencySignal>> coinsLanded;
-    InjectAll<IObservable<leaderboard::WantToUpdateShopValueVisualStateFromLeaderboard>> resultCoinsLanded;
+    Inject<IIncrementSoftCurrencyAnimationStream> coinsLanded;
     Inject<framework::ILocalizationManager> localization;
     Inject<framework::AudioSignalsExposer> sounds;
     Inject<framework::ISimpleLightVibrationStream> vibration;

@@ -12,7 +12,7 @@ namespace tessary::economy {
 /// What tells one kind of timed discount from another.
 struct DiscountTerms {
     TimedDiscountType Type;
-    std::string_view Name;      // in its preference key
+    std::string_view PreferenceSaveKey;
     std::string_view TextName;  // in the keys of its title and description
     std::string_view FallbackDescription;
     /// The configuration values that it swaps. The ad-free multipliers have none, and no video extends them.

@@ -4,12 +4,13 @@
 
 #include "economy/discounts/internal/discount_terms.h"
 #include "platform/storage/preference_store.h"
-#include "platform/text/format.h"
 
 namespace tessary::economy {
 namespace {
 
-std::string PreferenceSaveKey(TimedDiscountType type) { return Format("TimedDiscount_{0}_EndTime", TermsOf(type).Name); }
+std::string PreferenceSaveKey(TimedDiscountType type) {
+    return std::string(TermsOf(type).PreferenceSaveKey);
+}
 
 }  // namespace
 
@@ -19,10 +20,12 @@ TimedDiscountStatusController::TimedDiscountStatusController() {
 
 void TimedDiscountStatusController::InitializeController() {
     loadingCompleted->Subscribe([this] { Load(); }).AddTo(Disposable);
-    newDiscounts->Subscribe([this](const NewTimedDiscount& won) { ProcessReward(won.TimedDiscount); }).AddTo(Disposable);
+    newDiscounts->Subscribe([this](const NewTimedDiscount& won) { ProcessReward(won.TimedDiscount); })
+        .AddTo(Disposable);
 }
 
-const IReadOnlyReactiveProperty<TimedDiscountStatus>& TimedDiscountStatusController::Status(TimedDiscountType type) const {
+const IReadOnlyReactiveProperty<TimedDiscountStatus>& TimedDiscountStatusController::Status(
+    TimedDiscountType type) const {
     return discounts.at(type).Status;
 }
 
@@ -33,11 +36,14 @@ void TimedDiscountStatusController::SetNewEndDate(TimedDiscountType type, DateTi
 
 void TimedDiscountStatusController::Load() {
     for (const TimedDiscountType type : TimedDiscountTypes) {
-        if (const auto endDate = DateTime::TryParse(PreferenceStore::GetString(PreferenceSaveKey(type)))) RunUntil(type, *endDate);
+        if (const auto endDate = DateTime::TryParse(PreferenceStore::GetString(PreferenceSaveKey(type))))
+            RunUntil(type, *endDate);
     }
 }
 
 void TimedDiscountStatusController::ProcessReward(const TimedDiscount& reward) {
+    // A reward table may name a kind that this version lacks.
+    if (!discounts.contains(reward.Type)) return;
     const DateTime from = std::max(Status(reward.Type).Value().EndTime, clock->Now());
     SetNewEndDate(reward.Type, from.AddMinutes(reward.Duration));
 }
@@ -49,7 +55,9 @@ void TimedDiscountStatusController::RunUntil(TimedDiscountType type, DateTime en
     discount.Status.Set({endDate, remaining > 0});
     if (remaining <= 0) return;
 
-    After(remaining, TimeMode::Unscaled).Subscribe([&discount, endDate] { discount.Status.Set({endDate, false}); }).AddTo(expiry);
+    After(remaining, TimeMode::Unscaled)
+        .Subscribe([&discount, endDate] { discount.Status.Set({endDate, false}); })
+        .AddTo(expiry);
 }
 
 }  // namespace tessary::economy

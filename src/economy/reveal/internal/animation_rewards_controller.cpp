@@ -6,8 +6,10 @@ namespace tessary::economy {
 namespace {
 
 constexpr double GrayBackAnimationDuration = 0.5;
-/// The ribbon and the buttons wait this long, and take as long to fade in or out.
-constexpr double CaptionSeconds = 1;
+constexpr double RibbonIntervalShow = 1;
+constexpr double ButtonIntervalShow = 1;
+constexpr double RibbonAnimationDuration = 1;
+constexpr double ButtonAnimationDuration = 1;
 constexpr double TimelineSpeed = 1.3;
 
 Task<> Play(const Timeline& timeline, const CancellationToken& token) {
@@ -17,10 +19,13 @@ Task<> Play(const Timeline& timeline, const CancellationToken& token) {
 }  // namespace
 
 void AnimationRewardsController::InitializeController() {
-    overlay->Reset();
-    overlay->CoinsFlight.Find("flight").Component<ui::PopulateAndTranslateConfig>().EndPoint = coinCounter->Coin;
-    overlay->CoinsFlight.OnCue("CoinsSignal").Subscribe([this] { LandCoins(); }).AddTo(Disposable);
-    overlay->PrizesFlight.OnCue("GainAvatarSignal").Subscribe([this] { sounds->AvatarOrCollectionRewardSounds.Play(); }).AddTo(Disposable);
+    overlay->ResetAllRewardsAnimations();
+    overlay->CoinsRewardBundleTimeline.Find("flight").Component<ui::PopulateAndTranslateConfig>().EndPoint =
+        coinCounter->Coin;
+    overlay->CoinsRewardBundleTimeline.OnCue("CoinsSignal").Subscribe([this] { LandCoins(); }).AddTo(Disposable);
+    overlay->RewardsBundleTimeline.OnCue("GainAvatarSignal")
+        .Subscribe([this] { sounds->AvatarOrCollectionRewardSounds.Play(); })
+        .AddTo(Disposable);
 }
 
 Task<> AnimationRewardsController::WaitForRewardAnimation(AnimationRewardConfig givenConfig, CancellationToken token) {
@@ -43,53 +48,63 @@ Task<> AnimationRewardsController::WaitForRewardAnimation(AnimationRewardConfig 
 }
 
 Task<> AnimationRewardsController::Reveal(AnimationRewardConfig config, CancellationToken token) {
-    const RevealPlan plan = planner->Plan(config);
+    const RevealPlan plan = planner->SetRewardAnimationConfig(config);
     coinsInTheAir |= plan.Coins.has_value();
-    overlay->Reset();
+    overlay->ResetAllRewardsAnimations();
     overlay->SetActive(true);
     overlay->GrayBack.SetBlocksRaycasts(true);
-    if (plan.GoesToProfile()) ShowProfilePicture(token).Forget();
+    if (plan.GoesToProfile()) SetProfileButtonTask(token).Forget();
     co_await overlay->GrayBack.FadeTo(1, GrayBackAnimationDuration).Await(token);
 
     overlay->Prepare(plan);
     status.Set({config.Source, config.Type, true});
-    const Tween captions = Sequence()
-                               .AppendInterval(CaptionSeconds)
-                               .Append(overlay->Ribbon.FadeTo(1, CaptionSeconds))
-                               .Join(overlay->Buttons.FadeTo(1, CaptionSeconds));
-    co_await WhenAll(captions.Await(token), PlayStage(plan, token));
+    co_await WhenAll(PlayStage(plan, token), RibbonShowTask(token), ButtonShowTask(token));
 
     overlay->GrayBack.SetBlocksRaycasts(false);
     co_await Sequence()
         .Append(overlay->GrayBack.FadeTo(0, GrayBackAnimationDuration))
-        .Join(overlay->Ribbon.FadeTo(0, CaptionSeconds))
-        .Join(overlay->Buttons.FadeTo(0, CaptionSeconds))
+        .Join(overlay->Ribbon.FadeTo(0, RibbonAnimationDuration))
+        .Join(overlay->Buttons.FadeTo(0, ButtonAnimationDuration))
         .Await(token);
 }
 
 Task<> AnimationRewardsController::PlayStage(RevealPlan plan, CancellationToken token) {
-    overlay->PrizesFlight.MuteRootTracks("GainAvatarSignal", !plan.GoesToProfile());
-    overlay->PrizesFlight.MuteRootTracks("SingleBonusReceivedSignal", plan.GoesToProfile());
+    const bool boxed = !plan.Container.empty();
+    const Task<> opening = boxed ? Play(overlay->OpenBundleTimeline, token) : Task<>{};
+    const Task<> coins = plan.Coins ? PlayCoinsAfter(boxed ? overlay->CoinStartOffset() : 0, token) : Task<>{};
+    co_await WhenAll(opening, coins);
+    if (!plan.Prizes.empty()) co_await Play(overlay->RewardsBundleTimeline, token);
+    if (boxed) co_await Play(overlay->CloseBundleTimeline, token);
+}
 
-    if (!plan.Container.empty()) co_await Play(overlay->Opening, token);
-    if (plan.Coins) co_await Play(overlay->CoinsFlight, token);
-    if (!plan.Prizes.empty()) co_await Play(overlay->PrizesFlight, token);
-    if (!plan.Container.empty()) co_await Play(overlay->Closing, token);
+Task<> AnimationRewardsController::PlayCoinsAfter(double seconds, CancellationToken token) {
+    co_await tessary::Delay(seconds, token);
+    co_await Play(overlay->CoinsRewardBundleTimeline, token);
+}
+
+Task<> AnimationRewardsController::RibbonShowTask(CancellationToken token) {
+    co_await tessary::Delay(RibbonIntervalShow, token);
+    co_await overlay->Ribbon.FadeTo(1, RibbonAnimationDuration).Await(token);
+}
+
+Task<> AnimationRewardsController::ButtonShowTask(CancellationToken token) {
+    co_await tessary::Delay(ButtonIntervalShow, token);
+    co_await overlay->Buttons.FadeTo(1, ButtonAnimationDuration).Await(token);
 }
 
 /// Beside the reveal, which does not wait for the network.
-Task<> AnimationRewardsController::ShowProfilePicture(CancellationToken token) {
+Task<> AnimationRewardsController::SetProfileButtonTask(CancellationToken token) {
     overlay->Set("profilePicture", "");
     overlay->Set("profilePicture", co_await profile->GetProfilePicture(token));
 }
 
 void AnimationRewardsController::LandCoins() {
-    if (std::exchange(coinsInTheAir, false)) coinsLanded->OnNext();
+    if (std::exchange(coinsInTheAir, false)) Emit(AnimationRewardsStartCoinsIncrement{});
 }
 
 void AnimationRewardsController::Finish() {
     currentReveal.Cancel();
-    overlay->Reset();
+    overlay->ResetAllRewardsAnimations();
     if (Token().IsCancellationRequested()) return;
 
     // A reveal that was cut short must not leave the counter behind the balance.

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "economy/reveal/internal/animation_rewards_exposer.h"
+#include "economy/reveal/internal/reveal_planner.h"
 #include "framework/audio/audio_signals_exposer.h"
 #include "framework/core/controller.h"
 #include "ui/foreground/shop_icon.h"
 
 namespace tessary::economy {
 
-class AnimationRewardsController final : public AbstractController, public IAnimationRewardsController {
+class AnimationRewardsController final : public AbstractController,
+                                         public IAnimationRewardsController,
+                                         public Emits<AnimationRewardsStartCoinsIncrement> {
 public:
     Task<> WaitForRewardAnimation(AnimationRewardConfig givenConfig, CancellationToken token) override;
     const IReadOnlyReactiveProperty<AnimationRewardsStatus>& Status() const { return status; }
@@ -16,7 +19,10 @@ private:
     void InitializeController() override;
     Task<> Reveal(AnimationRewardConfig config, CancellationToken token);
     Task<> PlayStage(RevealPlan plan, CancellationToken token);
-    Task<> ShowProfilePicture(CancellationToken token);
+    Task<> PlayCoinsAfter(double seconds, CancellationToken token);
+    Task<> RibbonShowTask(CancellationToken token);
+    Task<> ButtonShowTask(CancellationToken token);
+    Task<> SetProfileButtonTask(CancellationToken token);
     void LandCoins();
     void Finish();
 
@@ -32,7 +38,6 @@ private:
     Inject<ui::ShopIconExposer> coinCounter{"ForegroundMenu/ShopButton"};
     Inject<RevealPlanner> planner;
     Inject<IRewardProfilePictureProvider> profile;
-    Inject<Subject<IncrementSoftCurrencySignal>> coinsLanded;
     Inject<framework::AudioSignalsExposer> sounds;
 };
 

@@ -14,7 +14,7 @@ Slab {
     width: 96
     height: width + lip
 
-    RewardPicture { anchors.fill: parent; anchors.margins: 15; source: copy.prize.picture }
+    Picture { anchors.fill: parent; anchors.margins: 15; key: copy.prize.picture }
     PriceTag {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 12

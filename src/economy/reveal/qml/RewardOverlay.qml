@@ -7,7 +7,7 @@ Item {
 
     // "gift", the picture of a chest, or empty.
     property string container
-    // Each prize is { picture, label, before, after }; the last two are the stock on its button.
+    // Each prize is { picture, label, x, y, scale, before, after }; the last two are the stock on its button.
     property var coins: ({ picture: "", label: "" })
     property var prizes: []
     // "Bonus", "Discount", "Avatar" or "GoldAvatar".
@@ -25,8 +25,7 @@ Item {
     property alias closing: closing
 
     readonly property bool toProfile: prizeStyle.endsWith("Avatar")
-    readonly property real buttonSpacing: 130
-
+    
     objectName: "AnimationRewards"
     anchors.fill: parent
     visible: false
@@ -47,6 +46,7 @@ Item {
         property real prizesOut: 0
         property real prizesFlown: 0
         property real buttonBump: 1
+        property real discountShown: 0
 
         x: overlay.width / 2
         y: overlay.height / 2 - 130
@@ -61,15 +61,15 @@ Item {
             id: box
 
             x: -width / 2
-            y: 60
+            // A gift box has no lid to make room for.
+            y: isGift ? 60 : 110
             model: overlay.container
         }
         Item {
             id: ribbon
 
-            visible: overlay.title !== ""
-
             Ribbon {
+                visible: overlay.title !== ""
                 x: -width / 2
                 y: -250
                 maximumWidth: Style.contentWidth - 40
@@ -78,7 +78,7 @@ Item {
             }
             Heading {
                 x: -width / 2
-                y: overlay.container ? 290 : 170
+                y: overlay.container ? box.y + box.height + 10 : 170
                 width: Style.contentWidth - 40
                 height: 76
                 lines: 2
@@ -92,19 +92,27 @@ Item {
             y: overlay.height - stage.y - Style.bannerHeight - 100
 
             Repeater {
-                model: overlay.toProfile ? [{ picture: overlay.profilePicture || "profile" }] : overlay.prizes
+                model: overlay.toProfile ? [] : overlay.prizes
 
                 RewardButtonCopy {
                     required property var modelData
-                    required property int index
-
-                    x: overlay.buttonX(index) - width / 2
+                    
+                    x: modelData.x - width / 2
                     y: -height / 2
                     scale: stage.buttonBump
                     prize: modelData
                     prizeStyle: overlay.prizeStyle
                     received: stage.prizesFlown >= 1
                 }
+            }
+            ProfilePicture {
+                objectName: "AnimationRewards/ProfileButton"
+                anchors.centerIn: parent
+                visible: overlay.toProfile
+                scale: stage.buttonBump
+                size: 104
+                ring: 6
+                avatar: overlay.profilePicture
             }
             Burst { id: arrival; icon: "sparkle"; count: 12; radius: 150; fall: 0 }
         }
@@ -123,46 +131,39 @@ Item {
 
             RewardPrize {
                 required property var modelData
-                required property int index
-                readonly property point place: overlay.placeOf(index)
                 readonly property real fromY: overlay.container ? 140 : 0
                 readonly property real flown: stage.prizesFlown
 
-                x: overlay.mix(place.x * stage.prizesOut, overlay.buttonX(index), flown) - width / 2
-                y: overlay.mix(overlay.mix(fromY, place.y, stage.prizesOut), buttons.y, flown) - height / 2
-                size: overlay.prizes.length === 1 ? 190 : 130
+                x: overlay.mix(prize.x * stage.prizesOut, overlay.toProfile ? 0 : prize.x, flown) - width / 2
+                y: overlay.mix(overlay.mix(fromY, prize.y, stage.prizesOut), buttons.y, flown) - height / 2
+                size: 190 * prize.scale
                 scale: stage.prizesOut * overlay.mix(1, 70 / size, Math.max(0, flown))
                 visible: flown < 1
+                discountShown: stage.discountShown
                 prize: modelData
                 prizeStyle: overlay.prizeStyle
             }
         }
         Burst { id: coinConfetti; radius: 320 }
         Burst { id: prizeConfetti; radius: 320 }
+        Burst { id: silverShine; icon: "sparkle"; count: 16; radius: 280; fall: 0; pieceSize: 44 }
+        Burst { id: goldShine; icon: "star"; count: 22; radius: 340; pieceSize: 44 }
     }
 
     function mix(from: real, to: real, amount: real): real {
         return from + (to - from) * amount
     }
 
-    function buttonX(index: int): real {
-        return toProfile ? 0 : (index - (prizes.length - 1) / 2) * buttonSpacing
-    }
-
-    // Bonuses stand in a row; several avatars in two columns.
-    function placeOf(index: int): point {
-        const columns = toProfile ? Math.min(2, prizes.length) : prizes.length
-        const rows = Math.ceil(prizes.length / columns)
-        return Qt.point((index % columns - (columns - 1) / 2) * 160, (Math.floor(index / columns) - (rows - 1) / 2) * 160)
-    }
-
     Timeline {
         id: opening
+
+        property alias playCoinsAnimation: playCoinsAnimation
 
         Cue { at: 0; sound: "whoosh" }
         Track { target: box; property: "scale"; keys: [[0, 0], [0.4, 1, "OutBack"], [0.85, 1], [0.95, 0.86], [1.1, 1, "OutBack"]] }
         Track { target: box; property: "rotation"; keys: [[0.4, 0], [0.5, -9], [0.6, 9], [0.7, -11], [0.8, 11], [0.9, 0]] }
         Track { target: box; property: "opened"; keys: [[0.95, 0], [1.2, 1, "OutQuad"]] }
+        Cue { id: playCoinsAnimation; at: 0.8; name: "PlayCoinsAnimation" }
         Cue { at: 0.95; name: "OpenGiftBoxSignal"; sound: "open-gift-box-02" }
     }
     Timeline {
@@ -184,6 +185,9 @@ Item {
         Cue { at: 0; sound: "reward-fanfare" }
         Track { target: stage; property: "prizesOut"; keys: [[0, 0], [0.5, 1, "OutBack"]] }
         Track { target: prizeConfetti; property: "progress"; keys: [[0.05, 0], [2, 1, "Linear"]] }
+        Track { name: "FX_silver"; target: silverShine; property: "progress"; keys: [[0.1, 0], [1.7, 1, "Linear"]] }
+        Track { name: "FX_gold"; target: goldShine; property: "progress"; keys: [[0.1, 0], [2, 1, "Linear"]] }
+        Track { name: "50_Pourcents"; target: stage; property: "discountShown"; keys: [[0.45, 0], [0.8, 1, "OutBack"]] }
         Cue { at: 1.9; sound: "whoosh" }
         Track { target: stage; property: "prizesFlown"; keys: [[1.8, 0], [2.5, 1, "InBack"]] }
         Cue { at: 2.5; name: "SingleBonusReceivedSignal"; sound: "reveal-02" }

@@ -8,6 +8,7 @@ Item {
     required property var prize
     property string prizeStyle
     property real size
+    property real discountShown: 0
 
     readonly property bool framed: prizeStyle.endsWith("Avatar")
 
@@ -22,15 +23,16 @@ Item {
         border.width: root.size * 0.06
         border.color: root.prizeStyle === "GoldAvatar" ? Style.coin : Style.disabled
     }
-    RewardPicture {
+    Picture {
         anchors.fill: parent
         anchors.margins: root.framed ? root.size * 0.08 : 0
-        source: root.prize.picture
+        key: root.prize.picture
     }
     Icon {
         x: root.size * 0.68
         y: -root.size * 0.08
-        visible: root.prizeStyle === "Discount"
+        visible: scale > 0
+        scale: root.discountShown
         name: "discount"
         size: root.size * 0.42
     }

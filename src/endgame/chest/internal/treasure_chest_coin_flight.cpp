@@ -65,9 +65,12 @@ Tween TreasureChestController::FlightOf(const CoinToCollect& coin, const Node& f
     const double size = std::max(1.0, CoinSizeRatio * start.Size().X);
     flyingCoin.SetSize({size, size});
 
+    const double tilt = coin.CoinContainer.Rotation();
+
     // The mouth is looked up at each step, because the chest may still be coming on screen.
     const auto fly = [=](double t) {
         flyingCoin.SetPosition(Lerp(start.Center(), mouth.Position(), t));
+        flyingCoin.SetRotation(Lerp(tilt, 0, t));
         flyingCoin.SetScale(Lerp(1, mouth.Size().X / size, t));
     };
     return Sequence()
@@ -82,8 +85,9 @@ Tween TreasureChestController::FlightOf(const CoinToCollect& coin, const Node& f
 
 void TreasureChestController::OnCoinsArrived(int rejected) {
     counting.Kill();
-    counting = Tween::FromTo<double>(displayedAmount, value->CurrentAmount(), CountSeconds,
-                                     [this](double amount) { SetTreasureAmount(static_cast<int>(std::lround(amount))); });
+    counting =
+        Tween::FromTo<double>(internalDisplaySafeAmount, value->CurrentAmount(), CountSeconds,
+                              [this](double amount) { SetTreasureAmount(static_cast<int>(std::lround(amount))); });
     chest->Set("rejectedCoins", rejected);
     chest->CoinArrivedInChestTimeline.Stop();
     chest->CoinArrivedInChestTimeline.Play();

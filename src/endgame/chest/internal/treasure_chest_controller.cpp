@@ -117,7 +117,7 @@ void TreasureChestController::FollowBonusButtons(const ingame::InGameBonusDispla
 }
 
 void TreasureChestController::SetTreasureAmount(int amount) {
-    displayedAmount = amount;
+    internalDisplaySafeAmount = amount;
     fillState = value->FillStateAt(amount);
     const int goal = fillState == TreasureChestFillState::BelowMinimumLimit ? value->MinValue() : value->MaxValue();
     chest->Set("amount", localization->GetNumberStringFormat(amount) + "/" + localization->GetNumberStringFormat(goal));

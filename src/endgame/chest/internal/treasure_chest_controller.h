@@ -19,7 +19,9 @@ class TreasureChestController final
       public ITreasureChestController,
       public Emits<TreasureChestsCoinsCollected, TreasureChestsCollectCoinsAnimationComplete, TreasureChestOpened> {
 public:
-    const IReadOnlyReactiveProperty<endgame::TreasureChestStatus>& TreasureChestStatus() const override { return status; }
+    const IReadOnlyReactiveProperty<endgame::TreasureChestStatus>& TreasureChestStatus() const override {
+        return status;
+    }
     const IReadOnlyReactiveProperty<bool>& CoinsOnGridAvailable() const override { return coinsOnGridAvailable; }
     void SetLevelTreasureAmount(int amount) override { levelTreasureAmount = amount; }
     bool CurrentLevelAllowTreasureChest() const override;
@@ -46,7 +48,7 @@ private:
     void RequestLid(bool open);
 
     int levelTreasureAmount = 0;
-    int displayedAmount = 0;
+    int internalDisplaySafeAmount = 0;
     int lastRejectedCoins = 0;
     int lidRequests = 0;
     Tween counting;

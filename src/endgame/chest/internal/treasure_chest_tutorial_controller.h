@@ -28,6 +28,8 @@ private:
     void DisplayTutorialTooltip(int stepNumber, TreasureChestTooltipOpenedReason openReason);
     Task<> RunTooltip(int stepNumber, TreasureChestTooltipOpenedReason openReason, CancellationToken token);
     Task<TreasureChestTooltipClosedReason> ShowUntilAnswered(int stepNumber, CancellationToken token);
+    void HighLightTreasurChest() const;
+    void SaveTreasureChestCompletedStep(int step) const;
     std::string GetTutorialText(int stepNumber) const;
 
     bool isDisplaying = false;

@@ -11,24 +11,20 @@ menus::MenuType EndGameExitService::HandleNextLevelAction() const {
     return quizzes->ShouldShowQuizMenuAfterLevelIndex(level->CurrentLevelIndex()) ? QuizMenu : InGameMenu;
 }
 
-Task<> EndGameExitService::ShowPopups(CancellationToken token) const {
-    if (!rating->ShouldBeShown(level->MaxLevelIndexCompleted())) co_return;
-    rating->Open(menus::PopupType::RateApplicationAfterEndGameNext);
-    co_await popups->WaitForAnswer(menus::PopupType::RateApplicationAfterEndGameNext, token);
-}
-
 void EndGameExitService::Leave(menus::MenuType nextMenu) const {
     if (nextMenu == LeaderboardMenu) return Emit(WantToDisplayLeaderboardFromEndGame{});
 
-    const levels::LevelPtr next = nextMenu == DailyPuzzleMenu
-                                      ? NextDailyPuzzle()
-                                      : catalogues->Value().Configuration->TryGetNextLevel(level->CurrentLevelIndex()).GetValueOrDefault();
+    const levels::LevelPtr next =
+        nextMenu == DailyPuzzleMenu
+            ? NextDailyPuzzle()
+            : catalogues->Value().Configuration->TryGetNextLevel(level->CurrentLevelIndex()).GetValueOrDefault();
     Emit(ingame::WantToHideEndGameMenu{level->CurrentLevelConfig(), nextMenu, next});
 }
 
 levels::LevelPtr EndGameExitService::NextDailyPuzzle() const {
     try {
-        return catalogues->Value().DailyGameConfiguration->GetDailyPuzzleForDate(level->CurrentLevelConfig()->Date().AddDays(1), 0);
+        return catalogues->Value().DailyGameConfiguration->GetDailyPuzzleForDate(
+            level->CurrentLevelConfig()->Date().AddDays(1), 0);
     } catch (const std::out_of_range&) {
         // A gap in the calendar must not keep the player on this menu.
         return nullptr;

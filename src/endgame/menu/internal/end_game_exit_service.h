@@ -4,18 +4,15 @@
 #include "endgame/menu/end_game_signals.h"
 #include "ingame/flow/end_of_level.h"
 #include "levels/catalogue/game_configuration.h"
-#include "menus/rating/rate_application.h"
 #include "meta/quiz/quiz_progression.h"
 
 namespace tessary::endgame {
 
-/// Where the menu leads, and what it asks of the player on the way out.
+/// Where the menu leads.
 class EndGameExitService : public Emits<ingame::WantToHideEndGameMenu, WantToDisplayLeaderboardFromEndGame> {
 public:
     /// The screen behind the next-level button.
     menus::MenuType HandleNextLevelAction() const;
-    /// The rating prompt, when it is due.
-    Task<> ShowPopups(CancellationToken token) const;
     void Leave(menus::MenuType nextMenu) const;
 
 private:
@@ -24,8 +21,6 @@ private:
     Inject<EndGameLevelInfoService> level;
     Inject<IReadOnlyReactiveProperty<levels::CurrentGameConfiguration>> catalogues;
     Inject<meta::IQuizProgressionService> quizzes;
-    Inject<menus::IRateTheGamePopupController> rating;
-    Inject<menus::IPopupController> popups;
 };
 
 }  // namespace tessary::endgame

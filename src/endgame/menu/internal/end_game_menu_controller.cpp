@@ -18,17 +18,24 @@ void EndGameMenuController::InitializeController() {
 
     menuStates
         ->CombineLatest(popups->CurrentPopupState(),
-                        [](const MenuState& menu, const menus::PopupState& popup) { return menu.IsOpen(MenuType::EndGameMenu) && !popup.IsClosed(); })
+                        [](const MenuState& menu, const menus::PopupState& popup) {
+                            return menu.IsOpen(MenuType::EndGameMenu) && !popup.IsClosed();
+                        })
         .DistinctUntilChanged()
         .Skip(1)
         .Subscribe([this](bool covered) {
-            timelines->FadeMenu(!covered);
+            timelines->FadeMenuTask(!covered, Token()).Forget();
             brainy->HandleBrainyVisibility(!covered, menuLife.Token()).Forget();
         })
         .AddTo(Disposable);
 
-    currencyUpdates->Where(tessary::leaderboard::IsLevelScore).Subscribe([this](const economy::CurrencyUpdate& update) { lastBooking = update; }).AddTo(Disposable);
-    scoreReports->Subscribe([this](const tessary::leaderboard::LeaderboardScoreIncreased& report) { lastReported = report.IncreaseAmount; })
+    currencyUpdates->Where(tessary::leaderboard::IsLevelScore)
+        .Subscribe([this](const economy::CurrencyUpdate& update) { lastBooking = update; })
+        .AddTo(Disposable);
+    scoreReports
+        ->Subscribe([this](const tessary::leaderboard::LeaderboardScoreIncreased& report) {
+            lastReported = report.IncreaseAmount;
+        })
         .AddTo(Disposable);
 }
 
@@ -37,6 +44,7 @@ void EndGameMenuController::Reset() {
     timelines->Reset();
     leaderboard->Reset();
     multiplier->Reset();
+    bars->Reset();
     nextLevelButton->Reset();
     missions->Reset();
     brainy->Reset();
@@ -65,7 +73,7 @@ Task<> EndGameMenuController::OpenMenuHandler(bool fromLevel, CancellationToken 
     accelerate->HandleAccelerate(acceleration.Token()).Forget();
     leaderboard->PrepareLeaderboardButton(fromLevel, token).Forget();
     co_await timelines->OpenMenuAnimation(fromLevel, token);
-    if (fromLevel) co_await bars->CollectStarAndBarAnimationSequence(token);
+    if (fromLevel) co_await bars->CollectStarAndBarAnimationSequence(/*collect=*/true, token);
     acceleration.Cancel();
     if (fromLevel) co_await bars->HandleProgressBarRewards(token);
 
@@ -77,10 +85,7 @@ Task<MenuType> EndGameMenuController::MenuLifeHandler(CancellationToken token) {
     while (true) {
         switch (co_await WaitForAction(token)) {
             case ActionType::StarMultiplier: co_await HandleStarMultiplierAction(token); break;
-            case ActionType::Missions:
-                Emit(WantToShowDailyMissionCurrentStateFromEndGame{});
-                co_await popups->WaitForAllPopupsClosed(token);
-                break;
+            case ActionType::Missions: co_await ShowDailyMissionCurrentStatePopup(token); break;
             case ActionType::Leaderboard: co_return MenuType::LeaderboardMenu;
             case ActionType::NextLevel: co_return exit->HandleNextLevelAction();
         }
@@ -88,22 +93,38 @@ Task<MenuType> EndGameMenuController::MenuLifeHandler(CancellationToken token) {
 }
 
 Task<> EndGameMenuController::CloseMenuHandler(MenuType nextMenu, CancellationToken token) {
-    if (nextMenu == MenuType::InGameMenu) co_await exit->ShowPopups(token);
+    if (nextMenu == MenuType::InGameMenu) co_await closingPopups->ShowPopups(token);
     co_await brainy->HideBrainyAndDestroy(token);
     exit->Leave(nextMenu);
 }
 
 Task<EndGameMenuController::ActionType> EndGameMenuController::WaitForAction(CancellationToken token) {
+    if (const auto action = co_await WaitForTutorials(token)) co_return *action;
+
+    const CancellationTokenSource race(token);
+    const int winner = co_await WhenAny(
+        WaitForStarMultiplier(race.Token()), nextLevelButton->WaitForNextLevelButton(race.Token()),
+        missions->WaitForMissionButton(race.Token()), leaderboard->WaitForLeaderboardButton(race.Token()));
+    token.ThrowIfCancellationRequested();
+    co_return ActionType{winner};
+}
+
+/// Shows the tutorials that are due, until one ends with a press of the button that it points at.
+Task<std::optional<EndGameMenuController::ActionType>> EndGameMenuController::WaitForTutorials(
+    CancellationToken token) {
     if (co_await leaderboard->ShowDueTutorial(token)) co_return ActionType::Leaderboard;
     if (co_await missions->ShowDueTutorial(token)) co_return ActionType::Missions;
     if (!StarAlreadyMultiplied() && co_await multiplier->ShowDueTutorial(token)) co_return ActionType::StarMultiplier;
+    co_return std::nullopt;
+}
 
-    const CancellationTokenSource race(token);
-    const int winner = co_await WhenAny(StarAlreadyMultiplied() ? Never(race.Token()) : multiplier->WaitForStarMultiplier(race.Token()),
-                                        nextLevelButton->WaitForNextLevelButton(race.Token()), missions->WaitForMissionButton(race.Token()),
-                                        leaderboard->WaitForLeaderboardButton(race.Token()));
-    token.ThrowIfCancellationRequested();
-    co_return ActionType{winner};
+Task<> EndGameMenuController::WaitForStarMultiplier(CancellationToken token) {
+    return StarAlreadyMultiplied() ? Never(token) : multiplier->WaitForStarMultiplier(token);
+}
+
+Task<> EndGameMenuController::ShowDailyMissionCurrentStatePopup(CancellationToken token) {
+    Emit(WantToShowDailyMissionCurrentStateFromEndGame{});
+    return popups->WaitForAllPopupsClosed(token);
 }
 
 Task<> EndGameMenuController::HandleStarMultiplierAction(CancellationToken token) {
@@ -117,7 +138,8 @@ Task<> EndGameMenuController::HandleStarMultiplierAction(CancellationToken token
     co_await WaitForScoreReport(token);
 
     bars->UpdateProgressBarConfig(before + extraStars, extraStars);
-    co_await WhenAll(bars->CollectStarAndBarAnimationSequence(token), multiplier->ShowRewardedStars(extraStars, free, token));
+    co_await WhenAll(bars->CollectStarAndBarAnimationSequence(/*collect=*/false, token),
+                     multiplier->ShowRewardedStars(extraStars, free, token));
     co_await bars->HandleProgressBarRewards(token);
     leaderboard->UpdateLeaderboardRank(token).Forget();
 }

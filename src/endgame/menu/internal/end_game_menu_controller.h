@@ -1,6 +1,7 @@
 #pragma once
 
 #include "endgame/menu/internal/end_game_accelerate_service.h"
+#include "endgame/menu/internal/end_game_closing_popups_service.h"
 #include "endgame/menu/internal/end_game_exit_service.h"
 #include "endgame/menu/internal/end_game_next_level_button_service.h"
 #include "endgame/menu/internal/end_game_progress_bar_service.h"
@@ -10,7 +11,8 @@
 namespace tessary::endgame {
 
 /// Runs each opening of the end-of-level menu as one task: the entrance, the player's actions, the way out.
-class EndGameMenuController final : public AbstractController, public Emits<WantToShowDailyMissionCurrentStateFromEndGame> {
+class EndGameMenuController final : public AbstractController,
+                                    public Emits<WantToShowDailyMissionCurrentStateFromEndGame> {
     /// In the order of the race in `WaitForAction`.
     enum class ActionType { StarMultiplier, NextLevel, Missions, Leaderboard };
 
@@ -23,6 +25,9 @@ class EndGameMenuController final : public AbstractController, public Emits<Want
     Task<> CloseMenuHandler(menus::MenuType nextMenu, CancellationToken token);
 
     Task<ActionType> WaitForAction(CancellationToken token);
+    Task<std::optional<ActionType>> WaitForTutorials(CancellationToken token);
+    Task<> WaitForStarMultiplier(CancellationToken token);
+    Task<> ShowDailyMissionCurrentStatePopup(CancellationToken token);
     Task<> HandleStarMultiplierAction(CancellationToken token);
     Task<> WaitForScoreReport(CancellationToken token) const;
     bool StarAlreadyMultiplied() const { return level->CurrentLevelIndex() == lastLevelIndexStarMultiply; }
@@ -39,6 +44,7 @@ class EndGameMenuController final : public AbstractController, public Emits<Want
     Inject<EndGameProgressBarService> bars;
     Inject<EndGameNextLevelButtonService> nextLevelButton;
     Inject<EndGameAccelerateService> accelerate;
+    Inject<EndGameClosingPopupsService> closingPopups;
     Inject<EndGameExitService> exit;
     Inject<IEndGameLeaderboardSection> leaderboard;
     Inject<IEndGameStarMultiplierSection> multiplier;

@@ -1,36 +1,53 @@
 #include "endgame/menu/internal/end_game_progress_bar_service.h"
 
 namespace tessary::endgame {
-namespace {
-
-constexpr int MaxStarsToPopulate = 15;
-
-}  // namespace
 
 void EndGameProgressBarService::InitializeController() {
-    collectStars->Find("giftFlight").OnSignal("arrived").Subscribe([this] { sounds->AddStar2AudioSource.Play(); }).AddTo(Disposable);
+    menu->StartTranslationToGiftFinishedAsObservable()
+        .Subscribe([this] { sounds->AddStar2AudioSource.Play(); })
+        .AddTo(Disposable);
+}
+
+void EndGameProgressBarService::Reset() const {
+    menu->StopAllTimelines();
+    menu->ResetElements();
 }
 
 void EndGameProgressBarService::UpdateProgressBarConfig(int totalStars, int score) {
-    totalStartStars = totalStars - score;
-    totalEndStars = totalStars;
-    gifts->Init(totalStartStars, totalEndStars);
-    themes->Init(totalStartStars, totalEndStars);
+    const int start = totalStars - score;
+    const std::optional<Step> themeStep = themes->GetCurrentStep(start);
+    config = {.TotalStartStars = start,
+              .TotalEndStars = totalStars,
+              .CurrentGiftStep = gifts->InitProgressbar(start),
+              .TotalStarsForZeroCurrentStepGift = gifts->GetZeroStarsFromNbStars(start),
+              .CurrentThemeStepOptional = themeStep,
+              .TotalStarsForZeroCurrentStepTheme = themeStep ? themes->GetZeroStarsFromNbStars(start) : 0};
+    gifts->Init(config);
+    themes->Init(config);
 }
 
-Task<> EndGameProgressBarService::CollectStarAndBarAnimationSequence(CancellationToken token) const {
-    for (auto* flight : starFlights) flight->NbElems = std::min(totalEndStars - totalStartStars, MaxStarsToPopulate);
-    collectStars->MuteRootTracks("Theme", !themes->HasStep(totalStartStars));
-    collectStars->MuteRootTracks("Leaderboard", !leaderboard->LeaderboardActive());
-    return collectStars->PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);
+Task<> EndGameProgressBarService::CollectStarAndBarAnimationSequence(bool collect, CancellationToken token) const {
+    const bool themeActive = config.CurrentThemeStepOptional.has_value();
+    const bool leaderboardActive = leaderboard->LeaderboardActive();
+    menu->SetElementsToPopulate(config.TotalEndStars - config.TotalStartStars);
+    return collect ? menu->CollectStarsAndProgressBarAnimation(themeActive, leaderboardActive, token)
+                   : menu->RewardedStarsAndProgressBarAnimation(themeActive, leaderboardActive, token);
 }
 
 Task<> EndGameProgressBarService::HandleProgressBarRewards(CancellationToken token) const {
-    const int total = totalEndStars;
-    const std::vector<EarnedGift> earnedGifts = gifts->GetNoThemeRewards(totalStartStars, total);
-    const std::vector<FilledStep> themeSteps = themes->ThemeStepsConfig(totalStartStars, total);
-    for (const EarnedGift& gift : earnedGifts) co_await gifts->GiftUnlockAnimation(gift, total, token);
-    for (const FilledStep& step : themeSteps) co_await themes->ThemeUnlockAnimation(step, total, token);
+    const ingame::ProgressBarConfig poured = config;
+    co_await ProcessesGiftRewards(poured.TotalEndStars, gifts->GetNoThemeRewards(poured), token);
+    co_await ProcessThemeRewards(poured.TotalEndStars, themes->ThemeStepsConfig(poured), token);
+}
+
+Task<> EndGameProgressBarService::ProcessesGiftRewards(int totalStars, std::vector<EarnedGift> earned,
+                                                       CancellationToken token) const {
+    for (const EarnedGift& gift : earned) co_await gifts->GiftUnlockAnimation(gift, totalStars, token);
+}
+
+Task<> EndGameProgressBarService::ProcessThemeRewards(int totalStars, std::vector<FilledStep> steps,
+                                                      CancellationToken token) const {
+    for (const FilledStep& step : steps) co_await themes->ThemeUnlockAnimation(step, totalStars, token);
 }
 
 }  // namespace tessary::endgame

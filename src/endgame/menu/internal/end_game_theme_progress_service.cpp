@@ -7,40 +7,53 @@ constexpr double PauseAfterTheme = 0.3;
 
 }  // namespace
 
-void EndGameThemeProgressService::Init(int startStars, int totalStars) const {
-    ShowThemeAfter(startStars);
-    if (const std::optional<Step> step = track->GetCurrentStep(startStars)) {
-        const int zero = track->ZeroStarsFromNbStars(startStars);
-        bar->SetConfig(startStars - zero, totalStars - zero, step->MaxStarsConfig);
-    } else {
-        bar->SetCompleted();
+void EndGameThemeProgressService::Init(const ingame::ProgressBarConfig& config) const {
+    if (!config.CurrentThemeStepOptional) {
+        SetRewardThemeToLastUnLockableTheme();
+        return bar->SetCompleted();
     }
+    ShowThemeAfter(config.TotalStartStars);
+    bar->SetConfig(config.ThemeProgressBarStartValue(), config.ThemeProgressBarEndValue(),
+                   config.CurrentThemeStepOptional->MaxStarsConfig);
 }
 
-std::vector<FilledStep> EndGameThemeProgressService::ThemeStepsConfig(int startStars, int totalStars) const {
-    return StepsFilled(*track, startStars, totalStars);
+std::vector<FilledStep> EndGameThemeProgressService::ThemeStepsConfig(const ingame::ProgressBarConfig& config) const {
+    return StepsFilled(*track, config.TotalStartStars, config.TotalEndStars);
 }
 
-Task<> EndGameThemeProgressService::ThemeUnlockAnimation(FilledStep filled, int totalStars, CancellationToken token) const {
+Task<> EndGameThemeProgressService::ThemeUnlockAnimation(FilledStep filled, int totalStars,
+                                                         CancellationToken token) const {
     co_await NextFrame(token);
-    if (const auto theme = themes->GetUnlockedThemeWithStars(filled.End - filled.Step.MaxStarsConfig, filled.End)) {
-        Emit(meta::WantToShowThemePopupFromEndGame{*theme});
-        // Until it has closed, or the popup of the next step would mistake this one's closing for its own.
-        co_await popups->WaitForAnswer(menus::PopupType::ThemeUnlock, token);
-    }
+    co_await UnlockTheme(filled.End - filled.Step.MaxStarsConfig, filled.End, token);
     co_await tessary::Delay(PauseAfterTheme, token);
 
-    ShowThemeAfter(filled.End);
     if (filled.Next) {
+        ShowThemeAfter(filled.End);
         co_await bar->Refill(totalStars - filled.End, filled.Next->MaxStarsConfig, token);
     } else {
+        SetRewardThemeToLastUnLockableTheme();
         bar->SetCompleted();
     }
+}
+
+Task<> EndGameThemeProgressService::UnlockTheme(int before, int after, CancellationToken token) const {
+    const auto theme = themes->GetUnlockedThemeWithStars(before, after);
+    if (!theme) co_return;
+    Emit(meta::WantToShowThemePopupFromEndGame{*theme});
+    // Until it has closed, or the popup of the next step would mistake this one's closing for its own.
+    co_await popups->WaitForAnswer(menus::PopupType::ThemeUnlock, token);
 }
 
 void EndGameThemeProgressService::ShowThemeAfter(int stars) const {
-    const auto theme = themes->GetNextThemeToUnlockWithStars(stars).or_else([this] { return themes->LastUnlockedTheme(); });
-    if (theme) bar->SetPrize(theme->BackgroundName);
+    ShowTheme(themes->GetNextThemeToUnlockWithStars(stars));
+}
+
+void EndGameThemeProgressService::SetRewardThemeToLastUnLockableTheme() const {
+    ShowTheme(themes->LastUnlockedTheme());
+}
+
+void EndGameThemeProgressService::ShowTheme(const std::optional<meta::ColorsAndBackGround>& theme) const {
+    if (theme) themeIcon->SetPicture(theme->BackgroundName);
 }
 
 }  // namespace tessary::endgame

@@ -16,8 +16,8 @@ Task<> PlayOrSkip(const Timeline& timeline, bool play, const CancellationToken& 
 
 void EndGameTimelineService::Reset() {
     fade.Kill();
-    opening->EvaluateTime(0);
-    bottomButtons->EvaluateTime(0);
+    menu->OpeningEndGame.EvaluateTime(0);
+    menu->ShowBottomButtons.EvaluateTime(0);
     root->SetAlphaInteractableBlockRaycast(true);
 }
 
@@ -25,21 +25,23 @@ void EndGameTimelineService::SetHeadline() const {
     const int index = level->CurrentLevelIndex();
     root->Set("praise", localization->Get(Format("EndGameMenu_Praise_{0}", index % PraiseCount + 1)));
     root->Set("subtitle", level->IsDailyPuzzle() ? localization->Get("EndGameMenu_DailyPuzzleCompleted")
-                                                 : localization->Get("EndGameMenu_LevelCompleted", "", localization->GetNumberStringFormat(index)));
+                                                 : localization->Get("EndGameMenu_LevelCompleted", "",
+                                                                     localization->GetNumberStringFormat(index)));
     root->Set("score", "+" + localization->GetNumberStringFormat(level->LastGameResult().Score));
 }
 
 Task<> EndGameTimelineService::OpenMenuAnimation(bool playAnimation, CancellationToken token) const {
-    return PlayOrSkip(*opening, playAnimation, token);
+    return PlayOrSkip(menu->OpeningEndGame, playAnimation, token);
 }
 
 Task<> EndGameTimelineService::ShowBottomButtons(bool playAnimation, CancellationToken token) const {
-    return PlayOrSkip(*bottomButtons, playAnimation, token);
+    return PlayOrSkip(menu->ShowBottomButtons, playAnimation, token);
 }
 
-void EndGameTimelineService::FadeMenu(bool fadeIn) {
+Task<> EndGameTimelineService::FadeMenuTask(bool fadeIn, CancellationToken token) {
     fade.Kill();
     fade = root->Fade(fadeIn, MenuFadeSeconds);
+    return fade.Await(token);
 }
 
 }  // namespace tessary::endgame

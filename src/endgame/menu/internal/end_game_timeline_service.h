@@ -1,8 +1,8 @@
 #pragma once
 
 #include "endgame/menu/end_game_level_info_service.h"
+#include "endgame/menu/internal/end_game_menu_exposer.h"
 #include "framework/localization/localization_manager.h"
-#include "platform/engine/timeline.h"
 
 namespace tessary::endgame {
 
@@ -14,14 +14,13 @@ public:
     void SetHeadline() const;
     Task<> OpenMenuAnimation(bool playAnimation, CancellationToken token) const;
     Task<> ShowBottomButtons(bool playAnimation, CancellationToken token) const;
-    void FadeMenu(bool fadeIn);
+    Task<> FadeMenuTask(bool fadeIn, CancellationToken token);
 
 private:
     Tween fade;
 
-    Inject<Group> root{"EndGameMenu/RootCanvasGroup"};
-    Inject<Timeline> opening{"EndGameMenu/Opening"};
-    Inject<Timeline> bottomButtons{"EndGameMenu/ShowBottomButtons"};
+    Inject<Group> root{EndGameMenuId};
+    Inject<EndGameMenuExposer> menu{EndGameMenuId};
     Inject<EndGameLevelInfoService> level;
     Inject<framework::ILocalizationManager> localization;
 };

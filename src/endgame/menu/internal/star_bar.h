@@ -11,6 +11,7 @@ class StarBar : public SceneComponent {
 public:
     /// Shows `startValue`; the star flight, or `Refill`, takes it to `endValue`.
     void SetConfig(int startValue, int endValue, int maxStars) const {
+        refill.Stop();
         Set("completed", false);
         Set("poured", 0);
         Set("goal", maxStars);
@@ -26,7 +27,6 @@ public:
 
     /// Full for good: the track has ended.
     void SetCompleted() const { Set("completed", true); }
-    void SetPrize(std::string_view picture) const { Set("prize", picture); }
 
 private:
     Timeline refill = Find("refill");

@@ -5,20 +5,17 @@ import Letterfield
 MenuScreen {
     menu: "EndGameMenu"
 
-    component StarFlight: FlightClip {
-        objectName: "EndGameMenu/StarFlight"
-        duration: 1.3
-        icon: "star"
-        pieceSize: 56
-        dispersion: 90
-    }
-
     Item {
         id: root
 
         property string praise
         property string subtitle
         property string score
+
+        property alias opening: opening
+        property alias collectStars: collectStars
+        property alias rewardedStars: rewardedStars
+        property alias showBottomButtons: showBottomButtons
 
         objectName: "EndGameMenu/RootCanvasGroup"
         anchors.fill: parent
@@ -55,19 +52,29 @@ MenuScreen {
                 id: score
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 416
+                y: 422
                 size: Style.textHero
                 color: Style.coin
                 text: root.score
+
+                Rectangle {
+                    z: -2
+                    anchors.centerIn: parent
+                    width: score.naturalWidth + 56
+                    height: 64
+                    radius: 28
+                    color: Style.glass
+                }
             }
 
-            // The stars fan out towards these on their way down.
-            Item { id: leftBend; x: 20; y: 330 }
-            Item { id: rightBend; x: 560; y: 400 }
+            Item { id: upperLeft; x: 20; y: 330 }
+            Item { id: upperRight; x: 560; y: 400 }
+            Item { id: lowerLeft; x: -20; y: 780 }
+            Item { id: lowerRight; x: 560; y: 780 }
 
             // Beside the star: the missions button on the left, the leaderboard button on the right.
-            Item { id: missionSlot; x: Style.margin; y: 300; width: 110; height: 130; EndGameMissionButton {} }
-            Item { id: leaderboardSlot; x: parent.width - width - Style.margin; y: 300; width: 110; height: 130; EndGameLeaderboardButton { } }
+            Item { id: missionSlot; x: Style.margin; y: 264; width: 110; height: 130; EndGameMissionButton {} }
+            Item { id: leaderboardSlot; x: parent.width - width - Style.margin; y: 264; width: 110; height: 130; EndGameLeaderboardButton {} }
 
             Card {
                 id: card
@@ -79,7 +86,7 @@ MenuScreen {
                 StarBar {
                     id: giftBar
 
-                    objectName: "EndGameMenu/GiftBar"
+                    objectName: "EndGameMenu/EndGamePopup/ProgressBarNoTheme"
                     x: 26
                     y: 16
                     width: parent.width - 2 * x
@@ -91,7 +98,7 @@ MenuScreen {
                 StarBar {
                     id: themeBar
 
-                    objectName: "EndGameMenu/ThemeBar"
+                    objectName: "EndGameMenu/EndGamePopup/ProgressBarOnlyTheme"
                     x: giftBar.x
                     y: 118
                     width: giftBar.width
@@ -99,7 +106,7 @@ MenuScreen {
                     fillColor: accent.color
 
                     ThemeAccent { id: accent }
-                    ThemeThumbnail { anchors.fill: parent; key: themeBar.prize; frameColor: Style.track }
+                    ThemeThumbnail { objectName: "EndGameMenu/EndGamePopup/IconThemeMain"; anchors.fill: parent; frameColor: Style.track }
                 }
             }
 
@@ -110,7 +117,7 @@ MenuScreen {
                 width: parent.width
                 height: 220
 
-                StarMultiplier { anchors.horizontalCenter: parent.horizontalCenter }
+                StarMultiplier { id: multiplier; anchors.horizontalCenter: parent.horizontalCenter }
                 NextLevelButton {
                     objectName: "EndGameMenu/NextLevelButton"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -143,7 +150,8 @@ MenuScreen {
     }
 
     Timeline {
-        objectName: "EndGameMenu/Opening"
+        id: opening
+
         onCue: confetti.play()
 
         Cue { at: 0.1; sound: "reward-fanfare" }
@@ -153,28 +161,37 @@ MenuScreen {
         Track { target: rays; property: "scale"; keys: [[0.35, 0], [0.9, 1, "OutCubic"]] }
         Track { target: score; property: "scale"; keys: [[0.55, 0], [0.85, 1, "OutBack"]] }
         Cue { at: 0.55; sound: "star" }
+        Track { target: missionSlot; property: "scale"; keys: [[0.6, 0], [1, 1, "OutBack"]] }
         Track { target: card; property: "opacity"; keys: [[0.6, 0], [0.85, 1]] }
         Track { target: card; property: "y"; keys: [[0.6, 580], [1, 506, "OutBack"]] }
         Cue { at: 0.35; name: "Confetti" }
     }
-    Timeline {
-        property alias giftFlight: giftFlight
+    StarPour {
+        id: collectStars
 
-        objectName: "EndGameMenu/CollectStars"
+        page: page
+        source: star
+        giftBend: upperLeft
+        themeBend: upperRight
+        gifts: giftBar
+        themes: themeBar
+        leaderboard: leaderboardSlot
 
         Track { target: star; property: "scale"; keys: [[0, 1], [0.12, 1.18, "OutQuad"], [0.5, 1, "OutBounce"]] }
-        StarFlight { id: giftFlight; stage: page; startPoint: star; middlePoint: leftBend; endPoint: giftBar.tip }
-        Track { target: giftBar; property: "poured"; keys: [[0.55, 0], [1.3, 1, "Linear"], [1.6, 1]] }
-        TrackGroup {
-            name: "Theme"
+    }
+    StarPour {
+        id: rewardedStars
 
-            StarFlight { start: 0.15; stage: page; startPoint: star; middlePoint: rightBend; endPoint: themeBar.tip }
-            Track { target: themeBar; property: "poured"; keys: [[0.7, 0], [1.45, 1, "Linear"]] }
-        }
-        StarFlight { name: "Leaderboard"; stage: page; startPoint: star; endPoint: leaderboardSlot }
+        page: page
+        source: multiplier
+        giftBend: lowerLeft
+        themeBend: lowerRight
+        gifts: giftBar
+        themes: themeBar
+        leaderboard: leaderboardSlot
     }
     Timeline {
-        objectName: "EndGameMenu/ShowBottomButtons"
+        id: showBottomButtons
 
         Track { target: bottomButtons; property: "visible"; keys: [[0, false], [0.01, true]] }
         Track { target: bottomButtons; property: "opacity"; keys: [[0, 0], [0.2, 1]] }

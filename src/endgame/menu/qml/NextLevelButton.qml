@@ -9,6 +9,7 @@ TextButton {
 
     width: 360
     height: 104
+    radius: 44
     outlined: true
 
     Rectangle {

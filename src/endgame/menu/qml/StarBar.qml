@@ -11,7 +11,6 @@ Item {
     property alias refill: refill
     default property alias prizeView: prizeSlot.data
 
-    property string prize
     property bool completed: false
     property int goal: 1
     property int from: 0

@@ -1,5 +1,6 @@
 #include "endgame/tracks/internal/gift_track_controller.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -10,15 +11,21 @@
 namespace tessary::endgame {
 namespace {
 
+bool IsCurrency(const EndGameReward& gift) {
+    return gift.Reward->As<economy::Currency>() != nullptr;
+}
+
 /// The gift bar counts on a next step for ever, and on a currency in a gift box at the end of each.
 void CheckGiftTrack(const GameRewards& track) {
     std::set<int> checked;
     for (Step step = track.FirstStep(); checked.insert(step.Id).second;) {
-        if (step.MaxStarsConfig < 1 || step.Rewards.empty()) throw std::invalid_argument("A step has no stars or no gift");
+        if (step.MaxStarsConfig < 1 || std::ranges::none_of(step.Rewards, IsCurrency))
+            throw std::invalid_argument("A step has no stars or no gift");
         for (const EndGameReward& gift : step.Rewards) {
-            const auto* currency = gift.Reward->As<economy::Currency>();
-            if (!currency) throw std::invalid_argument("A gift is no currency");
-            economy::GetGiftTypeFromCurrencyType(currency->CurrencyType);
+            if (gift.Reward->As<economy::Theme>()) continue;
+            if (!IsCurrency(gift)) throw std::invalid_argument("A gift is neither a currency nor a theme");
+            // Throws for a currency that has no gift box.
+            economy::GiftReveal(economy::AnimationSource::EndGame, gift.Reward);
         }
         const std::optional<Step> next = track.GetNextStep(step.Id);
         if (!next) throw std::invalid_argument("The track does not loop");

@@ -95,7 +95,12 @@ MenuScreen {
         Item { id: wordStarStart; objectName: "InGame/WordStarStart" }
     }
 
-    InGameHeader { objectName: "InGame/Header"; showsButtons: !screen.covered }
+    Item {
+        objectName: "InGame/GreenBackground/HiddenTransform"
+        anchors.fill: parent
+
+        InGameHeader { objectName: "InGame/Header"; showsButtons: !screen.covered }
+    }
 
     CrescentMoonsSky {}
     Item { objectName: "InGame/ForegroundParticles"; anchors.fill: parent }

@@ -6,7 +6,7 @@ Item {
     id: root
 
     property bool showsResult: false
-    property alias timerText: timerText
+    property alias timerText: timer.label
     property alias rankText: rank.label
     property alias displayIcon: displayIcon
     property alias displayRank: displayRank
@@ -14,22 +14,28 @@ Item {
 
     objectName: "EndGameMenu/Leaderboard/Root"
     anchors.fill: parent
-    anchors.topMargin: -14
     visible: false
 
     ThickButton {
         id: button
 
         objectName: "EndGameMenu/Leaderboard/Button"
-        y: 18
         width: parent.width
-        height: parent.height - y - 4
+        height: parent.height - 18
         radius: 26
 
-        Icon { id: cup; anchors.horizontalCenter: parent.horizontalCenter; y: 18; name: "trophy"; size: 64 }
-        Label { id: timerText; objectName: "EndGameMenu/Leaderboard/Timer/Text"; x: 6; y: 82; width: parent.width - 2 * x; height: 26; size: 18; visible: !root.showsResult }
-        Label { anchors.fill: timerText; size: 18; key: "EndGame_Leaderboard_Result"; visible: root.showsResult }
-        Badge { id: rank; anchors.horizontalCenter: parent.horizontalCenter; y: -16; color: Style.video; label.size: Style.textBody; scale: 0; visible: scale > 0 }
+        Icon { id: cup; anchors.horizontalCenter: parent.horizontalCenter; y: 12; name: "trophy"; size: 54 }
+        Label { x: 6; y: 64; width: parent.width - 2 * x; height: 26; size: 18; key: root.showsResult ? "EndGame_Leaderboard_Result" : "SplashMenu_Leaderboard" }
+        Badge {
+            id: timer
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.height - height
+            label.objectName: "EndGameMenu/Leaderboard/Timer/Text"
+            color: Style.video
+            visible: !root.showsResult
+        }
+        Badge { id: rank; anchors.horizontalCenter: parent.horizontalCenter; y: -22; color: Style.orange; label.size: Style.textBody; scale: 0; visible: scale > 0 }
         Badge { x: parent.width - 20; y: -6; pulsing: true; visible: root.showsResult }
     }
 

@@ -6,10 +6,7 @@ Item {
     property alias icon: picture.name
 
     objectName: "EndGameMenu/Missions/Root"
-    // Clear of the tutorial box in the middle of the screen.
-    y: -36
-    width: parent.width
-    height: parent.height
+    anchors.fill: parent
     visible: false
 
     ThickButton {

@@ -9,23 +9,38 @@ namespace {
 
 constexpr double FadeSeconds = 0.5;
 
+/// The same themes with one highlight, because the greenish ones would be keyed out with the backdrop.
+const std::vector<ColorsAndBackGround>& GreenScreenThemes() {
+    static const auto themes = [] {
+        std::vector<ColorsAndBackGround> all = AllThemes();
+        for (ColorsAndBackGround& theme : all) theme.SuperHighLightColor = "#2479ff";
+        return all;
+    }();
+    return themes;
+}
+
 }  // namespace
 
 void ThemeController::InitializeController() {
     SetBackground(SavedTheme().Id, true);
+    greenScreen->Skip(1).Subscribe([this] { SetBackground(chosenId, true); }).AddTo(Disposable);
     popupStates->Where([](const menus::PopupState& state) { return state.IsClosing(menus::PopupType::ThemeUnlock); })
         .Subscribe([this] { Animate(); })
         .AddTo(Disposable);
     loadingCompleted->First().Subscribe([this] { FallBackToOwnedTheme(); }).AddTo(Disposable);
 }
 
+const std::vector<ColorsAndBackGround>& ThemeController::CurrentConfig() const {
+    return greenScreen->Value() ? GreenScreenThemes() : AllThemes();
+}
+
 std::optional<ColorsAndBackGround> ThemeController::GetThemeById(int id) const {
-    if (id < 0 || id >= std::ssize(AllThemes())) return std::nullopt;
-    return AllThemes()[id];
+    if (id < 0 || id >= std::ssize(CurrentConfig())) return std::nullopt;
+    return CurrentConfig()[id];
 }
 
 void ThemeController::SetBackground(int id, bool apply) {
-    const ColorsAndBackGround& theme = AllThemes().at(id);
+    const ColorsAndBackGround& theme = CurrentConfig().at(id);
     chosenId = id;
     PrefsHelper::SetAndSaveInt(CurrentBackgroundKey, id);
     if (!apply) return;
@@ -35,7 +50,7 @@ void ThemeController::SetBackground(int id, bool apply) {
 
 void ThemeController::SetTemporaryBackground(int id) {
     if (id < 0 || greenScreen->Value()) return;
-    FadeTo(AllThemes().at(id));
+    AnimateChangeTheme(CurrentConfig().at(id));
     previewedId = id;
 }
 
@@ -44,16 +59,16 @@ void ThemeController::EndTemporaryBackground(bool apply) {
     if (!previewed) return;
     if (apply) {
         SetBackground(*previewed, false);
-        currentTheme.Set(AllThemes()[chosenId]);
+        currentTheme.Set(CurrentConfig()[chosenId]);
     } else {
-        FadeTo(AllThemes()[chosenId]);
+        AnimateChangeTheme(CurrentConfig()[chosenId]);
     }
 }
 
 void ThemeController::Animate() {
     if (currentTheme.Value().Id == chosenId) return;
-    currentTheme.Set(AllThemes()[chosenId]);
-    FadeTo(currentTheme.Value());
+    currentTheme.Set(CurrentConfig()[chosenId]);
+    AnimateChangeTheme(currentTheme.Value());
 }
 
 ThemeProgression ThemeController::ThemeUnlocked(const ColorsAndBackGround& theme) const {
@@ -76,7 +91,7 @@ void ThemeController::FallBackToOwnedTheme() {
     const int stars = currencies->Balance(economy::CurrencyType::Stars);
     int bestId = 0;
     int bestRequirement = 0;
-    for (const ColorsAndBackGround& theme : AllThemes()) {
+    for (const ColorsAndBackGround& theme : CurrentConfig()) {
         const int requirement = unlocks->GetRequiredStarsToUnlock(theme).value_or(0);
         if (requirement < bestRequirement || requirement > stars) continue;
         bestId = theme.Id;
@@ -92,7 +107,7 @@ void ThemeController::Show(const ColorsAndBackGround& theme) {
     SetToHighlight(theme);
 }
 
-void ThemeController::FadeTo(const ColorsAndBackGround& theme) {
+void ThemeController::AnimateChangeTheme(const ColorsAndBackGround& theme) {
     fade.Complete();
     SetToHighlight(theme);
     newBackgroundImage->SetPicture(theme.BackgroundName);
@@ -106,7 +121,10 @@ void ThemeController::SetToHighlight(const ColorsAndBackGround& theme) const {
 }
 
 void GreenBackgroundController::InitializeController() {
-    Subscribe([this](bool green) { greenBackground->SetActive(green); }).AddTo(Disposable);
+    Subscribe([this](bool green) {
+        greenBackground->SetActive(green);
+        for (const Node* hidden : hiddenTransform) hidden->SetActive(!green);
+    }).AddTo(Disposable);
 }
 
 }  // namespace tessary::meta

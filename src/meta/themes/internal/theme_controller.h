@@ -26,9 +26,10 @@ public:
 
 private:
     void InitializeController() override;
+    const std::vector<ColorsAndBackGround>& CurrentConfig() const;
     void FallBackToOwnedTheme();
     void Show(const ColorsAndBackGround& theme);
-    void FadeTo(const ColorsAndBackGround& theme);
+    void AnimateChangeTheme(const ColorsAndBackGround& theme);
     void SetToHighlight(const ColorsAndBackGround& theme) const;
 
     int chosenId = 0;
@@ -41,18 +42,19 @@ private:
     InjectAll<Node> graphicToHighlight{"ActiveColorImages"};
     Inject<IGreenBackgroundService> greenScreen;
     Inject<IThemeUnlockedController> unlocks;
-    Inject<ThemeSaveController> save;
+    Inject<IThemeSaveServices> save;
     Inject<economy::ICurrenciesCurrentValueController> currencies;
     Inject<levels::IConfigValuesService> config;
     Inject<framework::ILoadingCompletedStream> loadingCompleted;
     Inject<IObservable<menus::PopupState>> popupStates;
 };
 
-/// Swaps the landscape for plain green.
+/// Swaps the landscape for plain green, and clears the level of what would not key out well.
 class GreenBackgroundController final : public AbstractController, public IGreenBackgroundService {
     void InitializeController() override;
 
     Inject<Node> greenBackground{"MenusGrayBackground/GreenBackground"};
+    InjectAll<Node> hiddenTransform{"InGame/GreenBackground/HiddenTransform"};
 };
 
 }  // namespace tessary::meta

@@ -9,15 +9,18 @@ void ThemeListItemExposer::SetData(const ColorsAndBackGround& cellTheme) {
     Set("landscape", theme.BackgroundName);
     Set("accent", theme.SuperHighLightColor);
     Set("price", localization->GetNumberStringFormat(themes->UnlockCoinsCost(theme)));
-    currentTheme->Subscribe([this](const ColorsAndBackGround& current) { Set("selected", current.Id == theme.Id); }).AddTo(Disposable);
+    currentTheme->Subscribe([this](const ColorsAndBackGround& current) { SetSelected(current.Id == theme.Id); })
+        .AddTo(Disposable);
 }
 
 void ThemeListItemExposer::UpdateLock(bool celebrate) {
     const ThemeProgression progression = themes->ThemeUnlocked(theme);
     if (celebrate && progression.Unlocked && Get("locked").AsBool()) unlockTimeline.Play();
     Set("locked", !progression.Unlocked);
-    if (progression.Unlocked) return;
+    if (!progression.Unlocked) UpdateStarsProgressBar(progression);
+}
 
+void ThemeListItemExposer::UpdateStarsProgressBar(const ThemeProgression& progression) const {
     Set("progress", static_cast<double>(progression.Progression) / progression.Goal);
     Set("progressText", Format("{0}/{1}", progression.Progression, progression.Goal));
 }

@@ -18,6 +18,9 @@ public:
     Observable<> OnBuy() const { return buyButton.Component<ui::IButton>().OnClickAsObservable(); }
 
 private:
+    void SetSelected(bool value) const { Set("selected", value); }
+    void UpdateStarsProgressBar(const ThemeProgression& progression) const;
+
     ColorsAndBackGround theme;
 
     Node selectButton = Find("selectButton");

@@ -5,19 +5,24 @@
 namespace tessary::meta {
 namespace {
 
-std::string SavePath() { return PersistentDataPath("rewardedVideoThemeSave.json"); }
+std::string SavePath() {
+    return PersistentDataPath("rewardedVideoThemeSave.json");
+}
 
 }  // namespace
 
-bool RewardedVideoThemeSave::ThemeIsPurchased(const ColorsAndBackGround& theme) const {
+int RewardedVideoThemeSave::GetWatchedVideoCount(const ColorsAndBackGround& theme) const {
     const auto count = RewardedThemeList.find(theme.Id);
-    return count != RewardedThemeList.end() && count->second > 0;
+    return count == RewardedThemeList.end() ? 0 : count->second;
 }
 
-void ThemeSaveController::InitializeController() { wantToInitialize->Subscribe([this] { Load(); }).AddTo(Disposable); }
+void ThemeSaveController::InitializeController() {
+    wantToInitialize->Subscribe([this] { Load(); }).AddTo(Disposable);
+}
 
 void ThemeSaveController::Load() {
-    currentSave.SetAndForceNotify(io->ReadJsonFileOrDefault<RewardedVideoThemeSave>(SavePath(), {.useEncryption = true}));
+    currentSave.SetAndForceNotify(
+        io->ReadJsonFileOrDefault<RewardedVideoThemeSave>(SavePath(), {.useEncryption = true}));
     Emit(framework::ThemeSaveInitializedInfo{});
 }
 

@@ -14,15 +14,25 @@ namespace tessary::meta {
 struct RewardedVideoThemeSave {
     std::map<int, int> RewardedThemeList;
 
-    bool ThemeIsPurchased(const ColorsAndBackGround& theme) const;
+    int GetWatchedVideoCount(const ColorsAndBackGround& theme) const;
+    bool ThemeIsPurchased(const ColorsAndBackGround& theme) const { return GetWatchedVideoCount(theme) > 0; }
     void Fields(JsonFields& json) { json("RewardedThemeList", RewardedThemeList); }
 };
 
-class ThemeSaveController final : public AbstractController, public Replays<framework::ThemeSaveInitializedInfo> {
+class IThemeSaveServices {
 public:
+    virtual ~IThemeSaveServices() = default;
     /// Empty until its start-up step.
-    const IReadOnlyReactiveProperty<RewardedVideoThemeSave>& CurrentSave() const { return currentSave; }
-    void IncrementUnlockedValue(const ColorsAndBackGround& theme);
+    virtual const IReadOnlyReactiveProperty<RewardedVideoThemeSave>& CurrentSave() const = 0;
+    virtual void IncrementUnlockedValue(const ColorsAndBackGround& theme) = 0;
+};
+
+class ThemeSaveController final : public AbstractController,
+                                  public IThemeSaveServices,
+                                  public Replays<framework::ThemeSaveInitializedInfo> {
+public:
+    const IReadOnlyReactiveProperty<RewardedVideoThemeSave>& CurrentSave() const override { return currentSave; }
+    void IncrementUnlockedValue(const ColorsAndBackGround& theme) override;
 
 private:
     void InitializeController() override;

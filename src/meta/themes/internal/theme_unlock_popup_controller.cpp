@@ -5,9 +5,10 @@ namespace tessary::meta {
 using menus::PopupType::ThemeUnlock;
 
 void ThemeUnlockPopupController::InitializeController() {
-    fromThemeMenu->Subscribe([this](const WantToShowThemePopupFromThemeMenu& tapped) { Request({tapped.Theme, false}); }).AddTo(Disposable);
-    fromEndGame->Subscribe([this](const WantToShowThemePopupFromEndGame& reached) { Request({reached.Theme, true}); }).AddTo(Disposable);
-    popups->CurrentPopupState().Subscribe([this](const menus::PopupState& state) { OnPopupState(state); }).AddTo(Disposable);
+    requests->Subscribe([this](const WantToShowThemePopup& request) { Request(request); }).AddTo(Disposable);
+    popups->CurrentPopupState()
+        .Subscribe([this](const menus::PopupState& state) { OnPopupState(state); })
+        .AddTo(Disposable);
     buttonValid->OnClickAsObservable().Subscribe([this] { Answer(true); }).AddTo(Disposable);
     Merge(buttonDeny->OnClickAsObservable(), backKey->AsUnit()).Subscribe([this] { Answer(false); }).AddTo(Disposable);
 }
@@ -17,7 +18,7 @@ void ThemeUnlockPopupController::Request(const WantToShowThemePopup& request) {
     popup->Set("themeName", localization->Get(Format("Theme_{0}_Name", request.Theme.Id)));
     popup->Set("accent", request.Theme.SuperHighLightColor);
     popup->Set("justUnlocked", request.JustUnlocked);
-    Emit(request);
+    Emit(menus::WantToShowPopup{ThemeUnlock});
 }
 
 void ThemeUnlockPopupController::OnPopupState(const menus::PopupState& state) {

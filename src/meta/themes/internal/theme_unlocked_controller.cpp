@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "endgame/tracks/track_asset.h"
+#include "meta/themes/internal/theme_list_data.h"
 #include "platform/log.h"
 
 namespace tessary::meta {
@@ -29,7 +30,9 @@ void ThemeUnlockedController::Load() {
             UpdateUnlockedThemes();
         })
         .AddTo(Disposable);
-    currencies->CurrencyCurrentValue(CurrencyType::Stars).Subscribe([this] { UpdateUnlockedThemes(); }).AddTo(Disposable);
+    currencies->CurrencyCurrentValue(CurrencyType::Stars)
+        .Subscribe([this] { UpdateUnlockedThemes(); })
+        .AddTo(Disposable);
     videoResults->Subscribe([this](const ads::AdRewardedResult& result) { OnVideoEnded(result); }).AddTo(Disposable);
     Emit(framework::EndGameRewardsThemesInitializedInfo{});
 }
@@ -38,7 +41,8 @@ void ThemeUnlockedController::UpdateUnlockableThemes() {
     std::vector<ColorsAndBackGround> candidates;
     std::vector<ColorsAndBackGround> owned;
     for (const ColorsAndBackGround& theme : AllThemes()) {
-        const bool isOwned = theme.UnlockCondition == ThemeUnlockCondition::Free || save->CurrentSave().Value().ThemeIsPurchased(theme);
+        const bool isOwned =
+            theme.UnlockCondition == ThemeUnlockCondition::Free || save->CurrentSave().Value().ThemeIsPurchased(theme);
         (isOwned ? owned : candidates).push_back(theme);
     }
     std::ranges::stable_sort(candidates, {}, PlaceInMenu);
@@ -69,7 +73,16 @@ void ThemeUnlockedController::UpdateUnlockedThemes() {
     unlockedThemes.Set(std::move(unlocked));
 }
 
-int ThemeUnlockedController::TotalThemesToUnlockCount() const { return static_cast<int>(AllThemes().size()); }
+std::vector<UnlockableTheme> ThemeUnlockedController::RemainingUnlockableThemes() const {
+    std::vector<UnlockableTheme> remaining = allUnlockableThemes;
+    const int stars = currencies->Balance(CurrencyType::Stars);
+    std::erase_if(remaining, [stars](const UnlockableTheme& entry) { return stars >= entry.RequiredStars; });
+    return remaining;
+}
+
+int ThemeUnlockedController::TotalThemesToUnlockCount() const {
+    return static_cast<int>(AllThemes().size());
+}
 
 std::optional<int> ThemeUnlockedController::GetRequiredStarsToUnlock(const ColorsAndBackGround& theme) const {
     for (const UnlockableTheme& entry : allUnlockableThemes) {

@@ -8,17 +8,6 @@
 
 namespace tessary::meta {
 
-struct UnlockableTheme {
-    ColorsAndBackGround Config;
-    /// 0 for a theme that is free or bought.
-    int RequiredStars = 0;
-};
-
-/// Sorts themes row by row, which is also the order in which stars unlock them.
-inline std::pair<ThemeCategory, ThemeLevel> PlaceInMenu(const ColorsAndBackGround& theme) {
-    return {theme.ThemeCategory, theme.ThemeLevel};
-}
-
 /// The theme track, which ends early when bought themes leave it steps to spare.
 class ThemeTrack final : public endgame::GameRewards {
 public:
@@ -38,8 +27,13 @@ class ThemeUnlockedController final : public AbstractController,
 public:
     const endgame::IEndGameRewardsService& Track() const { return track; }
 
-    const IReadOnlyReactiveProperty<std::vector<ColorsAndBackGround>>& UnlockedThemes() const override { return unlockedThemes; }
+    const IReadOnlyReactiveProperty<std::vector<ColorsAndBackGround>>& UnlockedThemes() const override {
+        return unlockedThemes;
+    }
+    const std::vector<UnlockableTheme>& AllUnlockableThemes() const override { return allUnlockableThemes; }
+    std::vector<UnlockableTheme> RemainingUnlockableThemes() const override;
     int TotalThemesToUnlockCount() const override;
+    bool AllThemeUnlockedForNbStars(int nbStars) const override { return nbStars >= track.LastRequirement; }
     std::optional<int> GetRequiredStarsToUnlock(const ColorsAndBackGround& theme) const override;
     std::optional<ColorsAndBackGround> GetUnlockedThemeWithStars(int before, int after) const override;
     std::optional<ColorsAndBackGround> GetNextThemeToUnlockWithStars(int current) const override;
@@ -67,7 +61,7 @@ private:
     Inject<IObservable<framework::WantToInitializeEndGameRewardsThemesInfo>> wantToInitialize;
     Inject<IAssets> assets;
     Inject<framework::IContentErrorReporter> contentErrors;
-    Inject<ThemeSaveController> save;
+    Inject<IThemeSaveServices> save;
     Inject<IThemesServices> themes;
     Inject<economy::IRewardablesController> rewardables;
     Inject<economy::ICurrenciesBalanceController> balances;

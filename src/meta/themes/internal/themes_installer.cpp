@@ -3,23 +3,26 @@
 #include "meta/themes/internal/theme_controller.h"
 #include "meta/themes/internal/theme_unlock_popup_controller.h"
 #include "meta/themes/internal/theme_unlocked_controller.h"
+#include "meta/themes/internal/themes_menu_controller.h"
 
 namespace tessary::meta {
 
 void ThemesInstaller::InstallBindings(Container& container) const {
-    BindController<ThemeSaveController>(container);
+    BindController<ThemeSaveController, IThemeSaveServices>(container);
     BindController<ThemeUnlockedController, IThemeUnlockedController>(container);
-    container.BindFrom<endgame::IEndGameRewardsService, ThemeUnlockedController>(&ThemeUnlockedController::Track).WithId(endgame::ThemeTrackId);
+    container.BindFrom<endgame::IEndGameRewardsService, ThemeUnlockedController>(&ThemeUnlockedController::Track)
+        .WithId(endgame::ThemeTrackId);
 
     BindController<ThemeController, IThemesServices, IWantToAnimateChangeThemeSetter>(container);
     container.BindFrom<IReadOnlyReactiveProperty<ColorsAndBackGround>, ThemeController>(&ThemeController::CurrentTheme);
     BindController<GreenBackgroundController, IGreenBackgroundService>(container);
 
     BindController<ThemesMenuController>(container);
+    BindStream<WantToShowThemePopupStream>(container);
+    BindStream<ThemePictoVisibleStream>(container);
     BindController<MenuThemesButtonController>(container);
     BindController<ThemeUnlockPopupController>(container);
     menus::BindPopupLayout(container, menus::PopupType::ThemeUnlock, ThemePopupId);
-    menus::ShowPopupOn<WantToShowThemePopup>(container, menus::PopupType::ThemeUnlock);
     menus::HidePopupOn<WantToHideThemePopup>(container);
 }
 

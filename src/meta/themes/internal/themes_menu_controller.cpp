@@ -1,9 +1,7 @@
 #include "meta/themes/internal/themes_menu_controller.h"
 
-#include <algorithm>
-
-#include "meta/themes/internal/theme_unlocked_controller.h"
 #include "platform/enum_name.h"
+#include "platform/log.h"
 
 namespace tessary::meta {
 namespace {
@@ -12,7 +10,8 @@ constexpr double FadeSeconds = 0.3;
 
 bool Covers(const menus::PopupState& popup) {
     using enum menus::PopupTransitionState;
-    return popup.OriginMenu == menus::MenuType::ThemeMenu && (popup.TransitionState == Opening || popup.TransitionState == Opened);
+    return popup.OriginMenu == menus::MenuType::ThemeMenu &&
+           (popup.TransitionState == Opening || popup.TransitionState == Opened);
 }
 
 }  // namespace
@@ -42,15 +41,16 @@ void ThemesMenuController::OnMenuOpening(menus::MenuType previousMenu) {
 }
 
 void ThemesMenuController::BuildList() {
-    std::vector<ColorsAndBackGround> sorted = AllThemes();
-    std::ranges::stable_sort(sorted, {}, PlaceInMenu);
+    const ThemeListData list(AllThemes());
+    for (int index = 0; index < list.RowCount(); ++index) {
+        SetThemes(Template(content->Find("row")).Instantiate(content->Find("rows")), list.GetRowItems(index));
+    }
+}
 
-    for (const ColorsAndBackGround& theme : sorted) {
-        Node& row = rows[theme.ThemeCategory];
-        if (!row) {
-            row = Template(content->Find("row")).Instantiate(content->Find("rows"));
-            row.Set("key", "Themes_Category_" + EnumName(theme.ThemeCategory));
-        }
+void ThemesMenuController::SetThemes(const Node& row, const ThemeListData::Row& items) {
+    rows[items.Category] = row;
+    row.Set("key", "Themes_Category_" + EnumName(items.Category));
+    for (const ColorsAndBackGround& theme : items.Themes) {
         auto& cell = Template(content->Find("cell")).Instantiate(row.Find("cells")).Component<ThemeListItemExposer>();
         cell.SetData(theme);
         cell.OnSelect().Subscribe([this, theme] { ThemeClicked(theme); }).AddTo(Disposable);
@@ -73,6 +73,9 @@ void ThemesMenuController::ThemeClicked(const ColorsAndBackGround& theme) {
 }
 
 void ThemesMenuController::UnLockThemeWithCurrencyClick(const ColorsAndBackGround& theme) {
+    if (theme.Id == themes->CurrentThemeId()) {
+        return Log::Error("Try to unlock with currency current theme {}: \"{}\"", theme.Id, theme.BackgroundName);
+    }
     if (!themes->ThemeUnlocked(theme).Unlocked) unlocks->UnlockWithCurrency(theme, UnlockThemeSource::ThemePopup);
 }
 

@@ -3,19 +3,18 @@
 #include <map>
 
 #include "menus/popups/popup_state.h"
+#include "meta/themes/internal/theme_list_data.h"
 #include "meta/themes/internal/theme_list_item_exposer.h"
 #include "meta/themes/internal/theme_save_controller.h"
+#include "meta/themes/internal/theme_streams.h"
 
 namespace tessary::meta {
-
-struct WantToShowThemePopupFromThemeMenu {
-    ColorsAndBackGround Theme;
-};
 
 class ThemesMenuController final : public AbstractController, public Emits<WantToShowThemePopupFromThemeMenu> {
     void InitializeController() override;
     void OnMenuOpening(menus::MenuType previousMenu);
     void BuildList();
+    void SetThemes(const Node& row, const ThemeListData::Row& items);
     void UpdateLocks(bool celebrate) const;
     void ThemeClicked(const ColorsAndBackGround& theme);
     void UnLockThemeWithCurrencyClick(const ColorsAndBackGround& theme);
@@ -27,7 +26,7 @@ class ThemesMenuController final : public AbstractController, public Emits<WantT
     Inject<Group> content{"Menu/Themes/Content"};
     Inject<IThemesServices> themes;
     Inject<IThemeUnlockedController> unlocks;
-    Inject<ThemeSaveController> save;
+    Inject<IThemeSaveServices> save;
     Inject<menus::ICurrentMenuStateStream> menuStates;
     Inject<IObservable<menus::PopupState>> popupStates;
 };

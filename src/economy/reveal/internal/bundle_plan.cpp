@@ -1,0 +1,92 @@
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "economy/reveal/internal/reveal_plan.h"
+#include "economy/rewards/reward_icons.h"
+#include "platform/enum_name.h"
+#include "platform/text/format.h"
+#include "platform/text/strings.h"
+
+namespace tessary::economy {
+namespace {
+
+using enum CurrencyType;
+
+constexpr double SharedStageScale = 0.68;
+
+/// Where the sorted bonuses stand, by how many there are.
+const std::vector<Vec2> StartPositions[] = {
+    {},
+    {{0, 0}},
+    {{85, 0}, {-85, 0}},
+    {{0, 50}, {-160, 0}, {160, 0}},
+};
+
+bool RewardIsCoin(const Currency& reward) {
+    return reward.CurrencyType == Coins;
+}
+
+bool RewardIsBonus(const Currency& reward) {
+    const CurrencyType type = reward.CurrencyType;
+    return type == BonusRevealWord || type == BonusHint || type == BonusTripleHint || type == BonusShuffle;
+}
+
+std::string ChestOf(AnimationRewardBundleType model) {
+    if (model < AnimationRewardBundleType::Stone || model > AnimationRewardBundleType::Diamond) {
+        throw std::out_of_range("Incorrect bundle type, set as " + EnumName(model));
+    }
+    return "chest-" + ToLower(EnumName(model));
+}
+
+std::vector<Currency> CurrenciesOf(const AnimationRewardConfig& config) {
+    std::vector<Currency> currencies;
+    for (const Rewardable& reward : config.Rewards) {
+        const auto* currency = reward->As<Currency>();
+        if (!currency) throw std::invalid_argument("Reward is not a currency");
+        currencies.push_back(*currency);
+    }
+    return currencies;
+}
+
+std::vector<Currency> GetSortedRewardsNoCoins(std::vector<Currency> rewards) {
+    std::erase_if(rewards, RewardIsCoin);
+    if (rewards.size() > 3)
+        throw std::invalid_argument("We have more than 3 rewards in the bundle, that shouldn't happen");
+    if (const auto other = std::ranges::find_if_not(rewards, RewardIsBonus); other != rewards.end()) {
+        throw std::invalid_argument("Incorrect currency type " + ToString(other->CurrencyType));
+    }
+
+    const std::array order = rewards.size() == 3
+                                 ? std::array{BonusRevealWord, BonusTripleHint, BonusShuffle, BonusHint}
+                                 : std::array{BonusHint, BonusRevealWord, BonusTripleHint, BonusShuffle};
+    std::ranges::sort(rewards, {},
+                      [&order](const Currency& bonus) { return std::ranges::find(order, bonus.CurrencyType); });
+    if (std::ranges::adjacent_find(rewards, {}, &Currency::CurrencyType) != rewards.end()) {
+        throw std::invalid_argument("We have two same currencies in the bundle, that shouldn't happen");
+    }
+    return rewards;
+}
+
+}  // namespace
+
+RevealPrize PrizeOf(const Currency& currency) {
+    return {std::string(IconOf(currency)), Format("+{0}", currency.Amount), currency.CurrencyType, currency.Amount};
+}
+
+RevealPlan BundlePlan(const AnimationRewardConfig& config) {
+    RevealPlan plan{.Container = ChestOf(config.BundleType)};
+    const std::vector<Currency> rewards = CurrenciesOf(config);
+    if (const auto coins = std::ranges::find_if(rewards, RewardIsCoin); coins != rewards.end())
+        plan.Coins = PrizeOf(*coins);
+
+    const std::vector<Currency> bonuses = GetSortedRewardsNoCoins(rewards);
+    for (size_t slot = 0; slot < bonuses.size(); ++slot) {
+        RevealPrize& prize = plan.Prizes.emplace_back(PrizeOf(bonuses[slot]));
+        prize.Place = StartPositions[bonuses.size()][slot];
+        prize.Scale = bonuses.size() == 1 ? 1 : SharedStageScale;
+    }
+    return plan;
+}
+
+}  // namespace tessary::economy
