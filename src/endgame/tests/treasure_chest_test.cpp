@@ -42,7 +42,8 @@ protected:
 TEST_F(TreasureChest, TheFirstGoldenWordIntroducesItAndFillsIt) {
     Options.Config["treasure_chest_min_value"] = "2";
     Launch();
-    Recorder<int> tooltips(Resolve<IObservable<TreasureChestTooltipOpened>>().Select(&TreasureChestTooltipOpened::TooltipStepNumber));
+    Recorder<int> tooltips(
+        Resolve<IObservable<TreasureChestTooltipOpened>>().Select(&TreasureChestTooltipOpened::TooltipStepNumber));
     Play(FirstGoldenLevel);
 
     EXPECT_EQ(tooltips.Values, (std::vector{1, 2, 3}));
@@ -68,6 +69,23 @@ TEST_F(TreasureChest, ItOpensOnlyFromTheMinimumOnAndPaysEverything) {
     EXPECT_EQ(CoinCounter(), "620");
     EXPECT_TRUE(Shows("0/300"));
     EXPECT_EQ(PreferenceStore::GetInt(CompletedStep), 4) << "a tooltip asked for by a tap is no step of the tutorial";
+}
+
+TEST_F(TreasureChest, OpeningItWithTheLastWordHoldsTheEndOfTheLevelBack) {
+    Options.Locale = "de_DE";  // Its first golden word is the last that the driver traces.
+    Options.Config["treasure_chest_min_value"] = "2";
+    Options.Config["daily_bonus_available"] = "false";
+    Options.Config["mission_availability_min_level"] = "9999";
+    Launch();
+    SkipToLevel(FirstGoldenLevel);
+    PlayUntil("TreasureChest/OpenTooltip");
+    TapWhenReady("TreasureChest/OpenTooltip/SecondButton");
+    Until("AnimationRewards");
+
+    Wait(3.5);
+    EXPECT_TRUE(IsVisible("AnimationRewards"));
+    EXPECT_EQ(Menu(), "InGameMenu");
+    Until("EndGameMenu");
 }
 
 TEST_F(TreasureChest, CoinsShowWhenTheyArriveAndThoseBeyondTheMaximumSpill) {

@@ -21,6 +21,9 @@ Task<> EnterLevelTransition::WantToDoTransition(CancellationToken token) {
 }
 
 Task<> LevelCompleteTransition::WantToDoTransition(CancellationToken token) {
+    // The last word may have opened the chest, whose reveal the exit would fast-forward too.
+    co_await reveals->Where([](const economy::AnimationRewardsStatus& reveal) { return !reveal.OnGoing; })
+        .FirstAsync(token);
     co_await WhenAll(PlayExit(token), footer->HideAllBonusAnimation().Await(token));
 }
 

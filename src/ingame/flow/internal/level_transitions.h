@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/reveal/animation_rewards.h"
 #include "gameplay-model/transitions/game_transition.h"
 #include "ingame/flow/current_level.h"
 #include "ingame/footer/footer.h"
@@ -44,6 +45,7 @@ private:
     Inject<Timeline> exitLevel{ExitLevelTimelineId};
     Inject<IFooterElementsVisualStateController> footer;
     Inject<LevelCompletedTransitionCompletedService> completed;
+    Inject<IObservable<economy::AnimationRewardsStatus>> reveals;
 };
 
 }  // namespace tessary::ingame
