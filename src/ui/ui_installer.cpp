@@ -11,6 +11,7 @@ namespace tessary::ui {
 
 void UiKitInstaller::InstallBindings(Container& container) const {
     container.Bind<SafeAreaProviderController>().As<ISafeAreaProvider>();
+    BindController<SafeAreaDispatcher>(container);
     container.BindProperty<VideoAvailability>();
 
     BindScript<FeedbackButtonScript>(container);
@@ -21,6 +22,7 @@ void UiKitInstaller::InstallBindings(Container& container) const {
     BindScript<ToggleButtonScript>(container);
 
     BindScript<SafeZoneScript>(container);
+    BindScript<SafeZoneMarginsScript>(container);
     BindScript<SwipeDetector>(container);
     BindScript<OpenHyperlinks>(container);
     BindScript<PolygonRoundCorner>(container);
@@ -30,7 +32,7 @@ void UiKitInstaller::InstallBindings(Container& container) const {
     BindScript<ElementLerpingConfig>(container);
     BindScript<ProgressBarTimelineScript>(container);
     BindScript<RotationBehaviour>(container);
-    BindScript<ParticlesBehaviour>(container);
+    BindScript<ParticleSystemPlayStopCustomControlBehaviour>(container);
 }
 
 }  // namespace tessary::ui

@@ -6,7 +6,7 @@ namespace tessary::framework::DateTimeHelper {
 
 int64_t GetUnixTimestamp(const IClock& clock) { return ToUnixTimestamp(clock.UtcNow()); }
 
-int64_t ToUnixTimestamp(DateTime dateTime) { return (dateTime - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond; }
+int64_t ToUnixTimestamp(DateTime dateTime) { return (dateTime - UnixBaseDateTime).Ticks() / TimeSpan::TicksPerSecond; }
 
 int64_t ToUnixTimestamp(std::string_view text) { return ToUnixTimestamp(ToDateTime(text)); }
 

@@ -9,6 +9,7 @@
 
 namespace tessary::framework::DateTimeHelper {
 
+inline constexpr DateTime UnixBaseDateTime = DateTime::UnixEpoch().WithKind(DateTimeKind::Unspecified);
 inline constexpr std::string_view DateFormat = "dd/MM/yyyy H:mm";
 
 int64_t GetUnixTimestamp(const IClock& clock);

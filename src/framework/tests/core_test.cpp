@@ -1,6 +1,7 @@
 #include <set>
 
 #include "framework/core/async_task_helper.h"
+#include "framework/core/cloning_service.h"
 #include "framework/core/collections.h"
 #include "framework/core/generic_state_machine.h"
 #include "framework/core/result.h"
@@ -72,6 +73,17 @@ TEST_F(Core, OnCancelRunsItsActionOnlyForACancellation) {
     EXPECT_THROW(Await(cancelled), OperationCanceled);
     EXPECT_THROW(Await(failed), std::range_error);
     EXPECT_EQ(actions, 1);
+}
+
+TEST_F(Core, ACloneKeepsOnlyWhatWouldBeSaved) {
+    struct Pack {
+        std::vector<int> Items{1};
+        int Cursor = 0;
+        void Fields(JsonFields& json) { json("items", Items); }
+    };
+    const Pack copy = CloningService::Clone(Pack{{2, 3}, 7});
+    EXPECT_EQ(copy.Items, (std::vector{2, 3})) << "the default items are replaced, not added to";
+    EXPECT_EQ(copy.Cursor, 0);
 }
 
 enum class Door { Closed, Opening, Open };

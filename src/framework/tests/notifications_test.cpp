@@ -79,6 +79,19 @@ TEST_F(Reminders, SwitchingThemOnInTheOptionsAsksThePhone) {
     EXPECT_TRUE(Resolve<INotificationsController>().NotificationsStatus().Value().IsActive());
 }
 
+TEST_F(Reminders, AcceptingThemAfterTheFirstSpinAsksThePhone) {
+    Options.Config["daily_bonus_min_level_to_show"] = "1";
+    Restart();
+    UntilLoaded();
+    for (const char* id : {"SplashMenu/DailyRewardButton", "DailyReward/SpinButton", "DailyReward/BackButton"}) TapWhenReady(id);
+    Until("DailyRewardAskNotifications");
+    EXPECT_EQ(Phone().Permission(), NotificationPermission::NotRequested);
+
+    TapWhenReady("Popup/Choice/AcceptButton");
+    Wait(1);
+    EXPECT_EQ(Phone().Permission(), NotificationPermission::Allowed);
+}
+
 TEST_F(Reminders, AreNotSentWhileTheSettingIsOff) {
     AskPermission(NotificationPermission::Allowed);
     SetFocus(false);

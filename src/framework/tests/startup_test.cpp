@@ -1,3 +1,5 @@
+#include "ads/desktop/desktop_ad_sdk.h"
+#include "ads/rewarded/rewarded_video.h"
 #include "app/game.h"
 #include "driver/game_test.h"
 #include "framework/application/lifetime_counters.h"
@@ -88,6 +90,11 @@ TEST_F(Startup, KeepsTheFirstLanguageAndShowsTheSavedLandscape) {
     Load();
     EXPECT_EQ(Resolve<ILocalizationManager>().GetLanguage(), "de_DE");
     EXPECT_EQ(Loadings(), 2);
+
+    PrefsHelper::SetAndSaveInt(meta::CurrentBackgroundKey, -3);
+    Restart();
+    Step();
+    EXPECT_EQ(Image(Item("Loading/Background")).GetPicture(), meta::AllThemes().front().BackgroundName);
 }
 
 TEST_F(Startup, LevelsStartedAreCountedAcrossRuns) {
@@ -103,9 +110,29 @@ TEST_F(Startup, LevelsStartedAreCountedAcrossRuns) {
     EXPECT_EQ(started.Values[0].LevelConfiguration->LevelIndex(), 1);
 }
 
+TEST_F(Startup, AVideoCountsAsShownUnlessItFailed) {
+    Options.Config["enter_in_game_at_first_launch"] = "false";
+    Options.Config["ad_video_service_in_game_min_level_completed_to_fetch"] = "0";
+    Start();
+    Until("SplashMenu");
+    const Recorder shown(Resolve<IObservable<TotalFullScreenAdShown>>());
+    const auto watch = [this] {
+        Wait(3);
+        Resolve<ads::IRewardedVideoPlayer>().Play(ads::RewardedAdSourceType::PostShop);
+        Wait(10);
+    };
+
+    watch();
+    Resolve<ads::DesktopAdSdk>().Behaviour = ads::DesktopAdBehaviour::FailToShow;
+    watch();
+    TakeErrors();
+    EXPECT_EQ(shown.Values.size(), 1U);
+    EXPECT_EQ(PreferenceStore::GetInt("adjust_total_full_screen_reward_count"), 1);
+}
+
 TEST_F(Startup, StopsOnDamagedContentAndNamesTheFile) {
     Options.Locale = "it_IT";
-    for (const char* file : {"localization.csv", "gameConfiguration-it_IT"}) {
+    for (const char* file : {"localization.csv", "gameConfiguration-it_IT", "dailyGameConfiguration-it_IT"}) {
         DamagedAssets::File = file;
         Engine::Options game = app::DescribeGame();
         game.InstallApp = [](Container& container) {

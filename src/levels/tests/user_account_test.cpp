@@ -32,6 +32,7 @@ TEST_F(UserAccountTest, IdentityAndSettingsSurviveARestart) {
 
 TEST_F(UserAccountTest, CountsDaysByTheCalendar) {
     PreferenceStore::SetString("last_connected_day", "not a number");
+    PreferenceStore::SetString("consecutive_end_game_last_end_game_key", "9000000000000000000");
     const struct {
         int day, hour, consecutiveStarts, totalStarts, consecutiveWins;
     } visits[] = {{1, 8, 1, 1, 0},  {1, 23, 1, 1, 0}, {2, 0, 2, 2, 1},

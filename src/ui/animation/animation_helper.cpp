@@ -15,11 +15,6 @@ Tween Shake(const Node& node, double duration, double shakeAngle) {
     return sequence;
 }
 
-void PlayFromStart(const Timeline& timeline) {
-    timeline.SetTime(0);
-    timeline.Play();
-}
-
 }  // namespace
 
 Tween AnimationHelper::ShakeTransform(const Node& node, double duration, double delay, double shakeAngle) {
@@ -30,16 +25,6 @@ Tween AnimationHelper::ShakeAndPunchTransform(const Node& node, double duration,
                                               double punchScale) {
     const Tween punch = node.PunchScale(punchScale, duration / 2, 1);
     return Shake(node, duration, shakeAngle).Insert(0, punch).SetDelay(delay).SetLoops(-1);
-}
-
-Observable<> PlayThenWhilePlayingAsObservable(const Timeline& timeline) {
-    PlayFromStart(timeline);
-    return timeline.OnStopped().First();
-}
-
-Observable<> PlayThenAtProgressAsObservable(const Timeline& timeline, double normalizedProgress) {
-    PlayFromStart(timeline);
-    return After(timeline.Duration() * Clamp01(normalizedProgress));
 }
 
 }  // namespace tessary::ui

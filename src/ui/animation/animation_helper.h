@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/timeline.h"
+#include "platform/engine/node.h"
 
 namespace tessary::ui {
 
@@ -11,10 +11,5 @@ Tween ShakeTransform(const Node& node, double duration, double delay, double sha
 Tween ShakeAndPunchTransform(const Node& node, double duration, double delay, double shakeAngle, double punchScale);
 
 }  // namespace AnimationHelper
-
-/// Plays from the start, and emits once when the timeline stops.
-Observable<> PlayThenWhilePlayingAsObservable(const Timeline& timeline);
-/// Plays from the start, and emits once after that fraction of the timeline's duration.
-Observable<> PlayThenAtProgressAsObservable(const Timeline& timeline, double normalizedProgress);
 
 }  // namespace tessary::ui

@@ -39,6 +39,50 @@ struct ButtonFeedbackACDispatcher : Animator {
     STATE(BaseLayer, DummyFeedbackPressedOver)
 };
 
+/// Of a `TwoStatesButtonAnimator`.
+struct TwoStatesButtonFeedbackACReceiver : Animator {
+    using Animator::Animator;
+    TRIGGER(pressed)
+    TRIGGER(enable)
+    TRIGGER(disable)
+    TRIGGER(instantEnable)
+    TRIGGER(instantDisable)
+};
+
+struct TwoStatesButtonFeedbackACDispatcher : Animator {
+    using Animator::Animator;
+    STATE(BaseLayer, DummyTwoStatesFeedbackEnabled)
+    STATE(BaseLayer, DummyTwoStatesFeedbackPressed)
+    STATE(BaseLayer, DummyTwoStatesFeedbackPressedOver)
+    STATE(BaseLayer, DummyTwoStatesFeedbackDisabled)
+};
+
+/// Of a `ClickAnimator`.
+struct CommonButtonACReceiver : Animator {
+    using Animator::Animator;
+    TRIGGER(Click)
+};
+
+struct CommonButtonACDispatcher : Animator {
+    using Animator::Animator;
+    STATE(BaseLayer, Clicked)
+};
+
+/// Of a `CheckMarkAnimator`.
+struct MissionPopupItemControllerACReceiver : Animator {
+    using Animator::Animator;
+    TRIGGER(Complete)
+    TRIGGER(CompleteInstant)
+    TRIGGER(InProgressInstant)
+};
+
+struct MissionPopupItemControllerACDispatcher : Animator {
+    using Animator::Animator;
+    STATE(BaseLayer, InProgress)
+    STATE(BaseLayer, Completed)
+    STATE(BaseLayer, Complete)
+};
+
 /// Of a `ShowHideAnimator`.
 struct ShowHideACReceiver : Animator {
     using Animator::Animator;

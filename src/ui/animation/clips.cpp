@@ -11,8 +11,8 @@ void ElemTranslationConfig::ProcessFrame(const ClipTime& time) {
     const double progress = time.Progress();
     const Vec2 from = StartPoint.ToWorld(DecalStartPoint);
     const Vec2 to = EndPoint.ToWorld(DecalEndPoint);
-    Main.SetPosition({Lerp(from.X, to.X, Clamp01(xCurve(progress))), Lerp(from.Y, to.Y, Clamp01(yCurve(progress)))});
-    if (!alphaCurve.Keys.empty()) Main.SetAlpha(alphaCurve(progress));
+    Main.SetPosition({Lerp(from.X, to.X, Clamp01(XCurve(progress))), Lerp(from.Y, to.Y, Clamp01(YCurve(progress)))});
+    if (!AlphaCurve.Keys.empty()) Main.SetAlpha(AlphaCurve(progress));
 }
 
 void ElementLerpingConfig::SetConfig(double startValue, double endValue, std::string lerpingTextConstructor) {
@@ -41,30 +41,28 @@ void ElementLerpingConfig::ProcessFrame(const ClipTime& time) {
 
 void ProgressBarTimelineScript::SetStart(double value) {
     startPoint = value;
-    Show(value);
+    GetAsset().Set("value", value);
 }
 
 void ProgressBarTimelineScript::ProcessFrame(const ClipTime& time) {
     const double value = Lerp(startPoint, endPoint, time.Progress());
-    Show(std::abs(value - endPoint) < Get("precision").AsNumber() ? endPoint : value);
+    GetAsset().Set("value", std::abs(value - endPoint) < GetPrecision() ? endPoint : value);
 }
 
-void ProgressBarTimelineScript::Show(double value) const {
-    Get("bar").AsNode().Set("value", value);
-}
+
 
 void RotationBehaviour::ProcessFrame(const ClipTime& time) {
     const auto within = [&](double seconds) { return std::clamp(seconds, 0.0, time.Duration); };
     const double elapsed = std::max(0.0, within(time.Time) - within(time.Previous));
     const Node item = Get("item").AsNode();
-    item.SetRotation(std::fmod(item.Rotation() + Get("anglePerSec").AsNumber() * elapsed, 360));
+    item.SetRotation(std::fmod(item.Rotation() + Get("weight").AsNumber() * Get("anglePerSec").AsNumber() * elapsed, 360));
 }
 
-void ParticlesBehaviour::OnPlay() {
+void ParticleSystemPlayStopCustomControlBehaviour::OnPlay() {
     effect.Play();
 }
 
-void ParticlesBehaviour::ProcessFrame(const ClipTime& /*time*/) {
+void ParticleSystemPlayStopCustomControlBehaviour::ProcessFrame(const ClipTime& /*time*/) {
     if (!effect) Log::Warning("Particle System Not Assigned !");
 }
 

@@ -21,12 +21,11 @@ public:
     Vec2 DecalStartPoint;
     Vec2 DecalEndPoint;
 
-    void ProcessFrame(const ClipTime& time) override;
+    Curve XCurve = Get("xCurve").AsCurve();
+    Curve YCurve = Get("yCurve").AsCurve();
+    Curve AlphaCurve = Get("alphaCurve").AsCurve();
 
-private:
-    Curve xCurve = Get("xCurve").AsCurve();
-    Curve yCurve = Get("yCurve").AsCurve();
-    Curve alphaCurve = Get("alphaCurve").AsCurve();
+    void ProcessFrame(const ClipTime& time) override;
 };
 
 /// `FlightClip`: flies `NbElems` copies of a template, staggered, from one item to another.
@@ -40,6 +39,14 @@ public:
     Node EndPoint = Get("endPoint").AsNode();
     /// Where curved flights bend towards; without one, somewhere between the two ends.
     Node MiddlePoint = Get("middlePoint").AsNode();
+    double BezierMidPointDispersion = Get("dispersion").AsNumber();
+    Curve MoveCurve = Get("moveCurve").AsCurve();
+    Curve XCurve = Get("xCurve").AsCurve();
+    Curve YCurve = Get("yCurve").AsCurve();
+    Curve ScaleCurve = Get("scaleCurve").AsCurve();
+    Curve AlphaCurve = Get("alphaCurve").AsCurve();
+    bool LazyInstantiate = Get("lazyInstantiate").AsBool();
+    bool ImmediateDestroy = Get("immediateDestroy").AsBool();
 
     /// The stagger: at 0 all copies move together, at 1 one after another.
     double Delta() const { return delta; }
@@ -67,14 +74,13 @@ private:
     void Place(const Copy& copy, double lerp) const;
     Vec2 GetLerpPos(double lerp, Vec2 bend) const;
     Vec2 DrawBend() const;
+    Vec2 GetBezierMidPoint(Vec2 from, Vec2 to) const;
+    Vec2 GetBezierMidPointRandom(Vec2 baseMidPoint) const;
+    Vec2 Scatter(Vec2 center, Vec2 reach) const;
+    void SingleTranslateComplete();
 
     double delta = Get("delta").AsNumber();
     bool curved = Get("curved").AsBool();
-    Curve moveCurve = Get("moveCurve").AsCurve();
-    Curve xCurve = Get("xCurve").AsCurve();
-    Curve yCurve = Get("yCurve").AsCurve();
-    Curve scaleCurve = Get("scaleCurve").AsCurve();
-    Curve alphaCurve = Get("alphaCurve").AsCurve();
     Vec2 startPos;
     Vec2 endPos;
     std::vector<Copy> currentAnimation;
@@ -109,11 +115,12 @@ public:
     void SetEnd(double value) { endPoint = value; }
     double GetStart() const { return startPoint; }
     double GetEnd() const { return endPoint; }
+    double GetPrecision() const { return Get("precision").AsNumber(); }
+    Node GetAsset() const { return Get("bar").AsNode(); }
 
     void ProcessFrame(const ClipTime& time) override;
 
 private:
-    void Show(double value) const;
 
     double startPoint = 0;
     double endPoint = 0;
@@ -126,7 +133,7 @@ public:
 };
 
 /// `ParticlesClip`: runs an effect for exactly the span of the clip.
-class ParticlesBehaviour : public TimelineClip {
+class ParticleSystemPlayStopCustomControlBehaviour : public TimelineClip {
 public:
     void OnPlay() override;
     void ProcessFrame(const ClipTime& time) override;

@@ -17,11 +17,11 @@ Vec2 Bezier(Vec2 from, Vec2 bend, Vec2 to, double t) {
 }  // namespace
 
 void PopulateAndTranslateConfig::OnGraphStart() {
-    if (!Get("lazyInstantiate").AsBool()) Populate();
+    if (!LazyInstantiate) Populate();
 }
 
 void PopulateAndTranslateConfig::OnPlay() {
-    if (Get("lazyInstantiate").AsBool()) Populate();
+    if (LazyInstantiate) Populate();
 }
 
 void PopulateAndTranslateConfig::ProcessFrame(const ClipTime& time) {
@@ -35,14 +35,16 @@ void PopulateAndTranslateConfig::ProcessFrame(const ClipTime& time) {
         headStart += delta;
     }
     // After the loop, because a listener may stop the timeline and with it the copies.
-    for (; arrivals > 0; --arrivals) {
-        Call("arrived");
-        singleTranslateCompleteEvent.OnNext();
-    }
+    for (; arrivals > 0; --arrivals) SingleTranslateComplete();
+}
+
+void PopulateAndTranslateConfig::SingleTranslateComplete() {
+    Call("arrived");
+    singleTranslateCompleteEvent.OnNext();
 }
 
 void PopulateAndTranslateConfig::OnPause(const ClipTime& /*time*/) {
-    if (Get("immediateDestroy").AsBool()) DestroyAll();
+    if (ImmediateDestroy) DestroyAll();
 }
 
 bool PopulateAndTranslateConfig::IsConfigured() const {
@@ -73,20 +75,29 @@ void PopulateAndTranslateConfig::DestroyAll() {
 
 void PopulateAndTranslateConfig::Place(const Copy& copy, double lerp) const {
     copy.Item.SetPosition(GetLerpPos(lerp, copy.Bend));
-    copy.Item.SetScale(scaleCurve(lerp));
-    copy.Item.SetAlpha(alphaCurve(lerp));
+    copy.Item.SetScale(ScaleCurve(lerp));
+    copy.Item.SetAlpha(AlphaCurve(lerp));
 }
 
 Vec2 PopulateAndTranslateConfig::GetLerpPos(double lerp, Vec2 bend) const {
-    const double along = moveCurve(lerp);
+    const double along = MoveCurve(lerp);
     if (curved) return Bezier(startPos, bend, endPos, along);
-    return Lerp(startPos, endPos, Clamp01(along)) + Vec2{xCurve(along), yCurve(along)};
+    return Lerp(startPos, endPos, Clamp01(along)) + Vec2{XCurve(along), YCurve(along)};
 }
 
 Vec2 PopulateAndTranslateConfig::DrawBend() const {
-    const double dispersion = Get("dispersion").AsNumber();
-    const Vec2 center = MiddlePoint ? MiddlePoint.WorldRect().Center() : (startPos + endPos) / 2;
-    const Vec2 reach = (MiddlePoint ? Vec2{1, 1} : (endPos - startPos) / 2) * dispersion;
+    return MiddlePoint ? GetBezierMidPointRandom(MiddlePoint.WorldRect().Center()) : GetBezierMidPoint(startPos, endPos);
+}
+
+Vec2 PopulateAndTranslateConfig::GetBezierMidPoint(Vec2 from, Vec2 to) const {
+    return Scatter((from + to) / 2, (to - from) / 2 * BezierMidPointDispersion);
+}
+
+Vec2 PopulateAndTranslateConfig::GetBezierMidPointRandom(Vec2 baseMidPoint) const {
+    return Scatter(baseMidPoint, {BezierMidPointDispersion, BezierMidPointDispersion});
+}
+
+Vec2 PopulateAndTranslateConfig::Scatter(Vec2 center, Vec2 reach) const {
     return center + Vec2{reach.X * random->Range(-1.0, 1.0), reach.Y * random->Range(-1.0, 1.0)};
 }
 

@@ -14,7 +14,7 @@ constexpr Color Red{1, 0, 0};
 constexpr Color Green{0, 1, 0};
 constexpr Color White{1, 1, 1};
 
-struct DummyVisualExposer final : VisualElementExposer {
+struct DummyVisualExposer final : IVisualElementExposer {
     Button Image = Find("image");
     Text Label = Find("label");
 };

@@ -12,23 +12,32 @@ constexpr double FullFadeDuration = 0.5;
 }  // namespace
 
 Task<> ForegroundBusyController::BusyWhile(Task<> task) {
-    FadeTo(true);
-    const Finally fadeOut([this] { FadeTo(false); });
+    SetBusyAsync(true);
+    const Finally fadeOut([this] { SetBusyAsync(false); });
     co_await task;
 }
 
 void ForegroundBusyController::SetBusy(bool isBusy) {
     fade.Kill();
-    overlay->SetAlpha(isBusy ? 1 : 0);
-    overlay->SetActive(isBusy);
+    SetBusyInternal(isBusy);
 }
 
-void ForegroundBusyController::FadeTo(bool isBusy) {
+void ForegroundBusyController::SetBusyAsync(bool isBusy) {
     const double alpha = isBusy ? 1 : 0;
+    const double duration = std::abs(alpha - greyBackgroundRoot->Alpha()) * FullFadeDuration;
     fade.Kill();
-    overlay->SetActive(true);
-    fade = overlay->FadeTo(alpha, std::abs(alpha - overlay->Alpha()) * FullFadeDuration);
-    fade.OnComplete([overlay = *overlay, isBusy] { overlay.SetActive(isBusy); });
+    fade = Sequence().OnComplete([this, isBusy] { SetBusyInternal(isBusy); });
+    for (const Node& root : {*greyBackgroundRoot, *spinnerRoot}) {
+        root.SetActive(true);
+        fade.Insert(0, root.FadeTo(alpha, duration));
+    }
+}
+
+void ForegroundBusyController::SetBusyInternal(bool isBusy) const {
+    for (const Node& root : {*greyBackgroundRoot, *spinnerRoot}) {
+        root.SetAlpha(isBusy ? 1 : 0);
+        root.SetActive(isBusy);
+    }
 }
 
 }  // namespace tessary::ui

@@ -22,10 +22,13 @@ public:
     void SetBusy(bool isBusy);
 
 private:
-    void FadeTo(bool isBusy);
+    /// With a fade, which starts from wherever the last one got to.
+    void SetBusyAsync(bool isBusy);
+    void SetBusyInternal(bool isBusy) const;
 
     Tween fade;
-    Inject<Node> overlay{"Foreground/WidthFirstCanvas/SpinnerRoot"};
+    Inject<Node> greyBackgroundRoot{"Foreground/WidthFirstCanvas/SpinnerGreyBackgroundRoot"};
+    Inject<Node> spinnerRoot{"Foreground/WidthFirstCanvas/SpinnerRoot"};
 };
 
 }  // namespace tessary::ui

@@ -44,7 +44,7 @@ Node HighlightGreyZoneController::SetZonePositionAndSize(const std::vector<Node>
 void HighlightGreyZoneController::CreateMaskHoles(const std::vector<Node>& targets) {
     for (const Node& target : targets) {
         const Rect rect = target.WorldRect();
-        AddHole(rect.Center(), rect.Size(), HoleRadius);
+        root->InstantiateMaskHole(rect.Center(), rect.Size(), HoleRadius);
     }
 }
 
@@ -56,25 +56,14 @@ void HighlightGreyZoneController::CreateMaskHoleLine(const std::vector<Node>& ta
     const Vec2 zone = GreyZoneRectTransform().Size();
     const double thickness = std::max(zone.X, zone.Y) / static_cast<double>(targets.size()) * LineShare;
 
-    AddHole(first.Center() + line / 2, {line.Length(), thickness}, 0, std::atan2(line.Y, line.X));
-    for (const Rect& end : {first, last}) AddHole(end.Center(), end.Size() * LineShare, end.Size().X);
+    root->InstantiateMaskHole(first.Center() + line / 2, {line.Length(), thickness}, 0, std::atan2(line.Y, line.X));
+    for (const Rect& end : {first, last}) root->InstantiateMaskHole(end.Center(), end.Size() * LineShare, end.Size().X);
 }
 
-void HighlightGreyZoneController::ClearMaskHoles() {
-    holes.clear();
-    root->Set("holes", holes);
-}
-
-void HighlightGreyZoneController::AddHole(Vec2 center, Vec2 size, double radius, double radians) {
-    const Vec2 local = root->ToLocal(center);
-    // The view counts from its centre too, but downwards and clockwise.
-    holes.emplace_back(Value::Record{{"x", local.X},
-                                     {"y", -local.Y},
-                                     {"width", size.X},
-                                     {"height", size.Y},
-                                     {"radius", radius},
-                                     {"angle", -radians}});
-    root->Set("holes", holes);
+double HighlightGreyZoneController::GetAngleFromVector(Vec2 direction) {
+    const int rise = (direction.Y > 0) - (direction.Y < 0);
+    if (direction.X == 0) return 90 * rise;
+    return direction.X > 0 ? 45 * rise : -45 * rise;
 }
 
 void HighlightGreyZoneController::Show(bool withBorder, bool withMask) {

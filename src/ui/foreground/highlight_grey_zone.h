@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/node.h"
+#include "ui/foreground/foreground_exposers.h"
 
 namespace tessary::ui {
 
@@ -18,7 +18,7 @@ public:
     void CreateMaskHoles(const std::vector<Node>& targets);
     /// A round-ended band from the first target to the last. Place the zone first: its size sets the band's width.
     void CreateMaskHoleLine(const std::vector<Node>& targets);
-    void ClearMaskHoles();
+    void ClearMaskHoles() { root->DestroyAllMaskHoles(); }
 
     /// With the mask only the holes stay bright; without it the whole zone does.
     void Show(bool withBorder, bool withMask);
@@ -26,15 +26,16 @@ public:
     void Hide();
     void SetActive(bool active, bool withBorder, bool withMask) const;
     void SetAlpha(double alpha) const { root->SetAlpha(alpha); }
-    Node GreyZoneRectTransform() const { return root->Find("zone"); }
+    Node GreyZoneRectTransform() const { return root->Zone; }
+    Node BorderImage() const { return root->BorderImage; }
+
+    /// The slant, in degrees, of a word that runs along one of the grid's eight directions.
+    static double GetAngleFromVector(Vec2 direction);
 
     bool Visible = false;
 
 private:
-    void AddHole(Vec2 center, Vec2 size, double radius, double radians = 0);
-
-    Value::List holes;
-    Inject<Node> root{"Foreground/Controllable/GreyZone"};
+    Inject<ForegroundHighlightGreyZoneExposer> root{"Foreground/Controllable/GreyZone"};
 };
 
 }  // namespace tessary::ui

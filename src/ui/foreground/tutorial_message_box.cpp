@@ -21,7 +21,7 @@ TaskCreator<> ClickOf(IButton& button) {
 
 Task<> TutorialControllableMessageBox::Show(std::string text, Node zone, TaskCreator<> lifeTimeTask,
                                             CancellationToken token) {
-    return Present(std::move(text), zone, "", std::move(lifeTimeTask), Never, token);
+    return Present(std::move(text), zone, {}, std::move(lifeTimeTask), Never, token);
 }
 
 Task<> TutorialControllableMessageBox::ShowWithGotItButton(std::string text, Node zone, CancellationToken token) {
@@ -30,50 +30,60 @@ Task<> TutorialControllableMessageBox::ShowWithGotItButton(std::string text, Nod
 
 Task<bool> TutorialControllableMessageBox::ShowWithGotItButton(std::string text, Node zone, TaskCreator<> lifeTimeTask,
                                                                CancellationToken token) {
-    return Present(std::move(text), zone, "GotIt", std::move(lifeTimeTask), ClickOf(*gotItButton), token);
+    return Present(std::move(text), zone, box->GotItButtonRoot, std::move(lifeTimeTask), ClickOf(box->GotItButton()), token);
 }
 
 Task<bool> TutorialControllableMessageBox::ShowWithConfirmDeclineButton(std::string text, Node zone,
                                                                         CancellationToken token) {
-    return Present(std::move(text), zone, "ConfirmDecline", ClickOf(*confirmButton), ClickOf(*declineButton), token);
+    return Present(std::move(text), zone, box->ConfirmDeclineButtonRoot, ClickOf(box->ConfirmButton()), ClickOf(box->DeclineButton()), token);
 }
 
 void TutorialControllableMessageBox::Reset() {
-    root->SetActive(false);
-    openingTimeline->Stop();
-    closingTimeline->Stop();
+    box->GotItButtonRoot.SetActive(false);
+    box->ConfirmDeclineButtonRoot.SetActive(false);
+    box->SetActive(false);
+    box->OpeningTimeline.Stop();
+    box->ClosingTimeline.Stop();
     if (const auto source = std::exchange(openTokenSource, nullptr)) source->Cancel();
 }
 
-Task<bool> TutorialControllableMessageBox::Present(std::string text, Node zone, std::string buttons, TaskCreator<> yes,
+Task<bool> TutorialControllableMessageBox::Present(std::string text, Node zone, Node buttonRoot, TaskCreator<> yes,
                                                    TaskCreator<> no, CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    if (openTokenSource && !openTokenSource->IsCancellationRequested()) {
-        Log::Exception("Trying to open Tutorial message box when a message box is already opened");
-    }
-    Reset();
-
-    const auto source = std::make_shared<CancellationTokenSource>(token);
+    const auto source = HandleOpenTokenSource(token);
     const CancellationToken boxToken = source->Token();
-    openTokenSource = source;
     // A superseded box may get here late, and must then leave its successor alone.
     const Finally cleanUp([&] {
         if (openTokenSource == source) Reset();
     });
 
-    root->SetText(text);
-    root->Set("buttons", buttons);
-    root->Cover(zone);
-    root->SetActive(true);
-    co_await openingTimeline->PlayAsync(boxToken);
-    Log::Warning("¨Popup Oppened");
-
+    buttonRoot.SetActive(true);
+    co_await OpeningAsync(std::move(text), zone, boxToken);
     const bool answer = co_await Race(std::move(yes), std::move(no), boxToken);
-    boxToken.ThrowIfCancellationRequested();
-
-    co_await closingTimeline->PlayAsync(boxToken);
-    Log::Warning("¨Popup Closed");
+    co_await Close(boxToken);
     co_return answer;
+}
+
+std::shared_ptr<CancellationTokenSource> TutorialControllableMessageBox::HandleOpenTokenSource(const CancellationToken& token) {
+    if (openTokenSource && !openTokenSource->IsCancellationRequested()) {
+        Log::Exception("Trying to open Tutorial message box when a message box is already opened");
+    }
+    Reset();
+    return openTokenSource = std::make_shared<CancellationTokenSource>(token);
+}
+
+Task<> TutorialControllableMessageBox::OpeningAsync(std::string text, Node zone, CancellationToken token) {
+    box->Message.SetText(text);
+    box->Cover(zone);
+    box->SetActive(true);
+    co_await box->OpeningTimeline.PlayAsync(token);
+    Log::Warning("¨Popup Oppened");
+}
+
+Task<> TutorialControllableMessageBox::Close(CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    co_await box->ClosingTimeline.PlayAsync(token);
+    Log::Warning("¨Popup Closed");
 }
 
 }  // namespace tessary::ui

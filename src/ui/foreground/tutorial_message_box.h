@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/timeline.h"
-#include "ui/buttons/button.h"
+#include "ui/foreground/foreground_exposers.h"
 
 namespace tessary::ui {
 
@@ -45,9 +44,13 @@ public:
     void Reset();
 
 private:
-    /// Stays open until `yes` or `no` ends, and answers which. `buttons` names a set of the view's buttons.
-    Task<bool> Present(std::string text, Node zone, std::string buttons, TaskCreator<> yes, TaskCreator<> no,
+    /// Stays open until `yes` or `no` ends, and answers which.
+    Task<bool> Present(std::string text, Node zone, Node buttonRoot, TaskCreator<> yes, TaskCreator<> no,
                        CancellationToken token);
+    /// Takes down the box that is open, if one is, and answers the source of the next.
+    std::shared_ptr<CancellationTokenSource> HandleOpenTokenSource(const CancellationToken& token);
+    Task<> OpeningAsync(std::string text, Node zone, CancellationToken token);
+    Task<> Close(CancellationToken token);
 
     /// The source of the box that is open, if one is.
     std::shared_ptr<CancellationTokenSource> openTokenSource;
@@ -55,12 +58,7 @@ private:
     Inject<Node> topContext{"ControllableMessageZoneTarget_Top"};
     Inject<Node> middleContext{"ControllableMessageZoneTarget_Middle"};
     Inject<Node> bottomContext{"ControllableMessageZoneTarget_Bottom"};
-    Inject<Text> root{"Foreground/MessageBox"};
-    Inject<Timeline> openingTimeline{"Foreground/MessageBox/Opening"};
-    Inject<Timeline> closingTimeline{"Foreground/MessageBox/Closing"};
-    Inject<IButton> gotItButton{"Foreground/MessageBox/GotItButton"};
-    Inject<IButton> confirmButton{"Foreground/MessageBox/ConfirmButton"};
-    Inject<IButton> declineButton{"Foreground/MessageBox/DeclineButton"};
+    Inject<ControllableMessageZoneExposer> box{"Foreground/MessageBox"};
 };
 
 }  // namespace tessary::ui

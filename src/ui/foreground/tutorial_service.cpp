@@ -27,18 +27,26 @@ Task<bool> TutorialService::ShowTutorialWithConfirmOrDecline(std::string text, N
 
 Task<> TutorialService::BackgroundTask(Task<> box, Highlight highlight) {
     // A box that never opened has superseded nothing, and gets no background.
-    if (box.IsCompleted()) co_return co_await box;
+    if (box.IsCompleted()) return box;
 
     background.Dispose();
-    if (highlight.Target) {
-        highlightGreyZoneController->SetZonePositionAndSize(highlight.Target);
-        highlightGreyZoneController->Show(highlight.WithBorder, false);
-        background = Subscription([this] { highlightGreyZoneController->Hide(); });
-    } else {
-        greyBackGroundTransform->SetActive(true);
-        background = Subscription([this] { greyBackGroundTransform->SetActive(false); });
-    }
-    const Finally takeDown([own = background] { own.Dispose(); });
+    return highlight.Target ? HighlightBackgroundTask(box, highlight) : FullGreyBackgroundTask(box);
+}
+
+Task<> TutorialService::FullGreyBackgroundTask(Task<> box) {
+    greyBackGroundTransform->SetActive(true);
+    return TakeDownAfter(box, [this] { greyBackGroundTransform->SetActive(false); });
+}
+
+Task<> TutorialService::HighlightBackgroundTask(Task<> box, Highlight highlight) {
+    highlightGreyZoneController->SetZonePositionAndSize(highlight.Target);
+    highlightGreyZoneController->Show(highlight.WithBorder, false);
+    return TakeDownAfter(box, [this] { highlightGreyZoneController->Hide(); });
+}
+
+Task<> TutorialService::TakeDownAfter(Task<> box, std::function<void()> takeDown) {
+    background = Subscription(std::move(takeDown));
+    const Finally end([own = background] { own.Dispose(); });
     co_await box;
 }
 

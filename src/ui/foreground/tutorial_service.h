@@ -45,6 +45,9 @@ private:
     }
 
     Task<> BackgroundTask(Task<> box, Highlight highlight);
+    Task<> FullGreyBackgroundTask(Task<> box);
+    Task<> HighlightBackgroundTask(Task<> box, Highlight highlight);
+    Task<> TakeDownAfter(Task<> box, std::function<void()> takeDown);
 
     /// Takes down the background of the step that is showing.
     Subscription background;

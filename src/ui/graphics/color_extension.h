@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/geometry.h"
 
-namespace tessary::ui {
+namespace tessary::ui::ColorExtension {
 
 /// Ignores alpha.
 inline bool IsSameColor(Color source, Color compare, double precision = 0.01) {
@@ -16,4 +17,15 @@ inline bool IsSameColorAndAlpha(Color source, Color compare, double precision = 
     return IsSameColor(source, compare, precision) && std::abs(source.A - compare.A) < precision;
 }
 
-}  // namespace tessary::ui
+/// One byte a channel, as pictures store it.
+struct Color32 {
+    uint8_t R = 0, G = 0, B = 0, A = 0;
+    bool operator==(const Color32&) const = default;
+};
+
+/// The alpha is cut, not rounded, to its byte. `Color` has its own `WithAlpha`.
+constexpr Color32 GetColorWithCustomAlpha(Color32 color, double alpha) {
+    return {color.R, color.G, color.B, static_cast<uint8_t>(static_cast<int>(alpha * 255))};
+}
+
+}  // namespace tessary::ui::ColorExtension

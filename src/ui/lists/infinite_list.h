@@ -17,16 +17,16 @@ enum class RefreshReason { Hide, HideInstant, Show, ShowInstant, RefreshInPlace,
 enum class ItemEventInformation { Unknown, BecomePartiallyVisible, BecomeFullyVisible };
 
 /// A row. Its height is read after each `Show` and must be above zero, also when the row shows nothing.
-class VisualElementExposer : public SceneComponent {
+class IVisualElementExposer : public SceneComponent {
 public:
     bool IsFirst = false;
     bool IsLast = false;
 };
 
 /// What an endless list shows and how it moves. It sits on a QML `InfiniteList`.
-class InfiniteListConfiguration : public SceneComponent {
+class IInfiniteListConfiguration : public SceneComponent {
 public:
-    using ShownRows = std::deque<std::pair<int, VisualElementExposer*>>;
+    using ShownRows = std::deque<std::pair<int, IVisualElementExposer*>>;
 
     Template TemplateToSpawn = Find("row");
     Node ContainerTransform = Find("container");
@@ -53,15 +53,15 @@ public:
 
 private:
     friend class InfiniteListV3Controller;
-    virtual VisualElementExposer& CreateRow() = 0;
-    virtual void RefreshRow(int index, VisualElementExposer& row, RefreshReason reason) = 0;
-    virtual void InformRow(int index, VisualElementExposer& row, ItemEventInformation event) = 0;
+    virtual IVisualElementExposer& CreateRow() = 0;
+    virtual void RefreshRow(int index, IVisualElementExposer& row, RefreshReason reason) = 0;
+    virtual void InformRow(int index, IVisualElementExposer& row, ItemEventInformation event) = 0;
 };
 
 /// The base of a list whose rows are `TVisual`s. Rows have indexes without bounds; `IsFirst` and `IsLast` make the
 /// edges.
 template <class TVisual>
-class ComponentInfiniteListConfiguration : public InfiniteListConfiguration {
+class ComponentInfiniteListConfiguration : public IInfiniteListConfiguration {
 protected:
     /// Fills, sizes, shows or hides a row. The index grows from the start row in the list's orientation.
     virtual void RefreshVisualElement(int index, TVisual& visualElement, RefreshReason reason) = 0;
@@ -69,18 +69,18 @@ protected:
     virtual void InformItemEvent(int /*index*/, TVisual& /*visualElement*/, ItemEventInformation /*reason*/) {}
 
 private:
-    VisualElementExposer& CreateRow() final {
+    IVisualElementExposer& CreateRow() final {
         return TemplateToSpawn.Instantiate(ContainerTransform).template Component<TVisual>();
     }
-    void RefreshRow(int index, VisualElementExposer& row, RefreshReason reason) final {
+    void RefreshRow(int index, IVisualElementExposer& row, RefreshReason reason) final {
         RefreshVisualElement(index, static_cast<TVisual&>(row), reason);
     }
-    void InformRow(int index, VisualElementExposer& row, ItemEventInformation event) final {
+    void InformRow(int index, IVisualElementExposer& row, ItemEventInformation event) final {
         InformItemEvent(index, static_cast<TVisual&>(row), event);
     }
 };
 
-void BindInfiniteListController(Container& container, std::function<InfiniteListConfiguration&()> configuration);
+void BindInfiniteListController(Container& container, std::function<IInfiniteListConfiguration&()> configuration);
 
 /// Runs the `InfiniteList` with that `objectName`:
 /// `container.Install<InfiniteListV3Installer<ThemeList>>("Themes/List")`.
@@ -89,7 +89,7 @@ struct InfiniteListV3Installer {
     std::string InfiniteListExposerId;
 
     void InstallBindings(Container& container) const {
-        BindInfiniteListController(container, [&container, id = InfiniteListExposerId]() -> InfiniteListConfiguration& {
+        BindInfiniteListController(container, [&container, id = InfiniteListExposerId]() -> IInfiniteListConfiguration& {
             return container.Resolve<TConfiguration>(id);
         });
     }

@@ -18,7 +18,7 @@ void RecyclingScrollView::ResetItems(int count, std::optional<int> stickyIndex) 
     heights.assign(count, 0);
     const bool isInside = !stickyIndex || (*stickyIndex >= 0 && *stickyIndex < count);
     stickyIdx = isInside ? stickyIndex : std::nullopt;
-    PrepareSticky();
+    PrepareRepopulateListConfig();
     Call("jumpTo", {0});
     Arrange();
     if (!isInside) throw std::out_of_range("The sticky row is not in the list");
@@ -107,12 +107,12 @@ void RecyclingScrollView::Recycle(Row row) {
 
 void RecyclingScrollView::Refill(int index, Row& row) {
     row.View.Set("width", Size().X);
-    Fill(index, row.View, stickyIdx == index, row.Filling.Renew(Token()));
+    CallUpdateViewFunction(index, row.View, stickyIdx == index, row.Filling.Renew(Token()));
     heights[index] = row.View.Size().Y;
     if (usualHeight == 0) usualHeight = heights[index];
 }
 
-void RecyclingScrollView::PrepareSticky() {
+void RecyclingScrollView::PrepareRepopulateListConfig() {
     sticky.Filling.Cancel();
     if (stickyIdx && sticky.Origin != TemplateOf(*stickyIdx)) {
         sticky.View.Destroy();

@@ -17,6 +17,8 @@ public:
     void ScrollTo(int index, double alignment = 0);
     /// Fills the visible rows again, and keeps the scroll position.
     void UpdateAllItems();
+    /// Builds the rows anew, from the first one.
+    void RefreshRecyclerList() { ResetItems(static_cast<int>(heights.size()), stickyIdx); }
     /// Empty while the item is out of view.
     Node RowOf(int index) const;
 
@@ -26,7 +28,7 @@ protected:
     void UpdateItem(int index);
 
     virtual Template TemplateOf(int index) const = 0;
-    virtual void Fill(int index, const Node& row, bool isSticky, CancellationToken token) = 0;
+    virtual void CallUpdateViewFunction(int index, const Node& row, bool isSticky, CancellationToken token) = 0;
 
 private:
     struct Row {
@@ -42,7 +44,7 @@ private:
     Row TakeRow(int index);
     void Recycle(Row row);
     void Refill(int index, Row& row);
-    void PrepareSticky();
+    void PrepareRepopulateListConfig();
     void PlaceSticky() const;
     double TopOf(int index) const;
     double HeightOf(int index) const;
@@ -78,9 +80,12 @@ public:
         CancellationToken Token;
     };
 
-    std::function<void(const Item&)> UpdateItemView;
+    using UpdateItemViewFromItemModelAsyncFunc = std::function<void(const Item&)>;
+    using GetTemplateFromModelFunc = std::function<Template(const TItemModel&)>;
+
+    UpdateItemViewFromItemModelAsyncFunc UpdateItemView;
     /// For a list with several kinds of row; without it all are made from the view's `row`.
-    std::function<Template(const TItemModel&)> GetTemplateFromModel;
+    GetTemplateFromModelFunc GetTemplateFromModel;
 
     /// Scrolls back to the first row. A copy of the sticky row stays on screen, pinned to an edge if need be.
     void RepopulateList(std::vector<TItemModel> listItemsInfos, std::optional<int> stickyIndex = {}) {
@@ -100,7 +105,7 @@ private:
         return GetTemplateFromModel ? GetTemplateFromModel(models[index]) : Template(Find("row"));
     }
 
-    void Fill(int index, const Node& row, bool isSticky, CancellationToken token) override {
+    void CallUpdateViewFunction(int index, const Node& row, bool isSticky, CancellationToken token) override {
         UpdateItemView({index, row.Component<TItemViewExposer>(), models[index], isSticky, std::move(token)});
     }
 

@@ -18,7 +18,9 @@ Tween ProgressBarScript::TweenProgress(double end, double duration) {
 
 Task<> ProgressBarScript::TaskProgress(double start, double end, double duration, TweenCancelBehaviour onCancel,
                                        CancellationToken token) {
-    return Restart(start, end, duration).Await(token, onCancel);
+    co_await Restart(start, end, duration).Await(token, onCancel);
+    // A tween that was killed without cancelling the wait has not got there by itself.
+    if (token.IsCancellationRequested()) SetProgress(end);
 }
 
 Tween ProgressBarScript::Restart(double start, double end, double duration) {

@@ -1,6 +1,7 @@
 #include "ui/animation/animation_helper.h"
 #include "ui/animation/animators.h"
 #include "ui/animation/clips.h"
+#include "ui/animation/playable_asset_data.h"
 #include "ui/animation/synchronized_tasks.h"
 #include "ui/tests/kit_test.h"
 
@@ -89,12 +90,65 @@ TEST_F(ClipsTest, ABarSnapsToItsEnd) {
 
 TEST_F(ClipsTest, ARotationTurnsForTheLengthOfItsClip) {
     ShowClip("RotationClip", "item: subject; anglePerSec: 40");
-    const Recorder halfway(PlayThenAtProgressAsObservable(Director(), 0.5));
+    const Recorder halfway(PlayableAssetData(Director()).PlayThenAtProgressAsObservable(0.5));
     Wait(0.4);
     EXPECT_TRUE(halfway.Values.empty());
     Wait(1);
     EXPECT_EQ(halfway.Values.size(), 1);
     EXPECT_NEAR(Item("Subject").Rotation(), 40, 1e-3);
+}
+
+TEST_F(ClipsTest, TheCallerChoosesHowATimelineEnds) {
+    Show(R"(Item {
+                id: door; objectName: "Door"
+                property list<Timeline> timelines: [
+                    Timeline { Track { target: door; property: "x"; keys: [[0, 0], [1, 100, "Linear"]] } },
+                    Timeline { duration: 1; unscaled: true }
+                ]
+            })");
+    const auto& door = Resolve<PlayableAssetDataComponent>("Door");
+    const PlayableAssetData slide = door.Datas.at(0);
+
+    door.PlayLoop(0);
+    const Task<> playing = slide.WhilePlaying({});
+    Wait(1.25);
+    EXPECT_NEAR(Number("Door", "x"), 25, 2);
+    slide.SampleNormalized(0.9);
+    EXPECT_NEAR(Number("Door", "x"), 90, 1e-6);
+    EXPECT_NEAR(slide.Time(), 0.25, 0.02);
+
+    door.PlayHold(0);
+    Wait(1.5);
+    EXPECT_FALSE(playing.IsCompleted());
+    door.PlayNone(0);
+    Wait(1.5);
+    EXPECT_TRUE(playing.IsSucceeded());
+
+    EXPECT_THROW(door.PlayLoop(2), std::out_of_range);
+    EXPECT_THROW(PlayableAssetData(door.Datas.at(1)).PlayThenAtProgressAsObservable(0.5), std::logic_error);
+}
+
+TEST_F(ClipsTest, TheSmallAnimatorsRunFromTheirTriggersToTheirRestingStates) {
+    Show(R"(Item { id: a; objectName: "Face"; TwoStatesButtonAnimator { objectName: "Button"; item: a } }
+            Item { id: b; ClickAnimator { objectName: "Click"; item: b } }
+            Item { id: c; objectName: "Mark"; CheckMarkAnimator { objectName: "Check"; item: c } })");
+    const Recorder<std::string> seen(Merge(
+        Resolve<TwoStatesButtonFeedbackACDispatcher>("Button").BaseLayerDummyTwoStatesFeedbackPressedOverEnterSubject().To<std::string>("pressed"),
+        Resolve<CommonButtonACDispatcher>("Click").BaseLayerClickedExitSubject().To<std::string>("clicked"),
+        Resolve<MissionPopupItemControllerACDispatcher>("Check").BaseLayerCompletedEnterSubject().To<std::string>("done")));
+    const auto& button = Resolve<TwoStatesButtonFeedbackACReceiver>("Button");
+
+    button.pressedSet();
+    Resolve<CommonButtonACReceiver>("Click").ClickSet();
+    Resolve<MissionPopupItemControllerACReceiver>("Check").CompleteSet();
+    Wait(0.5);
+    button.disableSet();
+    Wait(0.5);
+    button.pressedSet();
+    Wait(0.5);
+    EXPECT_THAT(seen.Values, ElementsAre("pressed", "clicked", "done"));
+    EXPECT_LT(Item("Face").Alpha(), 0.5);
+    EXPECT_EQ(Item("Mark").Scale().X, 1);
 }
 
 TEST_F(ClipsTest, AKilledShakeLeavesTheItemUpright) {

@@ -128,6 +128,10 @@ TEST_F(ForegroundTest, TheZoneSpansItsTargetsAndItsHolesGoWithIt) {
 
     zone.Hide();
     EXPECT_TRUE(Item(Zone).Get("holes").AsList().empty());
+
+    for (const auto& [direction, angle] : {std::pair{Vec2{0, -2}, -90}, {{3, 0}, 0}, {{1, 1}, 45}, {{-1, 1}, -45}}) {
+        EXPECT_EQ(zone.GetAngleFromVector(direction), angle);
+    }
 }
 
 TEST_F(ForegroundTest, TheHandTapsAndTravels) {

@@ -1,4 +1,5 @@
-#include "ui/graphics/image_mesh.h"
+#include "ui/graphics/color_extension.h"
+#include "ui/graphics/image_orvane.h"
 #include "ui/graphics/polygon_round_corner.h"
 #include "ui/tests/kit_test.h"
 
@@ -54,6 +55,49 @@ TEST(ImageMesh, AFillCoversItsShareFromItsOrigin) {
     }
     const Vec2 quarterPastTop = RadialFillOutline(Area, RadialFill::Radial360, 2, 0.25).back();
     EXPECT_NEAR((quarterPastTop - Vec2{200, 50}).Length(), 0, 1e-9);
+}
+
+TEST(ImageOrvane, ItsSettingsChooseTheMeshAndTheSize) {
+    Image3Slices image;
+    image.Mode = SliceMode::horizontalSlices;
+    image.MainSprite = Framed;
+    image.PpuMultiply = 2;
+    EXPECT_EQ(image.PreferredSize(), (Vec2{20, 20}));
+    EXPECT_EQ(image.OnPopulateMesh(Area).Patches.size(), 1) << "only a sliced image has three slices";
+
+    image.ImageType = ImageOrvane::Type::Sliced;
+    EXPECT_EQ(image.PreferredSize(), (Vec2{10, 7}));
+    EXPECT_EQ(image.OnPopulateMesh(Area).Patches.size(), 3);
+
+    image.ImageType = ImageOrvane::Type::Filled;
+    image.FillAmount = 0.25;
+    image.FillOrigin = 1;
+    image.SetFillMethod(FillMethod::Radial360);
+    EXPECT_EQ(image.FillOrigin, 1);
+    image.SetFillMethod(FillMethod::Horizontal);
+    EXPECT_EQ(image.OnPopulateMesh(Area).Patches.at(0).Position.Max, (Vec2{50, 100}));
+}
+
+TEST(ImageOrvane, ATapIsMappedThroughTheBordersIntoThePicture) {
+    const auto clearLeftBorder = [](Vec2 uv) { return uv.X < 0.25 ? 0 : 1; };
+    ImageOrvane image;
+    image.MainSprite = Framed;
+    EXPECT_TRUE(image.IsRaycastLocationValid({20, 50}, Area, clearLeftBorder));
+
+    image.AlphaHitTestMinimumThreshold = 0.5;
+    EXPECT_FALSE(image.IsRaycastLocationValid({20, 50}, Area, clearLeftBorder));
+    image.ImageType = ImageOrvane::Type::Sliced;
+    EXPECT_TRUE(image.IsRaycastLocationValid({20, 50}, Area, clearLeftBorder));
+    EXPECT_FALSE(image.IsRaycastLocationValid({9, 50}, Area, clearLeftBorder));
+}
+
+TEST(ColorExtension, AlphaCountsOnlyWhereItIsAskedFor) {
+    using namespace ColorExtension;
+    const Color blue{0.1, 0.5, 1};
+    EXPECT_TRUE(IsSameColor(blue, {0.105, 0.5, 1, 0.2}));
+    EXPECT_FALSE(IsSameColor(blue, {0.12, 0.5, 1}));
+    EXPECT_FALSE(IsSameColorAndAlpha(blue, blue.WithAlpha(0.98)));
+    EXPECT_EQ(GetColorWithCustomAlpha({1, 2, 3, 4}, 0.5), (Color32{1, 2, 3, 127}));
 }
 
 TEST(RoundedOutline, GoesFromARectangleToAPill) {

@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class NumberList final : public ComponentInfiniteListConfiguration<VisualElementExposer> {
+class NumberList final : public ComponentInfiniteListConfiguration<IVisualElementExposer> {
 public:
     void HandleDragEvent(bool dragging) override { Drags.push_back(dragging); }
     void HandleOverDragEvent(double overDrag) override { OverDrag = overDrag; }
@@ -21,7 +21,7 @@ public:
     double OverDrag = 0;
 
 private:
-    void RefreshVisualElement(int index, VisualElementExposer& row, RefreshReason reason) override {
+    void RefreshVisualElement(int index, IVisualElementExposer& row, RefreshReason reason) override {
         row.IsFirst = index == 0;
         row.IsLast = index == Count - 1;
         row.SetActive(reason != RefreshReason::HideInstant && index >= 0 && index < Count);
@@ -31,7 +31,7 @@ private:
             Rows.erase(index);
         }
     }
-    void InformItemEvent(int index, VisualElementExposer&, ItemEventInformation event) override {
+    void InformItemEvent(int index, IVisualElementExposer&, ItemEventInformation event) override {
         Events[index] = event;
     }
 };
@@ -40,7 +40,8 @@ class InfiniteListTest : public KitTest {
 protected:
     InfiniteListTest() {
         Show(
-            R"(InfiniteList { objectName: "List"; width: 540; height: 450; row: FeedbackButton { width: 540; height: 100 } })",
+            R"(InfiniteList { objectName: "List"; width: 540; height: 450; row: FeedbackButton { width: 540; height: 100 } }
+               Scrim { objectName: "Scrim"; visible: false })",
             [](Container& container) { container.Install<InfiniteListV3Installer<NumberList>>("List"); });
         List().ManualDragEnabled.Set(true);
         List().ListScrollThreshold = 10;
@@ -86,11 +87,33 @@ TEST_F(InfiniteListTest, TheEndsHoldAndRowsAreReused) {
     EXPECT_EQ(List().OverDrag, 0);
 
     for (int notch = 0; notch < 70; ++notch) Scroll({270, 200}, -1);
-    EXPECT_EQ(TopOf(49), 350);
+    Wait(0.5);
+    EXPECT_NEAR(TopOf(49), 350, 1e-6);
     EXPECT_LE(List().ContainerTransform.Children().size(), 7);
 
     List().Enabled.Set(false);
     EXPECT_TRUE(List().Rows.empty());
+}
+
+TEST_F(InfiniteListTest, TheWheelGlidesUnlessTheListIsCovered) {
+    Enable();
+    Scroll({270, 200}, -1);
+    Step();
+    EXPECT_GT(TopOf(1), 10);
+    Wait(0.5);
+    EXPECT_NEAR(TopOf(1), 10, 1e-6);
+
+    Item("Scrim").SetActive(true);
+    Scroll({270, 200}, -1);
+    Wait(0.5);
+    EXPECT_NEAR(TopOf(1), 10, 1e-6);
+}
+
+TEST_F(InfiniteListTest, NewRowsAreReportedAsTheyAreAddedEvenWhileItIsSoftDisabled) {
+    List().SoftDisabled.Set(true);
+    List().Enabled.Set(true);
+    EXPECT_EQ(List().Events[3], ItemEventInformation::BecomeFullyVisible);
+    EXPECT_EQ(List().Events[4], ItemEventInformation::BecomePartiallyVisible);
 }
 
 TEST_F(InfiniteListTest, AShortListRestsOnTheEdgeThatItGrowsFrom) {
@@ -169,6 +192,9 @@ TEST_F(RecyclerTest, RowsAreReusedOnlyForTheirOwnTemplate) {
 
     List().UpdateItemModel(8, 41);
     EXPECT_EQ(List().RowOf(41).Size().Y, 40);
+
+    List().RefreshRecyclerList();
+    EXPECT_EQ(TopOf(List().RowOf(0)), 0);
 }
 
 TEST_F(RecyclerTest, TheStickyRowStaysOnScreen) {

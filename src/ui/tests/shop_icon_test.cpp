@@ -27,5 +27,18 @@ TEST_F(ShopIconTest, ShowsAfterLoadingAndOpensTheShopWhileNothingElseIsGoingOn) 
     EXPECT_FALSE(CanTap(ShopIcon));
 }
 
+TEST_F(ShopIconTest, MakesWayForThePopupsThatNeedItsCorner) {
+    Options.Config["enter_in_game_at_first_launch"] = "false";
+    Options.Config["lexical_iq_availability_min_level"] = "0";
+    Start();
+    Until("SplashMenu");
+    TapWhenReady("SplashMenu/LexicalIQBButton");
+    Until("LexicalIQProfile");
+    EXPECT_FALSE(IsVisible(ShopIcon));
+
+    Back();
+    EXPECT_TRUE(StepUntil([this] { return CanTap(ShopIcon); }));
+}
+
 }  // namespace
 }  // namespace tessary::ui

@@ -33,6 +33,10 @@ TEST_F(WidgetsTest, ABarClampsAndANewFillCompletesTheOldOne) {
     source.Cancel();
     EXPECT_FALSE(task.IsSucceeded());
     EXPECT_EQ(bar.Progress(), 0);
+
+    bar.TaskProgress(0, 0.8, 1, TweenCancelBehaviour::Kill, source.Renew()).Forget();
+    source.Cancel();
+    EXPECT_EQ(bar.Progress(), 0.8) << "a wait that is not cancelled ends on the target";
 }
 
 TEST_F(WidgetsTest, TheSecondColourShowsExactlyTheGain) {
@@ -57,7 +61,7 @@ TEST_F(WidgetsTest, TheSafeZoneKeepsClearOfANotchAndOfTheBanner) {
         Rect SafeArea() const override { return Area; }
         Rect Area{{0, 0}, {540, 1140}};
     } phone;
-    Show(R"(SafeZone { objectName: "Zone" })", [&](Container& container) {
+    Show(R"(SafeZone { objectName: "Zone" } SafeZoneMargins {})", [&](Container& container) {
         container.Unbind<ISafeAreaProvider>();
         container.BindInstance<ISafeAreaProvider>(phone);
     });
@@ -68,6 +72,8 @@ TEST_F(WidgetsTest, TheSafeZoneKeepsClearOfANotchAndOfTheBanner) {
     Step();
     EXPECT_NEAR(Item("Zone").WorldRect().Max.Y, 456, 0.01);
     EXPECT_NEAR(Item("Zone").Size().Y, 1080, 0.01) << "it shrinks as a whole, and its layout keeps its room";
+    EXPECT_NEAR(Item("topMargin").WorldRect().Min.Y, 456, 0.01);
+    EXPECT_EQ(Item("bottomMargin").Size().Y, 0);
     Quit();
 }
 

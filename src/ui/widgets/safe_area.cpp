@@ -2,23 +2,48 @@
 
 namespace tessary::ui {
 
-void SafeZoneScript::Awake() {
-    EveryUpdate().StartWith({}).Subscribe([this] { Fit(); }).AddTo(Disposable);
+Rect SafeAreaDispatcher::SafeArea() const {
+    const Vec2 window = application->WindowPixels();
+    if (window.X <= 0 || window.Y <= 0) return {{0, 0}, {1, 1}};
+    const Rect area = safeAreaProvider->SafeArea();
+    return {{area.Min.X / window.X, area.Min.Y / window.Y}, {area.Max.X / window.X, area.Max.Y / window.Y}};
 }
 
-void SafeZoneScript::Fit() {
-    const Vec2 window = application->WindowPixels();
-    if (window.X <= 0 || window.Y <= 0) return;
-    const Rect area = safeAreaProvider->SafeArea();
-    const Rect fractions{{area.Min.X / window.X, area.Min.Y / window.Y},
-                         {area.Max.X / window.X, area.Max.Y / window.Y}};
-    if (fractions.Min == lastFractions.Min && fractions.Max == lastFractions.Max) return;
+void SafeAreaDispatcher::InitializeController() {
+    EveryUpdate()
+        .Subscribe([this] {
+            const bool moved = SaveSafeArea();
+            if (SaveResolution() || moved) changed.OnNext();
+        })
+        .AddTo(Disposable);
+}
 
-    lastFractions = fractions;
+bool SafeAreaDispatcher::SaveSafeArea() {
+    const Rect before = std::exchange(safeArea, safeAreaProvider->SafeArea());
+    return before.Min != safeArea.Min || before.Max != safeArea.Max;
+}
+
+bool SafeAreaDispatcher::SaveResolution() {
+    const Vec2 before = std::exchange(lastResolution, application->WindowPixels());
+    return before != lastResolution;
+}
+
+void SafeAreaFollower::Awake() {
+    dispatcher->OnApplySafeArea().StartWith({}).Subscribe([this] { ApplySafeArea(dispatcher->SafeArea()); }).AddTo(Disposable);
+}
+
+void SafeZoneScript::ApplySafeArea(Rect fractions) const {
     Set("leftInset", fractions.Min.X);
     Set("bottomInset", fractions.Min.Y);
     Set("rightInset", 1 - fractions.Max.X);
     Set("topInset", 1 - fractions.Max.Y);
+}
+
+void SafeZoneMarginsScript::ApplySafeArea(Rect fractions) const {
+    Find("topMargin").SetAnchors({0, fractions.Max.Y}, {1, 1});
+    Find("bottomMargin").SetAnchors({0, 0}, {1, fractions.Min.Y});
+    Find("leftMargin").SetAnchors({0, 0}, {fractions.Min.X, 1});
+    Find("rightMargin").SetAnchors({fractions.Max.X, 0}, {1, 1});
 }
 
 }  // namespace tessary::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/controller.h"
 #include "platform/engine/scene_component.h"
 #include "platform/engine/services.h"
 
@@ -21,14 +22,46 @@ private:
     Inject<IApplication> application;
 };
 
-/// The script of `SafeZone`: keeps its insets up to date.
-class SafeZoneScript final : public SceneComponent {
-    void Awake() override;
-    void Fit();
+/// The one watcher of the screen, so that the many items which follow the safe area need not each poll it.
+class SafeAreaDispatcher final : public AbstractController {
+public:
+    /// As fractions of the window, from its bottom left corner.
+    Rect SafeArea() const;
+    /// Once for a frame in which the safe area or the window's size has changed, as both do on a rotation.
+    Observable<> OnApplySafeArea() const { return changed; }
 
-    Rect lastFractions{{0, 0}, {1, 1}};
+private:
+    void InitializeController() override;
+    // These answer whether the stored value was another.
+    bool SaveSafeArea();
+    bool SaveResolution();
+
+    Rect safeArea;
+    Vec2 lastResolution;
+    Subject<> changed;
     Inject<ISafeAreaProvider> safeAreaProvider;
     Inject<IApplication> application;
+};
+
+/// An item that is laid out by the safe area, at the start and after each change.
+class SafeAreaFollower : public SceneComponent {
+protected:
+    virtual void ApplySafeArea(Rect fractions) const = 0;
+
+private:
+    void Awake() final;
+
+    Inject<SafeAreaDispatcher> dispatcher;
+};
+
+/// The script of `SafeZone`.
+class SafeZoneScript final : public SafeAreaFollower {
+    void ApplySafeArea(Rect fractions) const override;
+};
+
+/// The script of `SafeZoneMargins`.
+class SafeZoneMarginsScript final : public SafeAreaFollower {
+    void ApplySafeArea(Rect fractions) const override;
 };
 
 }  // namespace tessary::ui

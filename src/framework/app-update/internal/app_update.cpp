@@ -97,13 +97,21 @@ Task<UpdateResponse> AppUpdateController::AskStore(VersionCodes codes, Cancellat
 }
 
 Task<UpdateResponse> AppUpdateController::TryUpdate(AppUpdateInfo info, UpdateType priority, CancellationToken token) {
-    if (priority == NoUpdateAvailable) co_return {NoUpdateAvailable};
-    const bool immediate = priority == MinimumUpdateAvailable && info.IsImmediateAllowed;
-    if (!immediate && !info.IsFlexibleAllowed) co_return {priority | Error, NoErrorPartiallyAllowed};
+    if (priority == MinimumUpdateAvailable) return TryImmediateUpdate(info, priority, token);
+    if (priority == TargetUpdateAvailable) return TryFlexibleUpdate(info, priority, token);
+    return FromResult(UpdateResponse{NoUpdateAvailable});
+}
 
-    const AppUpdateError error = co_await store->StartUpdate(immediate ? AppUpdateMode::Immediate : AppUpdateMode::Flexible, token);
-    if (error != NoError) co_return {priority | Error, error};
-    co_return {immediate ? priority : priority | DownloadComplete};
+Task<UpdateResponse> AppUpdateController::TryImmediateUpdate(AppUpdateInfo info, UpdateType priority, CancellationToken token) {
+    if (!info.IsImmediateAllowed) co_return co_await TryFlexibleUpdate(info, priority, token);
+    const AppUpdateError error = co_await store->StartUpdate(AppUpdateMode::Immediate, token);
+    co_return {error == NoError ? priority : priority | Error, error};
+}
+
+Task<UpdateResponse> AppUpdateController::TryFlexibleUpdate(AppUpdateInfo info, UpdateType priority, CancellationToken token) {
+    if (!info.IsFlexibleAllowed) co_return {priority | Error, NoErrorPartiallyAllowed};
+    const AppUpdateError error = co_await store->StartUpdate(AppUpdateMode::Flexible, token);
+    co_return {priority | (error == NoError ? DownloadComplete : Error), error};
 }
 
 bool AppUpdateController::SeemsToBeInstalledThroughGooglePlay() const {

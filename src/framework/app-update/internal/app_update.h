@@ -54,6 +54,8 @@ private:
     Task<VersionCodes> GetVersionCodePreferencesForProject(CancellationToken token);
     Task<UpdateResponse> AskStore(VersionCodes codes, CancellationToken token);
     Task<UpdateResponse> TryUpdate(AppUpdateInfo info, UpdateType priority, CancellationToken token);
+    Task<UpdateResponse> TryImmediateUpdate(AppUpdateInfo info, UpdateType priority, CancellationToken token);
+    Task<UpdateResponse> TryFlexibleUpdate(AppUpdateInfo info, UpdateType priority, CancellationToken token);
     bool SeemsToBeInstalledThroughGooglePlay() const;
 
     Inject<IDevice> device;

@@ -2,6 +2,8 @@
 #include "framework/application/application_focus.h"
 #include "framework/application/internal/basic_counter_controller.h"
 #include "framework/application/lifetime_counters.h"
+#include "framework/application/native_back.h"
+#include "framework/core/streams.h"
 #include "framework/framework_installers.h"
 #include "menus/navigation/level_navigation.h"
 #include "platform/device/desktop_device.h"
@@ -28,6 +30,14 @@ class CommonApplicationController final : public AbstractController, public Emit
     Inject<IApplication> application;
     Inject<IClock> clock;
     std::optional<DateTime> leftAt;
+};
+
+class NativeBackStream final : public AbstractBasicStream<INativeBackStream> {
+    Observable<> Describe() override {
+        return EveryUpdate().Where([this] { return input->WasBackPressed(); }).Share();
+    }
+
+    Inject<IInput> input;
 };
 
 class TotalGameStartedCountController final
@@ -80,6 +90,7 @@ class DeviceNoticeController final : public AbstractController {
 
 void CommonApplicationInstaller::InstallBindings(Container& container) const {
     BindController<CommonApplicationController>(container);
+    BindStream<NativeBackStream>(container);
     BindController<TotalGameStartedCountController>(container);
     BindController<TotalFullScreenAdShownController>(container);
     BindController<DeviceNoticeController>(container);

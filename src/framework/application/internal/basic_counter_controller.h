@@ -17,9 +17,13 @@ protected:
 
 private:
     void InitializeController() final {
-        counter = PreferenceStore::GetInt(GetKey());
-        PreferenceStore::SetInt(GetKey(), counter);
+        counter = GetOrCreateIntProperty(GetKey(), 0);
         GetIncrementStream().Subscribe([this](const TIncrement& increment) { Count(increment); }).AddTo(Disposable);
+    }
+
+    static int GetOrCreateIntProperty(const std::string& propertyName, int initialValue) {
+        if (!PreferenceStore::HasKey(propertyName)) PreferenceStore::SetInt(propertyName, initialValue);
+        return PreferenceStore::GetInt(propertyName);
     }
 
     void Count(const TIncrement& increment) {

@@ -1,5 +1,9 @@
 #include "framework/notifications/internal/local_notifications_service.h"
 
+#include <cmath>
+
+#include "platform/log.h"
+
 namespace tessary::framework {
 
 void LocalNotificationsAndroidService::SetNotificationsOffTimeSlot(int startHour, int duration) {
@@ -8,14 +12,21 @@ void LocalNotificationsAndroidService::SetNotificationsOffTimeSlot(int startHour
 }
 
 NotificationType LocalNotificationsAndroidService::SendNotification(const LocalNotification& localNotification) {
-    if (center->Permission() == NotificationPermission::Allowed) {
-        center->Schedule({.Id = std::to_underlying(localNotification.Id),
-                          .ChannelId = ChannelId(),
-                          .Title = localNotification.Title,
-                          .Text = localNotification.Message,
-                          .FireTime = OutsideQuietSlot(clock->Now() + localNotification.Delay),
-                          .SmallIcon = "pushicon_prod"});
-    }
+    if (center->Permission() != NotificationPermission::Allowed) return localNotification.Id;
+
+    const DateTime now = clock->Now();
+    const TimeSpan delay = GetDelay(now, localNotification.Delay);
+    Log::Info("LocalNotificationsAndroidService::SendNotification2.");
+    Log::Info("... delayMs : {0}", std::llround(delay.TotalMilliseconds()));
+    Log::Info("... date : {0}", (now + delay).ToString());
+    Log::Info("... title : {0}", localNotification.Title);
+    Log::Info("... message : {0}", localNotification.Message);
+    center->Schedule({.Id = std::to_underlying(localNotification.Id),
+                      .ChannelId = ChannelId(),
+                      .Title = localNotification.Title,
+                      .Text = localNotification.Message,
+                      .FireTime = now + delay,
+                      .SmallIcon = "pushicon_prod"});
     return localNotification.Id;
 }
 
@@ -39,11 +50,12 @@ std::string LocalNotificationsAndroidService::ChannelId() {
     return channel.Id;
 }
 
-DateTime LocalNotificationsAndroidService::OutsideQuietSlot(DateTime fireTime) const {
-    if (notificationsOffStartHour < 0) return fireTime;
+TimeSpan LocalNotificationsAndroidService::GetDelay(DateTime now, TimeSpan delay) const {
+    if (notificationsOffStartHour < 0) return delay;
+    const DateTime fireTime = now + delay;
     const DateTime slotStart = fireTime.Date().AddHours(notificationsOffStartHour);
     const DateTime slotEnd = slotStart.AddHours(notificationsOffDuration);
-    return fireTime >= slotStart && fireTime < slotEnd ? slotEnd : fireTime;
+    return fireTime >= slotStart && fireTime < slotEnd ? slotEnd - now : delay;
 }
 
 }  // namespace tessary::framework

@@ -18,7 +18,8 @@ public:
 
 private:
     std::string ChannelId();
-    DateTime OutsideQuietSlot(DateTime fireTime) const;
+    /// Longer, if it would end inside the quiet slot.
+    TimeSpan GetDelay(DateTime now, TimeSpan delay) const;
 
     Inject<INotificationCenter> center;
     Inject<IClock> clock;

@@ -1,5 +1,7 @@
 #include "framework/notifications/internal/reminders.h"
 
+#include "platform/log.h"
+
 namespace tessary::framework {
 namespace {
 
@@ -26,6 +28,7 @@ void ReminderNotificationsToSendController::InitializeController() {
 }
 
 void ReminderNotificationsToSendController::Send() {
+    Log::Info("ReminderNotificationsToSendController. Preparing reminder notifications");
     random->Shuffle(textNumbers);
     for (size_t i = 0; i < Reminders.size(); ++i) {
         service->SendNotification({
@@ -41,6 +44,7 @@ void ReminderNotificationsToSendController::Send() {
 void ReminderNotificationsToCancelController::InitializeController() {
     playerBack->Where([this] { return notifications->NotificationsStatus().Value().IsActive(); })
         .Subscribe([this] {
+            Log::Info("ReminderNotificationsToCancelController. Cancelling notifications.");
             for (const NotificationType reminder : Reminders) service->CancelNotification(reminder);
         })
         .AddTo(Disposable);

@@ -54,7 +54,10 @@ GameConfiguration::GameConfiguration(GameConfigurationAsset asset, std::string l
     : language(std::move(lang)), version(std::move(asset.Version)), virtualLevels(virtualLevels) {
     if (asset.LevelConfigurations.empty()) throw std::invalid_argument("there are no levels");
     const auto ring = MakeRing(std::move(asset.CategoryConfigurations));
-    categories.assign(ring.begin(), ring.end());
+    for (const auto& category : ring) {
+        const auto earlier = std::ranges::find(categories, category->Id(), &ICategoryConfiguration::Id);
+        (earlier == categories.end() ? categories.emplace_back() : *earlier) = category;
+    }
 
     for (auto& [id, categoryId, requireAdDisplay, requiredCompletedLevels, payload] : asset.LevelConfigurations) {
         ClaimId(levelIds, id);

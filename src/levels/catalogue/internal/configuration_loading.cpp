@@ -27,7 +27,7 @@ protected:
     explicit ConfigurationFromAssetController(const char* assetType) : assetType(assetType) {}
 
     virtual Observable<> Requests() = 0;
-    virtual std::string GetAssetPath(const std::string& lang) const = 0;
+    virtual std::string GetConfigurationAssetPath(const std::string& lang) const = 0;
     virtual ConfigurationPtr Build(std::string_view asset, const std::string& lang) const = 0;
 
 private:
@@ -50,11 +50,11 @@ private:
     std::pair<std::string, std::string> ChooseAsset() const {
         const std::string lang = localization->GetLanguage();
         try {
-            return {GetAssetPath(lang), lang};
+            return {GetConfigurationAssetPath(lang), lang};
         } catch (const std::exception&) {
             const std::string fallback = localization->DefaultLang();
             Log::Warning("No Game Configuration found for language {}, switching to default : {}", lang, fallback);
-            return {GetAssetPath(fallback), fallback};
+            return {GetConfigurationAssetPath(fallback), fallback};
         }
     }
 
@@ -77,7 +77,7 @@ private:
             .CombineLatest(*virtualLevelsReady, both);
     }
 
-    std::string GetAssetPath(const std::string& lang) const override {
+    std::string GetConfigurationAssetPath(const std::string& lang) const override {
         const std::string postfix = experiment->IsLevelGameConfigurationABTest()
                                         ? experiment->GetPostfixGameLevelConfigFile(variant->Value().Id())
                                         : "";
@@ -105,7 +105,7 @@ public:
 private:
     Observable<> Requests() override { return wantToInitialize->AsUnit(); }
 
-    std::string GetAssetPath(const std::string& lang) const override {
+    std::string GetConfigurationAssetPath(const std::string& lang) const override {
         return ConfigurationAssetPaths::DailyGameConfigurationAssetPath(lang);
     }
 

@@ -9,7 +9,7 @@
 namespace tessary::levels {
 
 /// A row of the category list, which becomes the header of its levels: the QML `CategoryListItem`.
-class CategoryListItemExposer final : public ui::VisualElementExposer {
+class CategoryListItemExposer final : public ui::IVisualElementExposer {
 public:
     void Init(CategoryPtr categoryConfiguration, const IUserSaveData& userSaveData);
     void UpdateProgressBar() const;

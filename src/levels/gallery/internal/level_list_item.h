@@ -61,7 +61,7 @@ private:
 };
 
 /// A row of the level list.
-class TwoLevelsListItemExposer final : public ui::VisualElementExposer {
+class TwoLevelsListItemExposer final : public ui::IVisualElementExposer {
 public:
     /// The second level may be null, which hides its tile.
     void Init(const std::array<LevelPtr, 2>& levels, const IUserSaveData& userSaveData,

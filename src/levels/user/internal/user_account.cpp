@@ -19,7 +19,9 @@ enum class DayRun { SameDay, Continued, Broken };
 /// Compares now with the midnight stored under `key`, and moves the mark on a new day.
 /// A clock that was set back counts as the same day.
 DayRun MarkDay(const char* key, DateTime now) {
-    const DateTime last = DateTime::FromTicks(TryParseLong(PreferenceStore::GetString(key)).value_or(0));
+    const int64_t ticks = TryParseLong(PreferenceStore::GetString(key)).value_or(0);
+    // A number that is no date would lie ahead of every clock, and stop the count for good.
+    const DateTime last = DateTime::FromTicks(ticks <= DateTime::MaxValue().Ticks() ? ticks : 0);
     const double days = (now - last).TotalDays();
     if (days < 1) return DayRun::SameDay;
     PrefsHelper::SetAndSaveString(key, std::to_string(now.Date().Ticks()));

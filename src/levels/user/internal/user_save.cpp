@@ -51,11 +51,11 @@ class UserSaveDataToSaveStream final : public AbstractHotStream<IUserSaveDataToS
         const auto cheated = cheatedLevels->Skip(1).Where([this](int levelIndex) {
             return save && catalogue->HasValue() && levelIndex != save->MaxLevelIndexCompleted();
         });
-        return Merge(finished.Select([this](const EndGameResult& result) { return Record(result); }), *additionalSaves,
+        return Merge(finished.Select([this](const EndGameResult& result) { return GetUserSaveData(result); }), *additionalSaves,
                      cheated.Select([this](int levelIndex) { return ForceProgress(levelIndex); }));
     }
 
-    UserSaveDataPtr Record(const EndGameResult& result) const {
+    UserSaveDataPtr GetUserSaveData(const EndGameResult& result) const {
         const ILevelConfiguration& level = *result.CompletedLevel;
         const Optional<LevelSaveData> old = save->TryGetLevelSave(level.Id());
         if (IsWinningStatus(result.UserLevelStatus)) {

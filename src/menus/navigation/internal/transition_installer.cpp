@@ -13,12 +13,12 @@ namespace Keys = levels::DefaultConfigKeys;
 
 class WantToBackStream final : public AbstractHotStream<IWantToBackStream> {
     Observable<> Describe() override {
-        return EveryUpdate().Where([this] {
-            return input->WasBackPressed() && !ads->IsPlayingAd().Value() && !(debugPanel && debugPanel->IsOpen());
+        return backKey->Where([this] {
+            return !ads->IsPlayingAd().Value() && !(debugPanel && debugPanel->IsOpen());
         });
     }
 
-    Inject<IInput> input;
+    Inject<framework::INativeBackStream> backKey;
     Inject<ads::IRunningAdController> ads;
     InjectOptional<debug::IDebugConsole> debugPanel;
 };

@@ -28,7 +28,7 @@ private:
 };
 
 /// An `AchievementRow`: the tiers of one kind.
-class AchievementRowListExposer final : public ui::VisualElementExposer {
+class AchievementRowListExposer final : public ui::IVisualElementExposer {
 public:
     void SetRow(const AchievementList& tiers) const;
 

@@ -6,5 +6,5 @@ import Letterfield
 Clip {
     property Item effect
 
-    Scene.script: "ParticlesBehaviour"
+    Scene.script: "ParticleSystemPlayStopCustomControlBehaviour"
 }

@@ -6,6 +6,8 @@ import Letterfield
 Clip {
     property Item item
     property real anglePerSec: 90
+    // The share of that speed: a track on it eases the turn in or out.
+    property real weight: 1
 
     Scene.script: "RotationBehaviour"
 }

@@ -11,6 +11,7 @@ void ForegroundInstaller::InstallBindings(Container& container) const {
     BindController<ForegroundShopIconController>(container);
     BindController<ForegroundStarCounterController>(container);
     BindController<ForegroundBasicHandAnimatorController>(container);
+    BindStream<ForegroundShopIconClickedStream>(container);
     container.Bind<HighlightGreyZoneController>();
     container.Bind<ForegroundBusyController>();
     container.Bind<TutorialControllableMessageBox>();

@@ -1,33 +1,38 @@
 #include "ui/foreground/internal/shop_icon_controller.h"
 
+#include <array>
+
 namespace tessary::ui {
 namespace {
 
 using menus::MenuType;
 using menus::PopupType;
 
+constexpr std::array HiddenForMenu{MenuType::LoadingMenu};
+constexpr std::array HiddenForPopups{PopupType::ThemeUnlock, PopupType::LexicalIQProfile};
 constexpr double FadeDuration = 0.2;
 
 }  // namespace
 
-void ForegroundShopIconController::InitializeController() {
-    Merge(menuStateController->CurrentMenuState().AsUnit(), popupController->CurrentPopupState().AsUnit(),
-          inGameAsyncActionAllowedService->ActionAllowed().AsUnit())
-        .Subscribe([this] {
-            Open(ShouldShow());
-            button->SetInteractable(IsPressable());
-        })
-        .AddTo(Disposable);
+Observable<ForegroundShopIconClickedInfo> ForegroundShopIconClickedStream::Describe() {
+    return button->OnClickAsObservable().Select([this] {
+        return ForegroundShopIconClickedInfo{menuStateController->CurrentMenuState().Value(),
+                                             popupController->CurrentPopupState().Value()};
+    });
+}
 
-    button->OnClickAsObservable()
-        .Subscribe([this] { Emit(ForegroundShopIconClickedInfo{Menu(), Popup()}); })
+void ForegroundShopIconController::InitializeController() {
+    const auto navigation = Merge(menuStateController->CurrentMenuState().AsUnit(), popupController->CurrentPopupState().AsUnit());
+    navigation.Subscribe([this] { UpdateVisibility(); }).AddTo(Disposable);
+    Merge(navigation, inGameAsyncActionAllowedService->ActionAllowed().AsUnit())
+        .Subscribe([this] { UpdateInteractability(); })
         .AddTo(Disposable);
 }
 
-bool ForegroundShopIconController::ShouldShow() const {
-    if (Menu().IsVisible(MenuType::LoadingMenu)) return false;
-    const PopupType kind = Popup().CustomInfo;
-    return Popup().IsClosed() || (kind != PopupType::ThemeUnlock && kind != PopupType::LexicalIQProfile);
+void ForegroundShopIconController::UpdateVisibility() {
+    const auto isVisible = [this](MenuType menu) { return Menu().IsVisible(menu); };
+    const auto isUp = [this](PopupType popup) { return Popup().CustomInfo == popup && !Popup().IsClosed(); };
+    Open(std::ranges::none_of(HiddenForMenu, isVisible) && std::ranges::none_of(HiddenForPopups, isUp));
 }
 
 bool ForegroundShopIconController::IsPressable() const {

@@ -1,16 +1,26 @@
 #pragma once
 
 #include "framework/core/controller.h"
+#include "framework/core/streams.h"
 #include "ingame/flow/in_game_signals.h"
 #include "ui/buttons/button.h"
 #include "ui/foreground/shop_icon.h"
 
 namespace tessary::ui {
 
-/// Decides when the coin counter shows and when it can be pressed, and reports its presses.
-class ForegroundShopIconController final : public AbstractController, public Emits<ForegroundShopIconClickedInfo> {
+class ForegroundShopIconClickedStream final : public AbstractHotStream<ForegroundShopIconClickedInfo> {
+    Observable<ForegroundShopIconClickedInfo> Describe() override;
+
+    Inject<menus::ICurrentMenuStateController> menuStateController;
+    Inject<menus::IPopupController> popupController;
+    Inject<IButton> button{"ForegroundMenu/ShopButton"};
+};
+
+/// Decides when the coin counter shows and when it can be pressed.
+class ForegroundShopIconController final : public AbstractController {
     void InitializeController() override;
-    bool ShouldShow() const;
+    void UpdateVisibility();
+    void UpdateInteractability() const { button->SetInteractable(IsPressable()); }
     bool IsPressable() const;
     void Open(bool value);
 

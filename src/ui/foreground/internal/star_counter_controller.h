@@ -4,7 +4,7 @@
 #include "framework/core/controller.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/startup/startup_signals.h"
-#include "platform/engine/timeline.h"
+#include "ui/foreground/foreground_exposers.h"
 
 namespace tessary::ui {
 
@@ -20,16 +20,18 @@ private:
         loadingCompletedStream->First()
             .SelectMany(
                 [this] { return Observable<int>(balances->CurrencyCurrentValue(economy::CurrencyType::Stars)); })
-            .Subscribe([this](int stars) { counterText->SetText(localizationManager->GetNumberStringFormat(stars)); })
+            .Subscribe([this](int stars) { UpdateStars(stars); })
             .AddTo(Disposable);
     }
+
+    void UpdateStars(int stars) const { counter->CounterText.SetText(localizationManager->GetNumberStringFormat(stars)); }
 
     bool isOpen = false;
 
     Inject<economy::ICurrenciesCurrentValueController> balances;
     Inject<framework::ILocalizationManager> localizationManager;
     Inject<framework::ILoadingCompletedStream> loadingCompletedStream;
-    Inject<Text> counterText{"Foreground/StarCounter"};
+    Inject<ForegroundStarCounterExposer> counter{"Foreground/StarCounter"};
     Inject<Timeline> appearTimeline{"HeaderStarsAppearTimeline"};
     Inject<Timeline> disappearTimeline{"HeaderStarsDisappearTimeline"};
 };

@@ -84,10 +84,18 @@ Item {
     }
 
     Scrim {
-        objectName: "Foreground/WidthFirstCanvas/SpinnerRoot"
+        objectName: "Foreground/WidthFirstCanvas/SpinnerGreyBackgroundRoot"
         visible: false
         opacity: 0
-
-        Spinner { anchors.centerIn: parent; size: 96 }
     }
+
+    Spinner {
+        objectName: "Foreground/WidthFirstCanvas/SpinnerRoot"
+        anchors.centerIn: parent
+        visible: false
+        opacity: 0
+        size: 96
+    }
+
+    SafeZoneMargins {}
 }

@@ -6,6 +6,7 @@ Item {
     id: root
 
     readonly property alias zone: zone
+    readonly property alias frame: frame
     property bool withBorder: true
     property bool withMask: false
     // Rounded rectangles: x and y of the centre, counted from ours; width, height, radius and angle.

@@ -6,8 +6,13 @@ Item {
     id: box
 
     property alias text: message.text
-    // "", "GotIt" or "ConfirmDecline".
-    property string buttons
+    readonly property alias message: message
+    readonly property alias gotIt: gotIt
+    readonly property alias answers: answers
+    readonly property alias confirm: confirm
+    readonly property alias decline: decline
+    readonly property alias opening: opening
+    readonly property alias closing: closing
 
     visible: false
 
@@ -37,28 +42,36 @@ Item {
                 fontSizeMode: Text.FixedSize
                 wrapMode: Text.Wrap
             }
-            Row {
+            TextButton {
+                id: gotIt
+
+                objectName: box.objectName + "/GotItButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: box.buttons !== ""
+                visible: false
+                height: 64
+                key: "Foreground_GotIt"
+            }
+
+            Row {
+                id: answers
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: false
                 spacing: Style.gap
 
                 TextButton {
-                    objectName: box.objectName + "/GotItButton"
-                    visible: box.buttons === "GotIt"
-                    height: 64
-                    key: "Foreground_GotIt"
-                }
-                TextButton {
+                    id: decline
+
                     objectName: box.objectName + "/DeclineButton"
-                    visible: box.buttons === "ConfirmDecline"
                     width: 180
                     height: 64
                     color: Style.panel
                     key: "Foreground_Decline"
                 }
                 TextButton {
+                    id: confirm
+
                     objectName: box.objectName + "/ConfirmButton"
-                    visible: box.buttons === "ConfirmDecline"
                     width: 180
                     height: 64
                     key: "Foreground_Confirm"
@@ -77,7 +90,7 @@ Item {
     }
 
     Timeline {
-        objectName: box.objectName + "/Opening"
+        id: opening
 
         Cue { at: 0; sound: "popup-open" }
         Track { target: card; property: "opacity"; keys: [[0, 0], [0.15, 1]] }
@@ -85,7 +98,7 @@ Item {
         Track { target: mascot; property: "scale"; keys: [[0.08, 0], [0.35, 1, "OutBack"]] }
     }
     Timeline {
-        objectName: box.objectName + "/Closing"
+        id: closing
 
         Track { target: card; property: "opacity"; keys: [[0, 1], [0.18, 0]] }
         Track { target: card; property: "scale"; keys: [[0, 1], [0.18, 0.85, "InQuad"]] }

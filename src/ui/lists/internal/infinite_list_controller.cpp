@@ -8,8 +8,15 @@
 #include <stdexcept>
 
 namespace tessary::ui {
+namespace {
 
-void BindInfiniteListController(Container& container, std::function<InfiniteListConfiguration&()> configuration) {
+ItemEventInformation VisibilityOf(bool isWhole) {
+    return isWhole ? ItemEventInformation::BecomeFullyVisible : ItemEventInformation::BecomePartiallyVisible;
+}
+
+}  // namespace
+
+void BindInfiniteListController(Container& container, std::function<IInfiniteListConfiguration&()> configuration) {
     container.BindFactory<InfiniteListV3Controller>([configuration = std::move(configuration)] {
         return std::make_shared<InfiniteListV3Controller>(configuration());
     });
@@ -22,15 +29,18 @@ void InfiniteListV3Controller::InitializeController() {
     EveryUpdate()
         .Subscribe([this] {
             Coast();
+            FollowWheel();
             Drag();
-            if (IsRunning()) ClampToEdges();
+            if (IsRunning()) {
+                ClampToEdges();
+                RefreshEventInformationForAllVisibleItems();
+            }
             Spawn();
-            if (IsRunning()) RefreshEventInformationForAllVisibleItems();
         })
         .AddTo(Disposable);
     conf.OnSignal("wheeled")
         .Where([this] { return IsRunning() && conf.ManualDragEnabled.Value(); })
-        .Subscribe([this](const std::vector<Value>& arguments) { Scroll(arguments.front().AsNumber()); })
+        .Subscribe([this](const std::vector<Value>& arguments) { wheelDistance += arguments.front().AsNumber(); })
         .AddTo(Disposable);
     conf.ListManualRefreshFromIndexIntentSubject.Subscribe([this](int index) { RefreshManually(index); })
         .AddTo(Disposable);
@@ -43,7 +53,11 @@ void InfiniteListV3Controller::Rebuild() {
     SetDragging(false);
     conf.HandleOverDragEvent(std::exchange(accumulatedOverDrag, 0));
     spawnedAt.reset();
-    if (!conf.Enabled.Value()) return;
+    wheelDistance = 0;
+    if (conf.Enabled.Value()) InitializeList();
+}
+
+void InfiniteListV3Controller::InitializeList() {
 
     Scroll(-offset);
     if (IsUpwards()) {
@@ -58,13 +72,13 @@ void InfiniteListV3Controller::RefreshManually(int index) {
     if (row == spawnedItems.end()) {
         throw std::out_of_range(fmt::format("Index {} not found when ask for Manual Refresh", index));
     }
-    Refresh(*row, RefreshReason::ManualRefresh);
+    RefreshVisualElementAlongOrientation(*row, RefreshReason::ManualRefresh);
     conf.InformRow(index, *row->View, row->LastEvent);
 }
 
 void InfiniteListV3Controller::ApplyOnAll(
-    const std::function<void(const InfiniteListConfiguration::ShownRows&)>& action) const {
-    InfiniteListConfiguration::ShownRows rows;
+    const std::function<void(const IInfiniteListConfiguration::ShownRows&)>& action) const {
+    IInfiniteListConfiguration::ShownRows rows;
     for (const Row& row : spawnedItems) rows.emplace_back(row.Index, row.View);
     action(rows);
 }
@@ -79,10 +93,19 @@ void InfiniteListV3Controller::Coast() {
     if (std::abs(currentSpeed) < 1e-3) currentSpeed = 0;
 }
 
+void InfiniteListV3Controller::FollowWheel() {
+    if (!IsRunning() || input->Pointer().IsHeld) wheelDistance = 0;
+    if (wheelDistance == 0) return;
+
+    // A share of the rest each frame, so that a notch glides like a short drag.
+    const double step = std::abs(wheelDistance) < 1 ? wheelDistance : wheelDistance * 0.3;
+    wheelDistance -= step;
+    Scroll(step);
+}
+
 void InfiniteListV3Controller::Drag() {
     const PointerState& pointer = input->Pointer();
-    const bool holding = pointer.IsHeld && conf.Enabled.Value() && conf.ManualDragEnabled.Value() &&
-                         conf.WorldRect().Contains(pointer.Position);
+    const bool holding = pointer.IsHeld && conf.Enabled.Value() && conf.ManualDragEnabled.Value() && IsMouseInMask();
     if (!holding) return Release();
 
     const Vec2 finger = conf.ToLocal(pointer.Position);
@@ -116,18 +139,18 @@ void InfiniteListV3Controller::SetDragging(bool value) {
 }
 
 void InfiniteListV3Controller::ClampToEdges() {
-    const auto pin = [this](auto&& rows, bool VisualElementExposer::* isEnd, bool toTop) {
+    const auto pin = [this](auto&& rows, bool IVisualElementExposer::* isEnd, bool toTop) {
         const auto row = std::ranges::find_if(rows, [&](const Row& each) { return each.View->*isEnd; });
         if (row == rows.end()) return;
         CloseGap(toTop ? TopOf(*row) : WindowHeight() - BottomOf(*row), toTop ? 1 : -1);
     };
     // The first row is pinned last, so a short list rests against the edge that it grows from.
     if (IsUpwards()) {
-        pin(spawnedItems | std::views::reverse, &VisualElementExposer::IsLast, true);
-        pin(spawnedItems, &VisualElementExposer::IsFirst, false);
+        pin(spawnedItems | std::views::reverse, &IVisualElementExposer::IsLast, true);
+        pin(spawnedItems, &IVisualElementExposer::IsFirst, false);
     } else {
-        pin(spawnedItems, &VisualElementExposer::IsLast, false);
-        pin(spawnedItems | std::views::reverse, &VisualElementExposer::IsFirst, true);
+        pin(spawnedItems, &IVisualElementExposer::IsLast, false);
+        pin(spawnedItems | std::views::reverse, &IVisualElementExposer::IsFirst, true);
     }
 }
 
@@ -135,7 +158,7 @@ void InfiniteListV3Controller::CloseGap(double gap, double direction) {
     if (std::abs(gap) < 1e-6) return;
     if (gap > 0) {
         Scroll(gap * direction);
-        currentSpeed = 0;
+        currentSpeed = wheelDistance = 0;
     }
     if (IsUpwards()) return;
     accumulatedOverDrag = gap > 0 && dragging ? accumulatedOverDrag + gap * direction : 0;
@@ -154,10 +177,20 @@ void InfiniteListV3Controller::RefreshEventInformationForAllVisibleItems() {
     for (size_t i = 0; i < spawnedItems.size(); ++i) {
         Row& row = spawnedItems[i];
         const bool whole = TopOf(row) >= -margin && BottomOf(row) <= height + margin;
-        const auto event =
-            whole ? ItemEventInformation::BecomeFullyVisible : ItemEventInformation::BecomePartiallyVisible;
-        if (std::exchange(row.LastEvent, event) != event) conf.InformRow(row.Index, *row.View, event);
+        UpdateLastInfoStateAndNotify(row, VisibilityOf(whole));
     }
+}
+
+void InfiniteListV3Controller::ReportRefill(int first, int end) {
+    const int step = first < end ? 1 : -1;
+    for (int index = first; index != end; index += step) {
+        const auto row = std::ranges::find(spawnedItems, index, &Row::Index);
+        if (row != spawnedItems.end()) UpdateLastInfoStateAndNotify(*row, VisibilityOf(index + step != end));
+    }
+}
+
+void InfiniteListV3Controller::UpdateLastInfoStateAndNotify(Row& row, ItemEventInformation event) {
+    if (std::exchange(row.LastEvent, event) != event) conf.InformRow(row.Index, *row.View, event);
 }
 
 void InfiniteListV3Controller::Spawn() {
@@ -173,35 +206,39 @@ void InfiniteListV3Controller::Spawn() {
         return (row.Index != last && BottomOf(row) < -margin) || (row.Index != first && TopOf(row) > now.Y + margin);
     });
     RefreshFromIndexDownwards(spawnedItems.back().Index + 1);
-    RefreshFromIndexUpWards(spawnedItems.front().Index - 1);
+    if (!spawnedItems.empty()) RefreshFromIndexUpWards(spawnedItems.front().Index - 1);
     // The new rows may include an end that the list has already run past.
     if (IsRunning() && !dragging) ClampToEdges();
 }
 
-void InfiniteListV3Controller::RefreshFromIndexDownwards(int index) {
+void InfiniteListV3Controller::RefreshFromIndexDownwards(int fromIndex) {
     const double height = WindowHeight();
+    int index = fromIndex;
     for (; spawnedItems.empty() || BottomOf(spawnedItems.back()) <= height; ++index) {
         Row row = TakeRow(index);
         row.Top = spawnedItems.empty() ? 0 : spawnedItems.back().Top + spawnedItems.back().Size;
         row.View->Set("y", row.Top);
         spawnedItems.push_back(row);
     }
+    ReportRefill(fromIndex, index);
 }
 
-void InfiniteListV3Controller::RefreshFromIndexUpWards(int index) {
+void InfiniteListV3Controller::RefreshFromIndexUpWards(int fromIndex) {
     const double height = WindowHeight();
+    int index = fromIndex;
     for (; spawnedItems.empty() || TopOf(spawnedItems.front()) >= 0; --index) {
         Row row = TakeRow(index);
         row.Top = (spawnedItems.empty() ? height : spawnedItems.front().Top) - row.Size;
         row.View->Set("y", row.Top);
         spawnedItems.push_front(row);
     }
+    ReportRefill(fromIndex, index);
 }
 
 InfiniteListV3Controller::Row InfiniteListV3Controller::TakeRow(int index) {
     if (memoryPool.empty()) memoryPool.push_back(&conf.CreateRow());
     Row row{index, memoryPool.back()};
-    Refresh(row, RefreshReason::Show);
+    RefreshVisualElementAlongOrientation(row, RefreshReason::Show);
     row.Size = row.View->Size().Y;
     if (row.Size <= 0) throw std::logic_error("Item size should NEVER be <= 0, even for deactivated items !");
     memoryPool.pop_back();
@@ -216,12 +253,12 @@ void InfiniteListV3Controller::RemoveSpawnedItems(const std::function<bool(const
             continue;
         }
         spawnedItems.erase(spawnedItems.begin() + static_cast<ptrdiff_t>(i));
-        Refresh(row, RefreshReason::HideInstant);
+        RefreshVisualElementAlongOrientation(row, RefreshReason::HideInstant);
         memoryPool.push_back(row.View);
     }
 }
 
-void InfiniteListV3Controller::Refresh(const Row& row, RefreshReason reason) const {
+void InfiniteListV3Controller::RefreshVisualElementAlongOrientation(const Row& row, RefreshReason reason) const {
     conf.RefreshRow(IsUpwards() ? -row.Index : row.Index, *row.View, reason);
 }
 
