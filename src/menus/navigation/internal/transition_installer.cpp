@@ -1,4 +1,5 @@
 #include "debug/console/debug_console.h"
+#include "framework/application/native_back.h"
 #include "menus/menus_installer.h"
 #include "menus/navigation/internal/level_streams.h"
 #include "menus/navigation/internal/main_road_routes.h"
@@ -13,9 +14,7 @@ namespace Keys = levels::DefaultConfigKeys;
 
 class WantToBackStream final : public AbstractHotStream<IWantToBackStream> {
     Observable<> Describe() override {
-        return backKey->Where([this] {
-            return !ads->IsPlayingAd().Value() && !(debugPanel && debugPanel->IsOpen());
-        });
+        return backKey->Where([this] { return !ads->IsPlayingAd().Value() && !(debugPanel && debugPanel->IsOpen()); });
     }
 
     Inject<framework::INativeBackStream> backKey;
