@@ -67,6 +67,12 @@ public:
     /// Past any tutorial, types the word on the Riddle's keys in place of what the line holds, and submits it if it
     /// can.
     void Guess(std::string_view word);
+    /// The words that the grid happens to spell and the level does not ask for, in alphabetical order.
+    std::vector<std::string> BonusWords() const;
+    /// Traces the first of them that has not been found.
+    void TraceBonusWord();
+    /// Acknowledges tutorials and popups, without playing, until nothing is going on in the level.
+    void Settle();
     /// Guesses a word of the dictionary that is not the solution.
     void Miss();
     /// Waits for a question of the quiz, and taps its right answer or a wrong one.

@@ -104,6 +104,10 @@ Json Execute(Driver& game, const std::string& line) {
         game.Back();
     } else if (verb == "trace") {
         game.Trace(rest);
+    } else if (verb == "bonus") {
+        game.TraceBonusWord();
+    } else if (verb == "settle") {
+        game.Settle();
     } else if (verb == "guess") {
         game.Guess(rest);
     } else if (verb == "answer") {

@@ -50,6 +50,19 @@ void Driver::PlayUntil(std::string_view id) {
     }
 }
 
+void Driver::Settle() {
+    // Some tutorials wait for the first idle moment, so one glance is not enough.
+    for (double waited = 0, idle = 0; idle < 3 * Glance; waited += Glance) {
+        if (waited > PatiencePerLevel) throw DriverError("Stuck on " + Menu() + " " + Popup());
+        if (PromptButton(*this) || !Popup().empty()) {
+            Act();
+        } else {
+            Wait(Glance);
+        }
+        idle = Resolve<gameplay_model::IGameActivityProvider>().IsGameIdle() ? idle + Glance : 0;
+    }
+}
+
 void Driver::Act() {
     if (IsVisible("DesktopAd")) {
         // A video is watched to its end, for its reward.

@@ -344,6 +344,17 @@ TEST_F(GridTest, TheTutorialAllowsOnlyItsWordAndEndsWithTheWords) {
     Until("EndGameMenu");
 }
 
+TEST_F(GridTest, TheTutorialsHoleFollowsTheGridWhenItMoves) {
+    levelIndex = 1;
+    Open();
+    const Node hole = Item("Foreground/Controllable/GreyZone").Find("zone");
+    const Vec2 offset = hole.Position() - Tile(1, 0).Position();
+
+    Item(WordSearchGridGameplayExposer::BindingName).Set("width", 300);
+    Step(2);
+    EXPECT_LT((hole.Position() - Tile(1, 0).Position() - offset).Length(), 1);
+}
+
 TEST_F(GridTest, TheAutomaticPlayFinishesTheGrid) {
     Open();
     Resolve<ReactiveProperty<debug::AutomaticPlayConfig>>().Set({.Enabled = true});

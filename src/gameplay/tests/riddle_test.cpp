@@ -45,6 +45,18 @@ TEST_F(RiddleTest, TheSolutionPaysItsLineIntoTheChestAndCompletesTheLevel) {
     Until("EndGameMenu");
 }
 
+TEST_F(RiddleTest, AResetDuringTheFlightLeavesNoSparkBehind) {
+    SolveTheGrid();
+    Wait(1);
+    const Node layer = Item("InGame/ForegroundParticles");
+    ASSERT_FALSE(layer.Children().empty());
+
+    Resolve<gameplay_model::IGameplayReset>(gameplay_model::GameplayEnum::Riddle).Reset();
+    Step(2);
+    EXPECT_TRUE(layer.Children().empty());
+    EXPECT_FALSE(IsVisible("Riddle/FireFly/Body"));
+}
+
 TEST_F(RiddleTest, OnlyAWordCanBeSubmitted) {
     StartRiddle();
     Guess(ToUtf8(std::u16string(Level().RiddleWord.size() + 1, Level().RiddleWord[0])));

@@ -5,6 +5,7 @@
 #include "ingame/flow/in_game_cues.h"
 #include "ingame/flow/in_game_signals.h"
 #include "ingame/flow/internal/level_transitions.h"
+#include "ingame/header/internal/title_controller.h"
 #include "ingame/tests/level_test.h"
 #include "platform/storage/files.h"
 #include "platform/testing/frame_test.h"
@@ -59,6 +60,15 @@ TEST_F(FlowTest, SkippingTheExitAnimationDoesNotReportTheLevelTwice) {
     EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
 }
 
+TEST_F(FlowTest, CancellingTheInstantTitleGivesTimeItsPaceBack) {
+    StartAtLevel(5);
+    CancellationTokenSource entry;
+    const Task<> title = Resolve<InGameTitleController>().ShowTitleInstant(true, entry.Token());
+    ASSERT_EQ(FrameLoop::Current().TimeScale(), 100);
+    entry.Cancel();
+    EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+}
+
 TEST_F(FlowTest, AFailedTransitionLeavesTheGamePlayable) {
     StartAtLevel(5);
     // Once the machine has forgotten its gameplay, there is no transition for leaving.
@@ -88,6 +98,18 @@ TEST_F(FlowTest, TheLevelCannotBeLeftWhileAWordIsInTheAir) {
     EXPECT_EQ(Menu(), "InGameMenu");
     Back();
     Until("SplashMenu");
+}
+
+TEST_F(FlowTest, TheHeaderLeadsHomeWhileAFreeSpinWaits) {
+    StartAtLevel(5);
+    EXPECT_FALSE(IsVisible("InGame/Header/Box")) << "the way here used today's spin";
+
+    SetClock(Resolve<IClock>().Now().AddDays(2));
+    Play(1);
+    Click("EndGameMenu/NextLevelButton");
+    Enter();
+    Click("InGame/Header/Box");
+    PlayUntil("SplashMenu/PlayButton");
 }
 
 TEST_F(FlowTest, ResumesAfterLeavingAndAfterQuitting) {

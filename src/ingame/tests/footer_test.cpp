@@ -1,9 +1,6 @@
-#include <set>
-
-#include "economy/discounts/timed_discounts.h"
-#include "gameplay-model/dictionary/words_dictionary.h"
-#include "ingame/flow/action_tracker.h"
 #include "ingame/footer/footer.h"
+#include "economy/discounts/timed_discounts.h"
+#include "ingame/flow/action_tracker.h"
 #include "ingame/footer/in_game_button_bonus.h"
 #include "ingame/tests/level_test.h"
 #include "platform/testing/frame_test.h"
@@ -30,25 +27,6 @@ protected:
     void GrantDiscount(TimedDiscountType type) {
         Resolve<economy::ITimedDiscounts>().SetNewEndDate(type, Resolve<IClock>().Now().AddMinutes(10));
         Wait(1.5);
-    }
-
-    /// Words that the grid happens to spell and the level does not ask for.
-    std::vector<std::string> BonusWords() const {
-        const levels::LevelConfigData& level = Level();
-        const auto& dictionary = Resolve<gameplay_model::ISwitchingWordsDictionaryService>();
-        std::set<std::string> found;
-        for (int start = 0; start < level.NbLetters(); ++start) {
-            for (const Vector2Int step : {Vector2Int{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, -1}}) {
-                std::u16string word;
-                for (Vector2Int cell{start % level.GridWidth, start / level.GridWidth}; level.Contains(cell);
-                     cell = cell + step) {
-                    word += level.LettersInLine[cell.y * level.GridWidth + cell.x];
-                    if (dictionary.HasWordWithCurrentLocale(word, 3, 10)) found.insert(ToUtf8(word));
-                }
-            }
-        }
-        for (const levels::LevelWord& word : level.Words) found.erase(ToUtf8(word.Word));
-        return {found.begin(), found.end()};
     }
 
     void FindBonusWords(size_t count) {

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <set>
 
 #include "debug/cheats/cheat_streams.h"
 #include "driver/driver.h"
+#include "gameplay-model/dictionary/words_dictionary.h"
 #include "gameplay-model/gameplay/gameplay_contracts.h"
+#include "gameplay-model/grid/grid_selection_helper.h"
 #include "gameplay-model/grid/grid_services.h"
+#include "gameplay-model/history/word_history_service.h"
 #include "gameplay/grid/grid_gameplay.h"
 #include "ingame/flow/current_level.h"
 
@@ -36,6 +40,29 @@ void Driver::Trace(std::string_view word) {
     if (cells.empty()) throw DriverError(fmt::format("The grid does not spell \"{}\"", word));
     const std::vector<Node> tiles = Resolve<gameplay::IGridTiles>().GetLetterNodes(cells);
     Drag(ToPixels(tiles.front().Position()), ToPixels(tiles.back().Position()), 2 * static_cast<int>(cells.size()));
+}
+
+std::vector<std::string> Driver::BonusWords() const {
+    const auto& letters = Resolve<IGridLettersService>();
+    const auto& dictionary = Resolve<ISwitchingWordsDictionaryService>();
+    std::set<std::string> found;
+    for (const GridLetterData& first : letters.GetAllLetters()) {
+        for (const GridLetterData& last : letters.GetAllLetters()) {
+            const std::u16string word = GridSelectionHelper::GetWord(letters.GetSelection(first, last));
+            if (dictionary.HasWordWithCurrentLocale(word, 3, IGridLettersService::MaxLength))
+                found.insert(ToUtf8(word));
+        }
+    }
+    for (const std::u16string& word : Resolve<IGridWordsService>().Words()) found.erase(ToUtf8(word));
+    return {found.begin(), found.end()};
+}
+
+void Driver::TraceBonusWord() {
+    const WordList& played = Resolve<IWordHistoryService>().GetHistory(WordType::BonusWord);
+    for (const std::string& word : BonusWords()) {
+        if (std::ranges::count(played, ToUtf16(word)) == 0) return Trace(word);
+    }
+    throw DriverError("The grid has no bonus word left");
 }
 
 void Driver::LookAtLevel(Json& view) const {

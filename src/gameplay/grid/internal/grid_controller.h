@@ -102,6 +102,10 @@ private:
     void DisplayLineAnimation(const Selection& selection, bool animated, const CancellationToken& token);
     Task<> ValidWordFeedbackAnimation(const CancellationToken& token);
     void BonusWordFeedbackAnimation();
+    void AlreadyPlayedWordFeedbackAnimation() {
+        audio->PlayAudioSource(gameplay_model::InGameAudioEnum::WordAlreadyFoundSound);
+    }
+    void WrongWordFeedbackAnimation() { audio->PlayAudioSource(gameplay_model::InGameAudioEnum::InvalidWordSound); }
     void DefaultAlreadyPlayedValidWord(const Selection& selection);
     Task<> DefaultAlreadyPlayedBonusWord(const Selection& selection, const CancellationToken& token);
     void AlreadyPlayedLettersAnimation(const Selection& selection) const;

@@ -142,7 +142,7 @@ void WordSearchGridGameplayControllerBase::BonusWordFeedbackAnimation() {
 }
 
 void WordSearchGridGameplayControllerBase::DefaultAlreadyPlayedValidWord(const Selection& selection) {
-    audio->PlayAudioSource(InGameAudioEnum::WordAlreadyFoundSound);
+    AlreadyPlayedWordFeedbackAnimation();
     tracer->CancelSelectionAnimation(selection);
     AlreadyPlayedLettersAnimation(selection);
 }
@@ -154,7 +154,7 @@ Task<> WordSearchGridGameplayControllerBase::DefaultAlreadyPlayedBonusWord(const
 }
 
 void WordSearchGridGameplayControllerBase::DefaultWrongWordAnimation(const Selection& selection) {
-    audio->PlayAudioSource(InGameAudioEnum::InvalidWordSound);
+    WrongWordFeedbackAnimation();
     tracer->CancelSelectionAnimation(selection);
     WrongLettersAnimation(selection);
 }

@@ -30,7 +30,7 @@ Item {
             width: parent.width - 2 * x
             height: board.lineHeight
             radius: Style.panelRadius
-            color: Style.fade(Style.blue, 0.13)
+            color: Style.lighten(Style.blue, 0.87)
 
             Glyph { x: 2; anchors.verticalCenter: parent.verticalCenter; name: "play_arrow"; size: 34; color: Style.blue }
         }

@@ -45,6 +45,11 @@ public:
     virtual ~IBonusButtonCostService() = default;
     /// In coins, with any discount. A currency that is no bonus is logged and costs 0.
     virtual int GetBonusButtonCurrentCost(economy::CurrencyType currencyType) const = 0;
+
+    int GetRevealWordCurrencyCost() const { return GetBonusButtonCurrentCost(economy::CurrencyType::BonusRevealWord); }
+    int GetRevealLetterCurrencyCost() const { return GetBonusButtonCurrentCost(economy::CurrencyType::BonusHint); }
+    int GetTripleHintCurrencyCost() const { return GetBonusButtonCurrentCost(economy::CurrencyType::BonusTripleHint); }
+    int GetShuffleCurrencyCost() const { return GetBonusButtonCurrentCost(economy::CurrencyType::BonusShuffle); }
 };
 
 class IBonusButtonTransactionProviderService {

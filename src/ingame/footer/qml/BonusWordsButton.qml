@@ -26,7 +26,7 @@ Item {
 
         objectName: "InGame/BonusWordsButton"
         icon: "bonus-book"
-        iconItem.size: 46
+        iconItem.size: 44
         iconItem.opacity: 0.5 + 0.5 * lit
         muted: lit < 0.5
         priceIcon: ""
@@ -36,17 +36,23 @@ Item {
             objectName: "BonusWordBarController/CountToNextStarImage"
             anchors.fill: parent
             antialiasing: true
-            visible: button.fill > 0
+            visible: !button.muted
 
-            ShapePath {
-                fillColor: "transparent"
-                strokeColor: Style.coin
-                strokeWidth: 6
-                capStyle: ShapePath.RoundCap
-
-                // From one side of the tag, over the top, to the other.
-                PathAngleArc { centerX: 37; centerY: 37; radiusX: 32; radiusY: 32; startAngle: 125; sweepAngle: 290 * button.fill }
-            }
+            Ring { strokeColor: Style.track }
+            Ring { strokeColor: fill > 0 ? Style.coin : "transparent"; fill: button.fill }
         }
+    }
+
+    // From one side of the tag, over the top, to the other.
+    component Ring: ShapePath {
+        id: ring
+
+        property real fill: 1
+
+        fillColor: "transparent"
+        strokeWidth: 5
+        capStyle: ShapePath.RoundCap
+
+        PathAngleArc { centerX: 37; centerY: 37; radiusX: 32; radiusY: 32; startAngle: 125; sweepAngle: 290 * ring.fill }
     }
 }
