@@ -52,14 +52,16 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<analytics::FirebaseCrashlyticsInstaller>();
     container.Install<levels::UserInstaller>();
     container.BindSubject<levels::IAdditionalSaveDataStream>().InterfacesOnly();  // No feature adds to the save.
+    container.Install<menus::UserPreferencesInstaller>();
     container.Install<menus::TransitionInstaller>();
+    container.Install<menus::TessaryTransitionInstaller>();
     container.Install<levels::GameConfigurationInstaller>();
     container.Install<framework::CommonInstaller>();
     container.Install<backend::WebServicesInstaller>();
     container.Install<framework::VibrationInstaller>();
     container.Install<levels::UnlockableContentInstaller>();
     container.Install<framework::LoadingMenuInstaller>();
-    container.Install<menus::PopupInstaller>();
+    container.Install<menus::QuillonPopupInstaller>();
     container.Install<economy::GameRewardableInstaller>();
     container.Install<economy::CurrenciesGameInstaller>();
     container.Install<economy::DiscountStatusInstaller>();
@@ -80,7 +82,15 @@ void MainSceneInstaller::InstallBindings(Container& container) const {
     container.Install<leaderboard::CrossPromoInstaller>();
     container.Install<menus::SplashMenuInstaller>();
     container.Install<levels::LevelMenuInstaller>();
+    container.Install<menus::BurgerMenuInstaller>();
     container.Install<menus::OptionsMenuInstaller>();
+    container.Install<menus::LanguagePanelMenuInstaller>();
+    container.Install<menus::MenusGrayBackgroundInstaller>();
+    container.Install<menus::WebPrivacyPolicyInstaller>();
+    container.Install<menus::ApplicationVersionInstaller>();
+    container.Install<menus::FAQInstaller>();
+    container.Install<menus::ContactUsInstaller>();
+    container.Install<menus::NativeSharingInstaller>();
     container.Install<menus::RateApplicationInstaller>();
     container.Install<menus::ShopMenuInstaller>();
     container.Install<framework::GameNotificationsInstaller>();

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/workshop_scenes.h"
+#include "menus/popups/popup_state.h"
 #include "services/local_services.h"
 
 namespace tessary::driver {
@@ -38,7 +39,15 @@ Driver::~Driver() {
 }
 
 void Driver::Start() {
-    Start(Options.Scene.empty() ? app::DescribeGame() : app::DescribeWorkshopScene(Options.Scene));
+    if (!Options.Scene.empty()) return Start(app::DescribeWorkshopScene(Options.Scene));
+
+    Engine::Options game = app::DescribeGame();
+    auto& install = game.Scenes.back().Install;
+    install = [installGame = install](Container& container) {
+        installGame(container);
+        container.BindSubject<menus::WantToShowPopup>();  // For the `popup` line.
+    };
+    Start(std::move(game));
 }
 
 void Driver::Start(Engine::Options description) {

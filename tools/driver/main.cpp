@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "driver/driver.h"
+#include "menus/popups/popup_state.h"
+#include "platform/enum_name.h"
+#include "platform/reactive/subject.h"
 
 namespace {
 
@@ -114,6 +117,11 @@ Json Execute(Driver& game, const std::string& line) {
         game.Answer(rest != "wrong");
     } else if (verb == "level") {
         game.SkipToLevel(static_cast<int>(Numbers(rest, 1)[0]));
+    } else if (verb == "popup") {
+        const auto kind = EnumFromName<menus::PopupType>(rest);
+        if (!kind) throw DriverError(fmt::format("no popup is called \"{}\"", rest));
+        game.Resolve<Subject<menus::WantToShowPopup>>().OnNext({*kind});
+        game.Until(rest);
     } else if (verb == "miss") {
         game.Miss();
     } else if (verb == "play-until") {

@@ -50,6 +50,7 @@ Item {
     }
     TreasureChestOverlay { }
     BurgerMenu { }
+    LinkNotice { }
 
     AdClickInterceptor { }
     DesktopBanner { }

@@ -28,6 +28,9 @@ void RouteToMenu(Container& container, Translate translate) {
     BindRoute<Signal, WantToDisplayMenu>(container, std::move(translate));
 }
 
+/// For a discount offer that leads into the shop. None raises it at present.
+struct WantToOpenShopFromPostShopWithDiscountPopupSignal {};
+
 /// The player leaves the shop. The daily puzzle answers this itself; every other `NextMenu` is opened by the menus.
 struct WantToBackFromShopMenu {
     MenuType NextMenu = MenuType::SplashMenu;

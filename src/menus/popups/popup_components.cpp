@@ -33,6 +33,27 @@ void PopupWithBackButtonExposer::ResetControls() const {
     }
 }
 
+void ChoicePopup::SetButtonsConfiguration(ChoicePopupButtonsConfiguration configuration) const {
+    SetButtonsConfiguration(configuration, localization->Get("ChoicePopup_Accept_Button"),
+                            localization->Get("ChoicePopup_Decline_Button"));
+}
+
+void ChoicePopup::SetButtonsConfiguration(ChoicePopupButtonsConfiguration configuration, std::string_view acceptText,
+                                          std::string_view declineText) const {
+    acceptButton.SetText(acceptText);
+    declineButton.SetText(declineText);
+    Set("declinable", configuration == ChoicePopupButtonsConfiguration::AcceptAndDeclineButton);
+}
+
+void ChoicePopup::SetChoicePopupDescriptionImage(ChoicePopupPrefabsEnum image) const {
+    switch (image) {
+        case ChoicePopupPrefabsEnum::None: return Set("image", "");
+        case ChoicePopupPrefabsEnum::DescriptionRateTheGameImage: return Set("image", images->RateTheGameImage);
+        case ChoicePopupPrefabsEnum::DescriptionVideoImage: return Set("image", images->VideoImage);
+        case ChoicePopupPrefabsEnum::ButtonIconVideo: return Set("image", images->VideoIcon);
+    }
+}
+
 void GenericPopupExposer::SetTripleStars(int amount) const {
     const int multiplier = config->GetIntValue(levels::DefaultConfigKeys::EndGameRewardedMultiplierTripleStars);
     Set("multiplier",

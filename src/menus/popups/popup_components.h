@@ -4,6 +4,7 @@
 
 #include "framework/localization/localization_manager.h"
 #include "levels/config/config_values.h"
+#include "levels/presentation/presentation_configuration.h"
 #include "menus/popups/popup_state.h"
 #include "platform/engine/timeline.h"
 #include "ui/buttons/button.h"
@@ -31,17 +32,35 @@ private:
     Node backButton = Find("backButton");
 };
 
-/// A `ChoicePopup`: a message with an accept button and, if it has a label for one, a decline button.
+enum class ChoicePopupButtonsConfiguration { AcceptAndCloseButton = 1, AcceptAndDeclineButton = 2 };
+
+/// The picture above a choice's message.
+enum class ChoicePopupPrefabsEnum {
+    None = 0,
+    DescriptionVideoImage = 1,
+    DescriptionRateTheGameImage = 2,
+    ButtonIconVideo = 4
+};
+
+/// A `ChoicePopup`: a message with an accept button and, optionally, a decline button.
 class ChoicePopup : public SceneComponent {
 public:
     ui::IButton& AcceptButton() const { return acceptButton.Component<ui::IButton>(); }
     ui::IButton& DeclineButton() const { return declineButton.Component<ui::IButton>(); }
 
+    /// With "Yes" and "No".
+    void SetButtonsConfiguration(ChoicePopupButtonsConfiguration configuration) const;
+    void SetButtonsConfiguration(ChoicePopupButtonsConfiguration configuration, std::string_view acceptText,
+                                 std::string_view declineText) const;
     void SetChoicePopupTexts(std::string_view descriptionText) const { Set("description", descriptionText); }
+    void SetChoicePopupDescriptionImage(ChoicePopupPrefabsEnum image) const;
+    void RemoveDescriptionImage() const { SetChoicePopupDescriptionImage(ChoicePopupPrefabsEnum::None); }
 
 private:
-    Node acceptButton = Find("acceptButton");
-    Node declineButton = Find("declineButton");
+    Text acceptButton = Find("acceptButton");
+    Text declineButton = Find("declineButton");
+    Inject<levels::ChoicePopupImagesConfigurationScript> images;
+    Inject<framework::ILocalizationManager> localization;
 };
 
 /// Makes the `ChoicePopup` with this id the layout of a kind, which its buttons close with Accept and Decline.

@@ -3,20 +3,32 @@
 namespace tessary::menus {
 
 void PopupWithBackButtonAbstractController::InitializeController() {
+    HandleBack();
+    ForceResetBackButtons();
+    HandleShowHideBackButtons();
+}
+
+void PopupWithBackButtonAbstractController::HandleBack() {
     SetCanBack(false);
     Merge(frame->BackButton().OnClickAsObservable(), frame->TapToContinueButton.OnClick(), *backKey)
         .Where([this] { return CanBack(); })
         .Subscribe([this] { ClosePopup(); })
         .AddTo(Disposable);
-    popupStates->Where([this](const PopupState& state) { return state.CustomInfo == myPopupType; })
-        .Subscribe([this](const PopupState& state) { Follow(state); })
+}
+
+void PopupWithBackButtonAbstractController::ForceResetBackButtons() {
+    popupStates->Where([this](const PopupState& state) { return state.IsOpening(myPopupType); })
+        .Subscribe([this] { frame->ResetControls(); })
         .AddTo(Disposable);
 }
 
-void PopupWithBackButtonAbstractController::Follow(const PopupState& state) {
-    if (state.IsOpening(myPopupType)) frame->ResetControls();
-    if (state.IsOpened(myPopupType)) ShowBackControlAfterDelay();
-    if (state.IsClosing(myPopupType)) HideBackControl();
+void PopupWithBackButtonAbstractController::HandleShowHideBackButtons() {
+    popupStates
+        ->Subscribe([this](const PopupState& state) {
+            if (state.IsOpened(myPopupType)) ShowBackControlAfterDelay();
+            if (state.IsClosing(myPopupType)) HideBackControl();
+        })
+        .AddTo(Disposable);
 }
 
 void PopupWithBackButtonAbstractController::ShowBackControlAfterDelay() {

@@ -37,7 +37,9 @@ protected:
     Inject<IObservable<PopupState>> popupStates;
 
 private:
-    void Follow(const PopupState& state);
+    void HandleBack();
+    void ForceResetBackButtons();
+    void HandleShowHideBackButtons();
     Task<> BringInControl(double delay, CancellationToken token);
     void SetCanBack(bool value);
 

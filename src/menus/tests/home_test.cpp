@@ -62,7 +62,7 @@ TEST_F(HomeTest, ALockedButtonNamesItsLevelAndUnlocksThere) {
 
     CompleteLevels(2);
     Wait(0.1);
-    EXPECT_FALSE(Item("SplashMenu/DailyPuzzleButton").Get("locked").AsBool());
+    EXPECT_FALSE(IsVisible("SplashMenu/DailyPuzzleButton/Lock"));
     EXPECT_TRUE(Shows("NEW"));
     EXPECT_TRUE(Shows("Level 3"));
 }
@@ -78,6 +78,43 @@ TEST_F(HomeTest, AFirstFreeSpinIsPointedOutAndLeadsToTheWheel) {
 
     Tap("SplashMenu/DailyRewardButton");
     EXPECT_TRUE(StepUntil([&] { return request.IsSucceeded(); }, 2));
+}
+
+TEST_F(HomeTest, TheWheelCanOpenByItselfWhileASpinIsFree) {
+    Options.Config["daily_bonus_min_level_to_show"] = "1";
+    Options.Config["daily_bonus_display_automatically"] = "true";
+    StartAtHome();
+    Wait(2);
+    EXPECT_EQ(Popup(), "") << "the tutorial comes first";
+    Click("SplashMenu/DailyRewardButton");
+    Until("DailyReward");
+
+    Restart();
+    Until("DailyReward");
+    EXPECT_FALSE(CanTap("SplashMenu/PlayButton"));
+}
+
+TEST_F(HomeTest, EachButtonLeadsToItsFeatureAndTheBackKeyHomeAgain) {
+    Options.Config["daily_bonus_available"] = "false";
+    Options.Config["lexical_iq_availability_min_level"] = "0";
+    StartAtHome();
+    const auto visit = [this](std::string_view button, std::string_view destination) {
+        Click(button);
+        Until(destination);
+        Wait(2);
+        Back();
+        Until("SplashMenu");
+        WaitForPopupsToClose();
+    };
+    visit("SplashMenu/LexicalIQBButton", "LexicalIQProfile");
+    for (const auto& [entry, destination] : {std::pair{"BurgerMenu/AchievementButton", "Achievements"},
+                                             {"BurgerMenu/ThemeButton", "ThemeMenu"},
+                                             {"BurgerMenu/OptionsButton", "OptionMenu"}}) {
+        OpenBurger();
+        visit(entry, destination);
+    }
+    EXPECT_EQ(Popup(), "");
+    EXPECT_TRUE(CanTap("SplashMenu/PlayButton"));
 }
 
 TEST_F(HomeTest, TheProfileTutorialIsDueUntilItHasBeenFollowed) {

@@ -41,7 +41,7 @@ protected:
         container.BindSubject<WantToShowPopup>();
         container.BindSubject<WantToHidePopup>();
         BindController<CurrentMenuStateController, ICurrentMenuStateController>(container);
-        BindController<LoadGameLevelController>(container);
+        BindController<LoadGameLevelStream>(container);
         BindStream<NewLevelCompletedStream>(container);
         BindController<PopupController>(container);
         container.Build();

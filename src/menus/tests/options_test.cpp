@@ -111,9 +111,11 @@ TEST_F(OptionsTest, AnotherLanguageReloadsTheGameWithItsOwnProgressOnceConfirmed
     Click("PauseMenu/LanguageButtonRoot");
     Until("LanguagePanelMenu");
     std::vector<std::string> order;
-    for (const Node& row : Item("LanguagePanelMenu/Content").Find("list").Children())
-        order.push_back(row.Get("language").AsString());
-    EXPECT_THAT(order, ElementsAre("de_DE", "en_US", "fr_FR", "it_IT", "es_ES", "pt_BR", "da_DK", "nl_NL"));
+    for (int row = 0; row < 8; ++row)
+        order.push_back(
+            Item("LanguagePanelMenu/Row@" + std::to_string(row)).Find("languageName").Get("text").AsString());
+    EXPECT_THAT(order, ElementsAre("Deutsch", "English", "Français", "Italiano", "Español", "Português", "Dansk",
+                                   "Nederlands"));
     EXPECT_FALSE(CanTap("LanguagePanelMenu/Row@0"));
 
     AnswerLanguage(3, "Popup/Choice/DeclineButton");
@@ -124,6 +126,19 @@ TEST_F(OptionsTest, AnotherLanguageReloadsTheGameWithItsOwnProgressOnceConfirmed
     AnswerLanguage(2, "Popup/Choice/AcceptButton");
     Until("SplashMenu");
     EXPECT_TRUE(Shows("Niveau 1"));
+}
+
+TEST_F(OptionsTest, ThePanelLeadsThroughEveryLanguage) {
+    StartAtHome();
+    // The current language moves to the top, so the next one keeps its row until the first one's turn comes again.
+    int row = 0;
+    for (const char* language : {"fr_FR", "de_DE", "it_IT", "es_ES", "pt_BR", "da_DK", "nl_NL", "en_US"}) {
+        OpenOptions();
+        Click("PauseMenu/LanguageButtonRoot");
+        AnswerLanguage(row++ % 7 + 1, "Popup/Choice/AcceptButton");
+        Until("SplashMenu");
+        ASSERT_EQ(Language(), language);
+    }
 }
 
 TEST_F(OptionsTest, TheWayBackFromTheLanguagePanelDependsOnHowItOpened) {
@@ -168,15 +183,45 @@ TEST_F(LinksTest, EachLinkOpensItsConfiguredAddress) {
                             HasSubstr("%0Auid%20%3A%20" + Preferences().UserAccount().Value().UserId + "%0A"));
     EXPECT_THAT(Shell().OpenedUrls, ElementsAre("https://site.example/privacy/de/index.html", "https://help.example",
                                                 "https://store.example", mail));
+    EXPECT_FALSE(IsVisible("LinkNotice"));
     ASSERT_EQ(Shell().Shared.size(), 1U);
     EXPECT_THAT(Shell().Shared[0].Text, testing::EndsWith(": https://share.example/share_application?adj_t=abc1234"));
     EXPECT_TRUE(Preferences().RateApplicationClicked().Value().Toggled);
+}
+
+TEST_F(LinksTest, TheConsentButtonsShowOnlyWhereTheFormAppliesAndBringItBack) {
+    struct Consent final : ads::IAdConsent {
+        bool IsConsentFormApplicable() const override { return Applies; }
+        void UpdateConsent() override { ++Shown; }
+
+        bool Applies = false;
+        int Shown = 0;
+    };
+    StartAtHome([](Container& container) {
+        container.Unbind<ads::IAdConsent>();
+        container.Bind<Consent>().As<ads::IAdConsent>();
+    });
+    Consent& consent = Resolve<Consent>();
+    for (const bool applies : {false, true}) {
+        consent.Applies = applies;
+        OpenBurger();
+        ASSERT_EQ(IsVisible("BurgerMenu/ChangeConsentButton"), applies);
+        if (applies) Click("BurgerMenu/ChangeConsentButton");
+        Click("BurgerMenu/OptionsButton");
+        Until("OptionMenu");
+        ASSERT_EQ(IsVisible("OptionsMenu/ChangeConsentButton"), applies);
+        if (applies) Click("OptionsMenu/ChangeConsentButton");
+        Back();
+        Until("SplashMenu");
+    }
+    EXPECT_EQ(consent.Shown, 2);
 }
 
 TEST_F(LinksTest, ALinkWithoutAnAddressOpensNothingAndSaysWhy) {
     FollowEveryLink();
     EXPECT_TRUE(Shell().OpenedUrls.empty());
     EXPECT_TRUE(Shell().Shared.empty());
+    EXPECT_TRUE(Shows("This link isn’t available in this version of the game."));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("links.site_host"), HasSubstr("links.help_page"), HasSubstr("links.store_page"),
                             HasSubstr("links.support_address"), HasSubstr("links.share_")));

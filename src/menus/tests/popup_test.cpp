@@ -14,7 +14,7 @@ struct PopupOpener : Emits<WantToShowPopup> {
 /// Borrows the rating prompt's frame for a kind that no feature uses.
 struct SamplePopupController final : PopupWithBackButtonAbstractController {
     explicit SamplePopupController(BackControl control)
-        : PopupWithBackButtonAbstractController(PopupType::TimedDiscount, "Popup/Rate", control) {}
+        : PopupWithBackButtonAbstractController(PopupType::Missions, "Popup/Rate", control) {}
 };
 
 class PopupTest : public MenusGameTest {
@@ -24,7 +24,7 @@ protected:
         StartAtHome([control](Container& container) {
             container.Bind<PopupOpener>();
             container.Bind<SamplePopupController>(control);
-            BindPopupLayout(container, PopupType::TimedDiscount, "Popup/Rate");
+            BindPopupLayout(container, PopupType::Missions, "Popup/Rate");
         });
         OpenOptions();
     }
@@ -40,11 +40,11 @@ protected:
 TEST_F(PopupTest, TheWayOutComesInAMomentAfterOpeningEachTime) {
     StartWith(BackControl::Button);
     for (const bool byKey : {true, false}) {
-        Open(PopupType::TimedDiscount);
+        Open(PopupType::Missions);
         Back();
         EXPECT_FALSE(IsVisible("Popup/Rate/BackButton"));
         Wait(1);
-        ASSERT_TRUE(State().IsOpened(PopupType::TimedDiscount));
+        ASSERT_TRUE(State().IsOpened(PopupType::Missions));
 
         byKey ? Back() : Tap("Popup/Rate/BackButton");
         WaitForPopupsToClose();
@@ -79,6 +79,17 @@ TEST_F(PopupTest, AVideoOfferWithoutAVideoIsAnErrorAndTheNoticeBlamesAMissingNet
 
     Open(PopupType::InGameRewardedUnavailable);
     EXPECT_TRUE(Shows("You need an internet connection to watch a video."));
+}
+
+TEST_F(PopupTest, TheOptionsStepAsideForTheHelpPopupAndKeepTheBackKeyToIt) {
+    StartWith();
+    const Node options = Item("OptionsMenu/SubContainer/CanvasGroup");
+    Open(PopupType::HelpPopup);
+    EXPECT_EQ(options.Alpha(), 0);
+    Back();
+    WaitForPopupsToClose();
+    EXPECT_EQ(options.Alpha(), 1);
+    EXPECT_EQ(Menu(), "OptionMenu");
 }
 
 TEST_F(PopupTest, EverySharedKindHasItsTextsAndAKindWithoutALayoutStillOpensAndCloses) {

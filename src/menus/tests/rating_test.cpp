@@ -14,6 +14,7 @@ protected:
     }
 
     IRateTheGamePopupController& Prompt() const { return Resolve<IRateTheGamePopupController>(); }
+    bool IsDue(int level) const { return Resolve<IRateApplicationPopupShouldBeShownController>().ShouldBeShown(level); }
     DesktopStore& Store() const { return Resolve<DesktopStore>(); }
     bool HasRated() const { return Preferences().RateApplicationClicked().Value().Toggled; }
 
@@ -45,12 +46,12 @@ TEST_F(RatingTest, ThePromptComesBackUntilAScoreIsGivenHoweverLow) {
 
     std::vector<int> due;
     for (int level = 0; level < 50; ++level) {
-        if (Prompt().ShouldBeShown(level)) due.push_back(level);
+        if (IsDue(level)) due.push_back(level);
     }
     EXPECT_THAT(due, testing::ElementsAre(9, 29, 49));
 
     Give(4);
-    EXPECT_FALSE(Prompt().ShouldBeShown(29));
+    EXPECT_FALSE(IsDue(29));
     EXPECT_EQ(Store().LaunchedReviews, 0);
 }
 

@@ -90,7 +90,7 @@ class DebugConsoleInGameInterfaceVisibilityController final : public IDebugConso
 
 class DebugConsolePopupController final : public Emits<IDebugConsoleShowPopupStream> {
     void ShowPopup(menus::PopupType popup) override {
-        if (menus::IsRateApplicationPopup(popup)) rating->Open(popup);
+        if (menus::RateApplicationPopupHelper::IsRateApplicationPopup(popup)) rating->Open(popup);
         if (popup == menus::PopupType::PostShopRewarded) Emit(DebugConsolePopup{popup});
     }
 

@@ -14,7 +14,9 @@ public:
     }
 
 private:
-    bool ShouldShowRateApplicationPopup() const { return rating->ShouldBeShown(level->MaxLevelIndexCompleted()); }
+    bool ShouldShowRateApplicationPopup() const {
+        return ratingSchedule->ShouldBeShown(level->MaxLevelIndexCompleted());
+    }
 
     Task<> ShowRateApplicationPopup(CancellationToken token) const {
         rating->Open(menus::PopupType::RateApplicationAfterEndGameNext);
@@ -22,6 +24,7 @@ private:
     }
 
     Inject<EndGameLevelInfoService> level;
+    Inject<menus::IRateApplicationPopupShouldBeShownController> ratingSchedule;
     Inject<menus::IRateTheGamePopupController> rating;
     Inject<menus::IPopupController> popups;
 };

@@ -44,6 +44,7 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
     void InitializeController() override {
         button->OnClickAsObservable()
             .Where([this] { return activity->IsGameIdle() && !bar->IsBusyForAsynchronousOperation(); })
+            .Where([this] { return menuStates->CurrentMenuState().Value().IsOpen(menus::MenuType::InGameMenu); })
             .Subscribe([this] { Emit(WantToOpenBonusWordPopup{}); })
             .AddTo(Disposable);
 
@@ -104,6 +105,7 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
     Inject<Timeline> opening{"InGame/BonusWordPopupOpenDirector"};
     Inject<ui::IButton> button{BonusWordsButtonId};
     Inject<menus::IPopupController> popups;
+    Inject<menus::ICurrentMenuStateController> menuStates;
     Inject<IGameActivityProvider> activity;
     Inject<IWordHistoryService> history;
     Inject<IBonusWordBarController> bar;

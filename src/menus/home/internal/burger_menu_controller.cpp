@@ -1,79 +1,126 @@
-#include "menus/home/internal/burger_menu_controller.h"
-
+#include "ads/ad_streams.h"
+#include "framework/core/controller.h"
+#include "menus/home/internal/burger_menu.h"
+#include "menus/links/links.h"
+#include "menus/menus_installer.h"
+#include "menus/navigation/back_key.h"
+#include "menus/rating/rate_application.h"
+#include "meta/achievements/achievements_waiting.h"
+#include "platform/engine/handles.h"
+#include "platform/engine/scene_component.h"
 #include "platform/finally.h"
+#include "ui/buttons/button.h"
 
 namespace tessary::menus {
 namespace {
 
-constexpr double SlideSeconds = 0.3;
+enum class BurgerMenuState { Closed, Closing, Opening, Open };
+
+/// The panel and its entries.
+class BurgerMenuExposer final : public SceneComponent {
+public:
+    void Show(BurgerMenuState state) const {
+        SetActive(state != BurgerMenuState::Closed);
+        mainCanvasGroup.SetInteractable(state == BurgerMenuState::Open);
+        if (state == BurgerMenuState::Closed) Set("openness", 0);
+    }
+
+    Task<> SlideTo(double openness, double seconds, CancellationToken token) const {
+        return NumberTo("openness", openness, seconds).SetEase(Ease::OutSine).Await(token);
+    }
+
+    void ShowConsentButton(bool shown) const { changeConsentButton->SetActive(shown); }
+
+    Observable<BurgerMenuActionType> OnAction() const {
+        using enum BurgerMenuActionType;
+        return Merge(closeButton->OnClickAsObservable().To(Close),
+                     grayBackgroundButton->OnClickAsObservable().To(Close),
+                     achievementsButton->OnClickAsObservable().To(Achievements),
+                     themesButton->OnClickAsObservable().To(Themes), optionsButton->OnClickAsObservable().To(Options),
+                     inviteFriendsButton->OnClickAsObservable().To(Share), helpButton->OnClickAsObservable().To(Help),
+                     contactButton->OnClickAsObservable().To(Contact), rateButton->OnClickAsObservable().To(Review));
+    }
+
+private:
+    Group mainCanvasGroup = *this;
+
+    Inject<ui::IButton> closeButton{"BurgerMenu/CloseButton"};
+    Inject<ui::IButton> grayBackgroundButton{"BurgerMenu/GrayBackgroundButton"};
+    Inject<ui::IButton> achievementsButton{"BurgerMenu/AchievementButton"};
+    Inject<ui::IButton> themesButton{"BurgerMenu/ThemeButton"};
+    Inject<ui::IButton> optionsButton{"BurgerMenu/OptionsButton"};
+    Inject<ui::IButton> inviteFriendsButton{"BurgerMenu/InviteFriends"};
+    Inject<ui::IButton> helpButton{"BurgerMenu/HelpButton"};
+    Inject<ui::IButton> contactButton{"BurgerMenu/ContactUsButton"};
+    Inject<ui::IButton> rateButton{"BurgerMenu/RateTheGame"};
+    Inject<Node> changeConsentButton{"BurgerMenu/ChangeConsentButton"};
+};
+
+class BurgerMenuStateController final : public AbstractController,
+                                        public IBurgerMenuStateController,
+                                        public Emits<WantToRateApplicationFromBurgerMenu> {
+    static constexpr double OpeningAnimationDuration = 0.3;
+    static constexpr double ClosingAnimationDuration = 0.3;
+
+    void InitializeController() override { Reset(); }
+    void Reset() const { exposer->Show(BurgerMenuState::Closed); }
+
+    Task<BurgerMenuActionType> BurgerMenuTask(CancellationToken token) override {
+        const Finally reset([this] { Reset(); });
+        exposer->ShowConsentButton(consent->IsConsentFormApplicable());
+        exposer->Show(BurgerMenuState::Opening);
+        co_await exposer->SlideTo(1, OpeningAnimationDuration, token);
+
+        exposer->Show(BurgerMenuState::Open);
+        const BurgerMenuActionType action = co_await LifeHandler(token);
+
+        exposer->Show(BurgerMenuState::Closing);
+        co_await exposer->SlideTo(0, ClosingAnimationDuration, token);
+        co_return action;
+    }
+
+    Task<BurgerMenuActionType> LifeHandler(CancellationToken token) {
+        using enum BurgerMenuActionType;
+        for (;;) {
+            switch (const auto action = co_await Merge(backKey->To(Close), exposer->OnAction()).FirstAsync(token)) {
+                case Share: sharing->ShareGame().LogIfException(); break;
+                case Help: faq->OpenFAQ().LogIfException(); break;
+                case Contact: contact->SendContactEmail().LogIfException(); break;
+                case Review: Emit(WantToRateApplicationFromBurgerMenu{}); break;
+                default: co_return action;
+            }
+        }
+    }
+
+    Inject<BurgerMenuExposer> exposer{"BurgerMenu/Canvas"};
+    Inject<INativeSharingController> sharing;
+    Inject<IFAQController> faq;
+    Inject<IContactUsController> contact;
+    Inject<IWantToBackStream> backKey;
+    Inject<ads::IAdConsent> consent;
+};
+
+/// Marks the way to an achievement that waits to be collected.
+class BurgerMenuPictoController final : public AbstractController {
+    void InitializeController() override {
+        achievementsWaiting
+            ->Subscribe([this](int count) {
+                buttonBadge->SetActive(count > 0);
+                entryBadge->SetActive(count > 0);
+            })
+            .AddTo(Disposable);
+    }
+
+    Inject<meta::IAchievementsWaitingToBeCollectedStream> achievementsWaiting;
+    Inject<Node> buttonBadge{"SplashMenu/BurgerMenuButton/Picto"};
+    Inject<Node> entryBadge{"BurgerMenu/AchievementPicto"};
+};
 
 }  // namespace
 
-void BurgerMenuController::InitializeController() {
-    Reset();
-    achievementsWaiting
-        ->Subscribe([this](int count) {
-            badge->SetActive(count > 0);
-            panel->Set("achievementsWaiting", count > 0);
-        })
-        .AddTo(Disposable);
-}
-
-Task<NextMenu> BurgerMenuController::HandleAction(CancellationToken token) {
-    switch (co_await BurgerMenuTask(token)) {
-        case Choice::Themes: co_return MenuType::ThemeMenu;
-        case Choice::Options: co_return MenuType::OptionMenu;
-        case Choice::Achievements:
-            Emit(WantToShowAchievementsPopupFromSplashMenu{});
-            co_await popups->WaitForAllPopupsClosed(token);
-            break;
-        case Choice::Close: break;
-    }
-    co_return std::nullopt;
-}
-
-Task<BurgerMenuController::Choice> BurgerMenuController::BurgerMenuTask(CancellationToken token) {
-    const Finally reset([this] { Reset(); });
-    consentButton->SetActive(consent->IsConsentFormApplicable());
-    panel->SetActive(true);
-    co_await SlideTo(1, token);
-
-    panel->SetInteractable(true);
-    const Choice choice = co_await WaitForChoice(token);
-    panel->SetInteractable(false);
-
-    co_await SlideTo(0, token);
-    co_return choice;
-}
-
-Task<BurgerMenuController::Choice> BurgerMenuController::WaitForChoice(CancellationToken token) {
-    // These four leave the panel open.
-    DisposableBag entries;
-    inviteFriendsButton->OnClickAsObservable()
-        .Subscribe([this] { links->ShareGame().LogIfException(); })
-        .AddTo(entries);
-    helpButton->OnClickAsObservable().Subscribe([this] { links->OpenFAQ().LogIfException(); }).AddTo(entries);
-    contactButton->OnClickAsObservable()
-        .Subscribe([this] { links->SendContactEmail().LogIfException(); })
-        .AddTo(entries);
-    rateButton->OnClickAsObservable().Subscribe([this] { Emit(WantToRateApplicationFromBurgerMenu{}); }).AddTo(entries);
-
-    const auto close = Merge(closeButton->OnClickAsObservable(), grayBackgroundButton->OnClickAsObservable(), *backKey);
-    co_return co_await Merge(close.To(Choice::Close),
-                             achievementsButton->OnClickAsObservable().To(Choice::Achievements),
-                             themesButton->OnClickAsObservable().To(Choice::Themes),
-                             optionsButton->OnClickAsObservable().To(Choice::Options))
-        .FirstAsync(token);
-}
-
-Task<> BurgerMenuController::SlideTo(double openness, CancellationToken token) const {
-    return panel->NumberTo("openness", openness, SlideSeconds).SetEase(Ease::OutSine).Await(token);
-}
-
-void BurgerMenuController::Reset() const {
-    panel->SetActive(false);
-    panel->SetInteractable(false);
-    panel->Set("openness", 0);
+void BurgerMenuInstaller::InstallBindings(Container& container) const {
+    BindController<BurgerMenuStateController, IBurgerMenuStateController>(container);
+    BindController<BurgerMenuPictoController>(container);
 }
 
 }  // namespace tessary::menus

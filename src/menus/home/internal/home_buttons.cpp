@@ -5,6 +5,7 @@
 namespace tessary::menus {
 namespace {
 
+constexpr const char* TutorialLocalisationKey = "SplashMenu_DailyReward_Tutorial";
 constexpr const char* DailyRewardTutorialShownKey = "splashmenu_dailyreward_tutorial_shown";
 
 }  // namespace
@@ -15,9 +16,31 @@ Task<NextMenu> HomeQuitKey::HandleAction(CancellationToken token) {
     co_return std::nullopt;
 }
 
-void HomePlayButton::ShowProgress(int levelsCompleted) {
-    label->SetText(localization->Get("SplashMenu_LevelName", "*Level {0}*",
-                                     localization->GetNumberStringFormat(levelsCompleted + 1)));
+void SplashMenuPlayButtonService::UpdateButtonText(int maxLevelCompletedIndex) const {
+    const std::string level = localization->GetNumberStringFormat(maxLevelCompletedIndex + 1);
+    splashMenuNextLevelText->SetText(localization->Get("SplashMenu_LevelName", "*Level {0}*", level));
+}
+
+Task<NextMenu> HomeBurgerButton::HandleAction(CancellationToken token) {
+    switch (co_await burgerMenu->BurgerMenuTask(token)) {
+        case BurgerMenuActionType::Themes: co_return MenuType::ThemeMenu;
+        case BurgerMenuActionType::Options: co_return MenuType::OptionMenu;
+        case BurgerMenuActionType::Achievements: co_await ShowAchievementsPopup(token); break;
+        default: break;
+    }
+    co_return std::nullopt;
+}
+
+Task<> HomeBurgerButton::ShowAchievementsPopup(CancellationToken token) {
+    Emit(WantToShowAchievementsPopupFromSplashMenu{});
+    return popups->WaitForAllPopupsClosed(token);
+}
+
+Task<> SplashMenuFeaturePresentationService::ShowPresentationTask(std::string translationKey, int unlockLevel,
+                                                                  CancellationToken token) const {
+    const std::string text =
+        localization->Get(translationKey, translationKey, localization->GetNumberStringFormat(unlockLevel));
+    return tutorials->ShowTutorialWithGotItButton(text, tutorials->MessageBox().MiddleContext(), token);
 }
 
 void LockableHomeButton::ShowProgress(int completed) {
@@ -28,9 +51,7 @@ void LockableHomeButton::ShowProgress(int completed) {
 Task<NextMenu> LockableHomeButton::HandleAction(CancellationToken token) {
     if (IsUnlocked()) co_return co_await Open(token);
 
-    const std::string text =
-        localization->Get(presentationKey, presentationKey, localization->GetNumberStringFormat(UnlockLevel()));
-    co_await tutorials->ShowTutorialWithGotItButton(text, tutorials->MessageBox().MiddleContext(), token);
+    co_await presentation->ShowPresentationTask(presentationKey, UnlockLevel(), token);
     co_return std::nullopt;
 }
 
@@ -50,9 +71,9 @@ std::string LockableHomeButton::PerLanguage(const std::string& preference) const
     return preference + "_" + localization->GetLanguage();
 }
 
-void HomeDailyPuzzleButton::Refresh() const {
+void SplashMenuDailyButtonService::Refresh() const {
     LockableHomeButton::Refresh();
-    view->Set("fresh", IsUnlocked() && !dailySave->Value()->DailyLevelSave(clock->Now()));
+    dailyPuzzleButtonNewPuzzle->SetActive(IsUnlocked() && IsNew());
 }
 
 Task<NextMenu> HomeLexicalIqButton::Open(CancellationToken token) {
@@ -61,31 +82,31 @@ Task<NextMenu> HomeLexicalIqButton::Open(CancellationToken token) {
     co_return std::nullopt;
 }
 
-void HomeDailyRewardButton::BeginVisit(CancellationToken token) {
+void SplashMenuDailyRewardButtonService::BeginVisit(CancellationToken token) {
     // A free spin can fall due while the player looks at the menu.
     spins->AvailabilityUpdate().Subscribe([this] { Refresh(); }).AddTo(token);
 }
 
-Task<NextMenu> HomeDailyRewardButton::FirstStep(CancellationToken token) {
-    if (!HasFreeSpin()) co_return std::nullopt;
+Task<NextMenu> SplashMenuDailyRewardButtonService::FirstStep(CancellationToken token) {
+    if (!IsFreeSpinAvailable()) co_return std::nullopt;
     if (IsTutorialDue(DailyRewardTutorialShownKey)) {
-        co_await ShowTutorial("SplashMenu_DailyReward_Tutorial", DailyRewardTutorialShownKey, token);
+        co_await ShowTutorial(TutorialLocalisationKey, DailyRewardTutorialShownKey, token);
     } else if (!Configuration().DisplayAutomaticallyPopup) {
         co_return std::nullopt;
     }
-    co_return co_await Open(token);
+    co_return co_await ShowDailyRewardPopup(token);
 }
 
-Task<NextMenu> HomeDailyRewardButton::Open(CancellationToken token) {
+Task<NextMenu> SplashMenuDailyRewardButtonService::ShowDailyRewardPopup(CancellationToken token) {
     Emit(WantToShowDailyRewardPopupFromSplashMenu{});
     co_await popups->WaitForAllPopupsClosed(token);
     Refresh();
     co_return std::nullopt;
 }
 
-void HomeDailyRewardButton::Refresh() const {
+void SplashMenuDailyRewardButtonService::Refresh() const {
     LockableHomeButton::Refresh();
-    view->Set("free", HasFreeSpin());
+    view->Set("free", IsFreeSpinAvailable());
 }
 
 Task<NextMenu> HomeProfileButton::FirstStep(CancellationToken token) {

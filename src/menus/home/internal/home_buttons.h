@@ -8,6 +8,7 @@
 #include "levels/config/config_values.h"
 #include "levels/user/daily_game_save_data.h"
 #include "menus/home/home_feature.h"
+#include "menus/home/internal/burger_menu.h"
 #include "menus/home/splash_menu_signals.h"
 #include "menus/navigation/back_key.h"
 #include "menus/popups/popup_state.h"
@@ -26,14 +27,35 @@ class HomeQuitKey final : public IHomeFeature, public Emits<WantToShowApplicatio
     Inject<IPopupController> popups;
 };
 
-class HomePlayButton final : public IHomeFeature {
-    void ShowProgress(int levelsCompleted) override;
+class SplashMenuPlayButtonService final : public IHomeFeature {
+    void ShowProgress(int levelsCompleted) override { UpdateButtonText(levelsCompleted); }
+    void UpdateButtonText(int maxLevelCompletedIndex) const;
     Task<> WaitForAction(CancellationToken token) override { return button->OnClickAsync(token); }
     Task<NextMenu> HandleAction(CancellationToken) override { co_return MenuType::InGameMenu; }
 
     Inject<framework::ILocalizationManager> localization;
     Inject<ui::IButton> button{"SplashMenu/PlayButton"};
-    Inject<Text> label{"SplashMenu/PlayButton"};
+    Inject<Text> splashMenuNextLevelText{"SplashMenu/NextLevelButton/NextLevelName"};
+};
+
+class HomeBurgerButton final : public IHomeFeature, public Emits<WantToShowAchievementsPopupFromSplashMenu> {
+    Task<> WaitForAction(CancellationToken token) override { return button->OnClickAsync(token); }
+    Task<NextMenu> HandleAction(CancellationToken token) override;
+    Task<> ShowAchievementsPopup(CancellationToken token);
+
+    Inject<IBurgerMenuStateController> burgerMenu;
+    Inject<IPopupController> popups;
+    Inject<ui::IButton> button{"SplashMenu/BurgerMenuButton"};
+};
+
+/// Says what a locked feature is, and at which level it opens.
+class SplashMenuFeaturePresentationService {
+public:
+    Task<> ShowPresentationTask(std::string translationKey, int unlockLevel, CancellationToken token) const;
+
+private:
+    Inject<framework::ILocalizationManager> localization;
+    Inject<ui::TutorialService> tutorials;
 };
 
 /// A button that stays tappable while its feature is locked, and then says at which level it opens.
@@ -69,18 +91,22 @@ private:
 
     Inject<framework::ILocalizationManager> localization;
     Inject<ui::TutorialService> tutorials;
+    Inject<SplashMenuFeaturePresentationService> presentation;
 };
 
-class HomeDailyPuzzleButton final : public LockableHomeButton {
+class SplashMenuDailyButtonService final : public LockableHomeButton {
 public:
-    HomeDailyPuzzleButton()
+    SplashMenuDailyButtonService()
         : LockableHomeButton("SplashMenu/DailyPuzzleButton", "SplashMenu_DailyPuzzle_Presentation") {}
 
 private:
     int UnlockLevel() const override { return config->GetIntValue(levels::DefaultConfigKeys::DailyPuzzleMinLevel); }
     Task<NextMenu> Open(CancellationToken) override { co_return MenuType::DailyPuzzleMenu; }
     void Refresh() const override;
+    /// Whether today's puzzle is untouched.
+    bool IsNew() const { return !dailySave->Value()->DailyLevelSave(clock->Now()); }
 
+    Inject<Node> dailyPuzzleButtonNewPuzzle{"SplashMenu/DailyPuzzleButton/NewPuzzle"};
     Inject<IClock> clock;
     Inject<IReadOnlyReactiveProperty<levels::DailyGameSaveDataPtr>> dailySave;
 };
@@ -96,9 +122,10 @@ private:
     Task<NextMenu> Open(CancellationToken token) override;
 };
 
-class HomeDailyRewardButton final : public LockableHomeButton, public Emits<WantToShowDailyRewardPopupFromSplashMenu> {
+class SplashMenuDailyRewardButtonService final : public LockableHomeButton,
+                                                 public Emits<WantToShowDailyRewardPopupFromSplashMenu> {
 public:
-    HomeDailyRewardButton()
+    SplashMenuDailyRewardButtonService()
         : LockableHomeButton("SplashMenu/DailyRewardButton", "SplashMenu_DailyReward_Presentation") {}
 
 private:
@@ -106,10 +133,11 @@ private:
     bool IsUnlocked() const override { return Configuration().FeatureAvailable && status->Available().Value(); }
     void BeginVisit(CancellationToken token) override;
     Task<NextMenu> FirstStep(CancellationToken token) override;
-    Task<NextMenu> Open(CancellationToken token) override;
+    Task<NextMenu> Open(CancellationToken token) override { return ShowDailyRewardPopup(token); }
+    Task<NextMenu> ShowDailyRewardPopup(CancellationToken token);
     void Refresh() const override;
 
-    bool HasFreeSpin() const { return IsUnlocked() && spins->FreeSpinAvailable(); }
+    bool IsFreeSpinAvailable() const { return IsUnlocked() && spins->FreeSpinAvailable(); }
     const daily::DailyRewardConfiguration& Configuration() const { return wheel->Configuration().Value(); }
 
     Inject<daily::IDailyRewardConfigurationController> wheel;

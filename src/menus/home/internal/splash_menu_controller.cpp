@@ -8,7 +8,6 @@ namespace tessary::menus {
 namespace {
 
 constexpr MenuType Home = MenuType::SplashMenu;
-constexpr double FadeOutSeconds = 0.2;
 constexpr double SettleSeconds = 0.1;
 
 bool ShouldHideBehindPopup(const MenuState& menu, const PopupState& popup) {
@@ -26,10 +25,11 @@ void SplashMenuController::InitializeController() {
         .AddTo(Disposable);
     states.Where([](const MenuState& state) { return state.IsOpening(Home); })
         .Subscribe([this](const MenuState& state) {
-            Visit(state.Previous == MenuType::LoadingMenu, visit.Renew(Token())).Forget();
+            MenuLifeTask(state.Previous == MenuType::LoadingMenu, lifeTimeTokenSource.Renew(Token())).Forget();
         })
         .AddTo(Disposable);
     states.CombineLatest(popups->CurrentPopupState(), &ShouldHideBehindPopup)
+        .DistinctUntilChanged()
         .Subscribe([this](bool hide) { HideBehindPopup(hide); })
         .AddTo(Disposable);
 
@@ -46,39 +46,33 @@ void SplashMenuController::InitializeController() {
 }
 
 void SplashMenuController::Reset() {
-    visit.Cancel();
+    lifeTimeTokenSource.Cancel();
     popupAnimation.Cancel();
-    hiddenBehindPopup = false;
-    content->SetAlpha(0);
+    timelines->Reset();
 }
 
-Task<> SplashMenuController::Visit(bool fromLoadingMenu, CancellationToken token) {
+Task<> SplashMenuController::MenuLifeTask(bool fromLoadingMenu, CancellationToken token) {
     co_await NextFrame(token);
-    co_await Enter(fromLoadingMenu, token);
-    NextMenu next = co_await TakeFirstSteps(token);
+    co_await OpenMenuHandler(fromLoadingMenu, token);
+    if (const NextMenu next = co_await HandleFirstAction(token)) CloseMenuHandler(*next);
     // Only the end of the visit ends this loop, so a request that opens nothing leaves the menu working.
     for (;;) {
-        if (next) Leave(*next);
-        co_await menus->CurrentMenuState()
-            .Where([](const MenuState& state) { return state.IsOpen(Home); })
-            .FirstAsync(token);
-        next = co_await HandleNextAction(token);
+        co_await WaitUntilOpen(token);
+        CloseMenuHandler(co_await MenuLifeHandler(token));
     }
 }
 
-Task<> SplashMenuController::Enter(bool fromLoadingMenu, CancellationToken token) {
+Task<> SplashMenuController::OpenMenuHandler(bool fromLoadingMenu, CancellationToken token) {
     for (IHomeFeature* feature : features) feature->BeginVisit(token);
     co_await popups->WaitForAllPopupsClosed(token);
     for (IHomeFeature* feature : features) co_await feature->BeforeEntering(fromLoadingMenu, token);
 
-    co_await (fromLoadingMenu ? appearFromLoading : appear)->PlayAsync(token, TimelineTaskCancelBehavior::Stop);
+    co_await timelines->EnterSplashMenu(fromLoadingMenu, token);
     co_await tessary::Delay(SettleSeconds, token);
-    co_await menus->CurrentMenuState()
-        .Where([](const MenuState& state) { return state.IsOpen(Home); })
-        .FirstAsync(token);
+    co_await WaitUntilOpen(token);
 }
 
-Task<NextMenu> SplashMenuController::TakeFirstSteps(CancellationToken token) {
+Task<NextMenu> SplashMenuController::HandleFirstAction(CancellationToken token) {
     for (IHomeFeature* feature : features) {
         co_await WaitWhileAnimating(token);
         if (const NextMenu next = co_await feature->FirstStep(token)) co_return next;
@@ -86,18 +80,24 @@ Task<NextMenu> SplashMenuController::TakeFirstSteps(CancellationToken token) {
     co_return std::nullopt;
 }
 
-Task<NextMenu> SplashMenuController::HandleNextAction(CancellationToken token) {
+Task<MenuType> SplashMenuController::MenuLifeHandler(CancellationToken token) {
+    for (;;) {
+        IHomeFeature* feature = co_await WaitForAction(token);
+        co_await WaitWhileAnimating(token);
+        if (const NextMenu next = co_await feature->HandleAction(token)) co_return *next;
+    }
+}
+
+Task<IHomeFeature*> SplashMenuController::WaitForAction(CancellationToken token) {
     CancellationTokenSource race(token);
     std::vector<Task<>> waits;
     for (IHomeFeature* feature : features) waits.push_back(feature->WaitForAction(race.Token()));
     const int winner = co_await WhenAny(std::move(waits));
     race.Cancel();
-
-    co_await WaitWhileAnimating(token);
-    co_return co_await features.begin()[winner]->HandleAction(token);
+    co_return features.begin()[winner];
 }
 
-void SplashMenuController::Leave(MenuType nextMenu) {
+void SplashMenuController::CloseMenuHandler(MenuType nextMenu) {
     switch (nextMenu) {
         case MenuType::OptionMenu: return Emit(WantToDisplayOptionsMenuFromSplashMenu{});
         case MenuType::InGameMenu: return Emit(WantToPlayClassicFromSplashMenu{});
@@ -110,19 +110,20 @@ void SplashMenuController::Leave(MenuType nextMenu) {
 }
 
 void SplashMenuController::HideBehindPopup(bool hide) {
-    if (std::exchange(hiddenBehindPopup, hide) == hide) return;
+    // A menu that is left from under a popup stays hidden.
+    if (!menus->CurrentMenuState().Value().IsOpen(Home)) return;
     const CancellationToken token = popupAnimation.Renew(Token());
-    if (hide) {
-        appear->Stop();
-        appearFromLoading->Stop();
-        popupAnimationTask = content->FadeTo(0, FadeOutSeconds).Await(token);
-    } else if (menus->CurrentMenuState().Value().IsOpen(Home)) {
-        popupAnimationTask = appear->PlayAsync(token, TimelineTaskCancelBehavior::Stop);
-    }
+    popupAnimationTask = hide ? timelines->HideMenu(token) : timelines->ShowMenu(token);
+}
+
+Task<> SplashMenuController::WaitUntilOpen(CancellationToken token) const {
+    co_await menus->CurrentMenuState()
+        .Where([](const MenuState& state) { return state.IsOpen(Home); })
+        .FirstAsync(token);
 }
 
 Task<> SplashMenuController::WaitWhileAnimating(CancellationToken token) const {
-    while (!popupAnimationTask.IsCompleted()) co_await NextFrame(token);
+    while (IsAnimatingMenu()) co_await NextFrame(token);
 }
 
 }  // namespace tessary::menus

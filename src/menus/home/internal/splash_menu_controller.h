@@ -4,9 +4,9 @@
 #include "framework/startup/startup_signals.h"
 #include "levels/user/user_save_data.h"
 #include "menus/home/home_feature.h"
+#include "menus/home/internal/splash_menu_timelines_service.h"
 #include "menus/home/splash_menu_signals.h"
 #include "menus/popups/popup_state.h"
-#include "platform/engine/timeline.h"
 
 namespace tessary::menus {
 
@@ -21,28 +21,28 @@ class SplashMenuController final
     void InitializeController() override;
     void Reset();
 
-    Task<> Visit(bool fromLoadingMenu, CancellationToken token);
-    Task<> Enter(bool fromLoadingMenu, CancellationToken token);
-    Task<NextMenu> TakeFirstSteps(CancellationToken token);
-    Task<NextMenu> HandleNextAction(CancellationToken token);
-    void Leave(MenuType nextMenu);
+    Task<> MenuLifeTask(bool fromLoadingMenu, CancellationToken token);
+    Task<> OpenMenuHandler(bool fromLoadingMenu, CancellationToken token);
+    Task<NextMenu> HandleFirstAction(CancellationToken token);
+    Task<MenuType> MenuLifeHandler(CancellationToken token);
+    Task<IHomeFeature*> WaitForAction(CancellationToken token);
+    void CloseMenuHandler(MenuType nextMenu);
 
     void HideBehindPopup(bool hide);
+    bool IsAnimatingMenu() const { return !popupAnimationTask.IsCompleted(); }
+    Task<> WaitUntilOpen(CancellationToken token) const;
     Task<> WaitWhileAnimating(CancellationToken token) const;
 
-    CancellationTokenSource visit;
+    CancellationTokenSource lifeTimeTokenSource;
     CancellationTokenSource popupAnimation;
     Task<> popupAnimationTask;
-    bool hiddenBehindPopup = false;
 
     InjectAll<IHomeFeature> features;
     Inject<ICurrentMenuStateController> menus;
     Inject<IPopupController> popups;
     Inject<framework::ILoadingCompletedStream> loadingCompleted;
     Inject<levels::ILastUserSaveDataStream> saves;
-    Inject<Node> content{"SplashMenu/Content"};
-    Inject<Timeline> appear{"SplashMenu/AppearTimeline"};
-    Inject<Timeline> appearFromLoading{"SplashMenu/AppearFromLoadingTimeline"};
+    Inject<SplashMenuTimelinesService> timelines;
 };
 
 }  // namespace tessary::menus

@@ -1,4 +1,3 @@
-#include "menus/home/internal/burger_menu_controller.h"
 #include "menus/home/internal/home_buttons.h"
 #include "menus/home/internal/splash_menu_controller.h"
 #include "menus/menus_installer.h"
@@ -8,15 +7,17 @@ namespace tessary::menus {
 
 void SplashMenuInstaller::InstallBindings(Container& container) const {
     BindController<SplashMenuController>(container);
+    BindController<SplashMenuTimelinesService>(container);
+    BindController<SplashMenuFeaturePresentationService>(container);
     ShowPopupOn<WantToShowApplicationQuitPopupFromSplashMenu>(container, PopupType::ApplicationQuit);
 
     // This order settles ties between actions, and puts the wheel's first step before the profile's.
     BindController<HomeQuitKey, IHomeFeature>(container);
-    BindController<HomePlayButton, IHomeFeature>(container);
-    BindController<HomeDailyPuzzleButton, IHomeFeature>(container);
-    BindController<BurgerMenuController, IHomeFeature>(container);
+    BindController<SplashMenuPlayButtonService, IHomeFeature>(container);
+    BindController<SplashMenuDailyButtonService, IHomeFeature>(container);
+    BindController<HomeBurgerButton, IHomeFeature>(container);
     BindController<HomeLexicalIqButton, IHomeFeature>(container);
-    BindController<HomeDailyRewardButton, IHomeFeature>(container);
+    BindController<SplashMenuDailyRewardButtonService, IHomeFeature>(container);
     BindController<HomeProfileButton, IHomeFeature>(container);
     BindController<HomeLeaderboardButton, IHomeFeature>(container);
 }

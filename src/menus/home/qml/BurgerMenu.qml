@@ -7,7 +7,6 @@ Item {
 
     // From 0, one panel width off the left edge, to 1.
     property real openness: 0
-    property bool achievementsWaiting: false
 
     objectName: "BurgerMenu/Canvas"
     anchors.fill: parent
@@ -61,7 +60,7 @@ Item {
                     objectName: "BurgerMenu/AchievementButton"
                     glyph: "stars"; tint: Style.orange; key: "BurgerMenu_Achievements"
 
-                    Badge { visible: burger.achievementsWaiting; pulsing: true }
+                    Badge { objectName: "BurgerMenu/AchievementPicto"; visible: false; pulsing: true }
                 }
                 MenuRowButton {
                     objectName: "BurgerMenu/ThemeButton"

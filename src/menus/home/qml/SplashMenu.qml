@@ -41,13 +41,13 @@ MenuScreen {
             height: 108
             outlined: true
             breathing: true
+            label.objectName: "SplashMenu/NextLevelButton/NextLevelName"
         }
 
         TextButton {
             id: daily
 
             property bool locked: false
-            property bool fresh: false
 
             objectName: "SplashMenu/DailyPuzzleButton"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -60,8 +60,15 @@ MenuScreen {
             key: "SplashMenu_DailyPuzzle"
             textSize: 25
 
-            HomeLock { x: parent.width - 40; visible: daily.locked }
-            Badge { x: parent.width - width; y: -14; key: "SplashMenu_New"; pulsing: true; visible: daily.fresh }
+            HomeLock { objectName: "SplashMenu/DailyPuzzleButton/Lock"; x: parent.width - 40; visible: daily.locked }
+            Badge {
+                objectName: "SplashMenu/DailyPuzzleButton/NewPuzzle"
+                x: parent.width - width
+                y: -14
+                key: "SplashMenu_New"
+                pulsing: true
+                visible: false
+            }
         }
 
         Row {

@@ -6,66 +6,77 @@
 
 namespace tessary::menus {
 
+using enum ChangeMenuIntentType;
+
 void CurrentMenuStateController::InitializeController() {
-    MergeAll(requests)
-        .Subscribe([this](const WantToDisplayMenu& request) { BeginTransition(request); })
+    MergeAll(requests).Subscribe([this](const WantToDisplayMenu& request) { Request(request); }).AddTo(Disposable);
+    interstitialResults->Subscribe([this] { HandleIntent({currentMenuState.Value().Current, InterstitialFinished}); })
         .AddTo(Disposable);
-    interstitialResults->Subscribe([this] { OnInterstitialFinished(); }).AddTo(Disposable);
     extraInterstitials
         ->Subscribe([this] {
-            CheckInterstitialReady();
+            DetermineIfWeShouldTryToDisplayAnInterstitial(true);
             Emit<IWantToShowInterstitialStream>();
         })
         .AddTo(Disposable);
     FinishWithoutScreen();
 }
 
-void CurrentMenuStateController::BeginTransition(const WantToDisplayMenu& request) {
-    const MenuType current = state.Value().Current;
-    if (!state.Value().IsOpen(current) || request.Menu == current) return;
-
-    const bool wantsInterstitial = !request.InterstitialKey.empty() &&
-                                   interstitialPolicy->CanShowInterstitialWithConfigKey(request.InterstitialKey);
-    const bool showsInterstitial = wantsInterstitial && CheckInterstitialReady();
-    Enter({.Previous = current,
-           .Current = request.Menu,
-           .TransitionState =
-               showsInterstitial ? TransitionState::TryingToShowInterstitial : TransitionState::ClosingAndOpening,
-           .TryToShowInterstitial = wantsInterstitial});
-    if (showsInterstitial) Emit<IWantToShowInterstitialStream>();
-}
-
-void CurrentMenuStateController::OnInterstitialFinished() {
-    if (state.Value().HasState(TransitionState::TryingToShowInterstitial)) Enter(TransitionState::ClosingAndOpening);
+void CurrentMenuStateController::Request(const WantToDisplayMenu& request) {
+    const bool showInterstitial = !request.InterstitialKey.empty() &&
+                                  interstitialPolicy->CanShowInterstitialWithConfigKey(request.InterstitialKey);
+    HandleIntent({request.Menu, BeginTransition, showInterstitial});
 }
 
 void CurrentMenuStateController::OnShown(MenuType menu) {
-    if (state.Value().IsOpening(menu)) Enter(TransitionState::Done);
+    // Only the loading menu opens with no other menu closing.
+    HandleIntent({menu, menu == MenuType::LoadingMenu ? OpenAnimationFinished : CloseAndOpenAnimationFinished});
 }
 
-bool CurrentMenuStateController::CheckInterstitialReady() {
+void CurrentMenuStateController::HandleIntent(const ChangeMenuIntent& intent) {
+    const MenuState next = NextState(intent);
+    if (next == currentMenuState.Value()) return;
+
+    monitoring->LogBreadcrumb(fmt::format("Menu Transition: {} -> {}, {}, inter : {}", EnumName(next.Previous),
+                                          EnumName(next.Current), next.ToString(),
+                                          next.TryToShowInterstitial ? "True" : "False"));
+    currentMenuState.Set(next);
+    FinishWithoutScreen();
+    if (next.HasState(TransitionState::TryingToShowInterstitial)) Emit<IWantToShowInterstitialStream>();
+}
+
+MenuState CurrentMenuStateController::NextState(const ChangeMenuIntent& intent) {
+    using enum TransitionState;
+    MenuState state = currentMenuState.Value();
+    const bool isCurrent = intent.State == state.Current;
+    const auto advance = [&](TransitionState from, TransitionState to) {
+        if (isCurrent && state.TransitionState == from) state.TransitionState = to;
+    };
+    switch (intent.IntentType) {
+        case OpenAnimationFinished: advance(Opening, Done); break;
+        case CloseAndOpenAnimationFinished: advance(ClosingAndOpening, Done); break;
+        case InterstitialFinished: advance(TryingToShowInterstitial, ClosingAndOpening); break;
+        case BeginTransition:
+            // The current menu would be hidden and never shown again.
+            if (isCurrent || state.TransitionState != Done) break;
+            const bool interstitialFirst = DetermineIfWeShouldTryToDisplayAnInterstitial(intent.ShowInterstitial);
+            return {.Previous = state.Current,
+                    .Current = intent.State,
+                    .TransitionState = interstitialFirst ? TryingToShowInterstitial : ClosingAndOpening,
+                    .TryToShowInterstitial = intent.ShowInterstitial};
+    }
+    return state;
+}
+
+bool CurrentMenuStateController::DetermineIfWeShouldTryToDisplayAnInterstitial(bool tryToShow) {
+    if (!tryToShow) return false;
     const bool ready = interstitial->IsInterstitialReady().Value();
     if (!ready && internet->InternetAvailable().Value()) Emit(InterstitialOpportunityMissed{});
     return ready;
 }
 
-void CurrentMenuStateController::Enter(TransitionState transition) {
-    MenuState next = state.Value();
-    next.TransitionState = transition;
-    Enter(next);
-}
-
-void CurrentMenuStateController::Enter(const MenuState& next) {
-    monitoring->LogBreadcrumb(fmt::format("Menu Transition: {} -> {}, {}, inter : {}", EnumName(next.Previous),
-                                          EnumName(next.Current), next.ToString(),
-                                          next.TryToShowInterstitial ? "True" : "False"));
-    state.Set(next);
-    FinishWithoutScreen();
-}
-
 void CurrentMenuStateController::FinishWithoutScreen() {
-    const MenuType menu = state.Value().Current;
-    if (!state.Value().IsOpening(menu) || screens.contains(menu)) return;
+    const MenuType menu = currentMenuState.Value().Current;
+    if (!currentMenuState.Value().IsOpening(menu) || screens.contains(menu)) return;
     EveryUpdate().First().Subscribe([this, menu] { OnShown(menu); }).AddTo(Disposable);
 }
 

@@ -10,13 +10,27 @@
 
 namespace tessary::menus {
 
+enum class ChangeMenuIntentType {
+    OpenAnimationFinished,
+    BeginTransition,
+    InterstitialFinished,
+    CloseAndOpenAnimationFinished
+};
+
+struct ChangeMenuIntent {
+    /// The menu that the intent is about.
+    MenuType State = MenuType::LoadingMenu;
+    ChangeMenuIntentType IntentType = ChangeMenuIntentType::BeginTransition;
+    bool ShowInterstitial = false;
+};
+
 /// The one writer of the menu state: Done, then perhaps an interstitial, then both animations, then Done again.
 class CurrentMenuStateController final : public AbstractController,
                                          public ICurrentMenuStateController,
                                          public Emits<IWantToShowInterstitialStream, InterstitialOpportunityMissed> {
 public:
-    const IReadOnlyReactiveProperty<MenuState>& CurrentMenuState() const override { return state; }
-    void TransitionToMenu(MenuType menu) override { BeginTransition({menu}); }
+    const IReadOnlyReactiveProperty<MenuState>& CurrentMenuState() const override { return currentMenuState; }
+    void TransitionToMenu(MenuType menu) override { HandleIntent({menu, ChangeMenuIntentType::BeginTransition}); }
 
     /// A transition to this menu lasts until its screen reports `OnShown`. Without a screen it lasts one frame.
     void AddScreen(MenuType menu) { screens.insert(menu); }
@@ -24,15 +38,15 @@ public:
 
 private:
     void InitializeController() override;
-    void BeginTransition(const WantToDisplayMenu& request);
-    void OnInterstitialFinished();
-    /// Reports a missed opportunity when none is ready.
-    bool CheckInterstitialReady();
-    void Enter(TransitionState transition);
-    void Enter(const MenuState& next);
+    void Request(const WantToDisplayMenu& request);
+    void HandleIntent(const ChangeMenuIntent& intent);
+    /// The state as it is, if the intent does not apply to it.
+    MenuState NextState(const ChangeMenuIntent& intent);
+    /// Reports a missed opportunity when one is wanted and none is ready.
+    bool DetermineIfWeShouldTryToDisplayAnInterstitial(bool tryToShow);
     void FinishWithoutScreen();
 
-    ReactiveProperty<MenuState> state;
+    ReactiveProperty<MenuState> currentMenuState;
     std::set<MenuType> screens;
 
     InjectAll<IObservable<WantToDisplayMenu>> requests;

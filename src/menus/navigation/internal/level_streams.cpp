@@ -4,19 +4,19 @@ namespace tessary::menus {
 
 using levels::EndGameStatusHelper::IsWinningStatus;
 
-void LoadGameLevelController::InitializeController() {
+void LoadGameLevelStream::InitializeController() {
     saves->Subscribe([this](const levels::UserSaveDataPtr& latest) { save = latest; }).AddTo(Disposable);
     MergeAll(requests).Subscribe([this](const WantToPlayLevel& request) { Request(request); }).AddTo(Disposable);
     menus->CurrentMenuState().Subscribe([this] { LoadIfOpening(); }).AddTo(Disposable);
 }
 
-void LoadGameLevelController::Request(const WantToPlayLevel& request) {
+void LoadGameLevelStream::Request(const WantToPlayLevel& request) {
     waitingLevel = request.Level;
     Emit(WantToDisplayMenu{MenuType::InGameMenu, request.InterstitialKey});
     LoadIfOpening();
 }
 
-void LoadGameLevelController::LoadIfOpening() {
+void LoadGameLevelStream::LoadIfOpening() {
     if (!waitingLevel || !save || !menus->CurrentMenuState().Value().IsOpening(MenuType::InGameMenu)) return;
     const levels::LevelPtr level = std::exchange(waitingLevel, nullptr);
     Emit<ILoadGameLevelStream>({level, save->TryGetLevelSave(level->Id())});

@@ -7,7 +7,7 @@
 namespace tessary::menus {
 
 /// Holds a requested level back until the in-game menu starts opening.
-class LoadGameLevelController final : public AbstractController, public Emits<ILoadGameLevelStream, WantToDisplayMenu> {
+class LoadGameLevelStream final : public AbstractController, public Emits<ILoadGameLevelStream, WantToDisplayMenu> {
     void InitializeController() override;
     void Request(const WantToPlayLevel& request);
     void LoadIfOpening();

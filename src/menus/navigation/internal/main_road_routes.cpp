@@ -11,7 +11,8 @@ void MainRoadRoutes::InitializeController() {
     // A frame later, so that everything that starts with the end of loading is ready for the first menu.
     loadingCompleted->First().ObserveOnMainThread().Subscribe([this] { LeaveLoading(); }).AddTo(Disposable);
 
-    playClassic->Subscribe([this] { Emit(WantToPlayLevel{NextLevel(), Keys::AdInterstitialSplashToInGameEnabled}); })
+    playClassic
+        ->Subscribe([this] { Emit(WantToPlayLevel{GetLevelConfig(), Keys::AdInterstitialSplashToInGameEnabled}); })
         .AddTo(Disposable);
     backFromLevel
         ->Subscribe([this](const ingame::WantToBackFromInGameMenu& request) { LeaveLevel(request.LevelConfiguration); })
@@ -22,11 +23,11 @@ void MainRoadRoutes::InitializeController() {
 }
 
 void MainRoadRoutes::LeaveLoading() {
+    if (deviceLanguageMissing) return;  // The language panel opens itself.
+
     const bool firstLaunch = preferences->TotalLoadingCompleted().Value().Count == 1;
-    if (deviceLanguageMissing) {
-        Emit(WantToDisplayMenu{MenuType::LanguagePanelMenu});
-    } else if (firstLaunch && config->GetBoolValue(Keys::EnterInGameAtFirstGameLaunch)) {
-        Emit(WantToPlayLevel{NextLevel(), Keys::AdInterstitialLoadingToSplashEnabled});
+    if (firstLaunch && config->GetBoolValue(Keys::EnterInGameAtFirstGameLaunch)) {
+        Emit(WantToPlayLevel{GetLevelConfig(), Keys::AdInterstitialLoadingToSplashEnabled});
     } else {
         Emit(WantToDisplayMenu{MenuType::SplashMenu, Keys::AdInterstitialLoadingToSplashEnabled});
     }
@@ -58,7 +59,7 @@ void MainRoadRoutes::LeaveEndOfLevel(const ingame::WantToHideEndGameMenu& reques
     }
 }
 
-levels::LevelPtr MainRoadRoutes::NextLevel() const {
+levels::LevelPtr MainRoadRoutes::GetLevelConfig() const {
     const levels::IGameConfiguration& levels = *catalogue->Value();
     if (lastCompletedLevel) {
         if (const auto next = levels.TryGetNextLevel((*lastCompletedLevel)->LevelIndex())) return *next;

@@ -20,7 +20,8 @@ class MainRoadRoutes final : public AbstractController, public Emits<WantToDispl
     void LeaveLevel(const levels::LevelPtr& level);
     void ShowEndOfLevel(const levels::LevelPtr& level);
     void LeaveEndOfLevel(const ingame::WantToHideEndGameMenu& request);
-    levels::LevelPtr NextLevel() const;
+    /// The level after the last completed one, else the first.
+    levels::LevelPtr GetLevelConfig() const;
 
     bool deviceLanguageMissing = false;
     Optional<levels::LevelPtr> lastCompletedLevel;

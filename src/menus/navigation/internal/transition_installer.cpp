@@ -1,4 +1,5 @@
 #include "debug/console/debug_console.h"
+#include "economy/currencies/currencies.h"
 #include "framework/application/native_back.h"
 #include "menus/menus_installer.h"
 #include "menus/navigation/internal/level_streams.h"
@@ -6,6 +7,7 @@
 #include "menus/navigation/internal/menu_screen_script.h"
 #include "menus/navigation/menu_exit.h"
 #include "platform/engine/services.h"
+#include "ui/foreground/shop_icon.h"
 
 namespace tessary::menus {
 namespace {
@@ -54,31 +56,56 @@ class WantToReturnFromUnlockVideoStream final : public AbstractHotStream<WantToD
     Inject<ICurrentMenuStateController> menus;
 };
 
-class QuitApplicationController final : public AbstractController {
-    void InitializeController() override {
-        popupStates
+/// The coin counter leads to the shop, and so does a lack of coins.
+class TriggerDisplayShopMenuStream final : public AbstractHotStream<WantToDisplayMenu> {
+    Observable<WantToDisplayMenu> Describe() override {
+        const auto outOfCoins = bankruptcies->Where([this](const economy::CurrencyBankruptcySignal& signal) {
+            return signal.CurrencyType == economy::CurrencyType::Coins &&
+                   !menus->CurrentMenuState().Value().IsVisible(MenuType::EndGameMenu);
+        });
+        const auto iconPressed =
+            shopIcon->Where([](const ui::ForegroundShopIconClickedInfo& click) { return click.PopupState.IsClosed(); });
+        return Merge(outOfCoins.AsUnit(), iconPressed.AsUnit()).To(WantToDisplayMenu{MenuType::ShopMenu});
+    }
+
+    Inject<ICurrentMenuStateController> menus;
+    Inject<economy::IBankruptcyNotification> bankruptcies;
+    Inject<IObservable<ui::ForegroundShopIconClickedInfo>> shopIcon;
+};
+
+struct WantToQuitApplicationSignal {};
+
+class WantToQuitApplicationStream final : public AbstractHotStream<WantToQuitApplicationSignal> {
+    Observable<WantToQuitApplicationSignal> Describe() override {
+        return popupStates
             ->Where([](const PopupState& state) {
                 return state.IsClosed(PopupType::ApplicationQuit) && state.ClosingReason == PopupClosingReason::Accept;
             })
-            .DelayFrames(1)
-            .Subscribe([this] { application->Quit(); })
-            .AddTo(Disposable);
+            .To(WantToQuitApplicationSignal{});
     }
 
     Inject<IObservable<PopupState>> popupStates;
+};
+
+class QuitApplicationController final : public AbstractController {
+    void InitializeController() override {
+        requests->DelayFrames(1).Subscribe([this] { application->Quit(); }).AddTo(Disposable);
+    }
+
+    Inject<IObservable<WantToQuitApplicationSignal>> requests;
     Inject<IApplication> application;
 };
 
 /// Dims the landscape behind the side menus, unless a popup has brought its own backdrop.
 class MenusGrayBackgroundController final : public AbstractController {
     static constexpr double FadeSeconds = 0.3;
-    static constexpr MenuType DimmedMenus =
+    static constexpr MenuType GrayBackgroundMenu =
         MenuType::EndGameMenu | MenuType::OptionMenu | MenuType::ShopMenu | MenuType::ThemeMenu | MenuType::QuizMenu |
         MenuType::DailyPuzzleMenu | MenuType::LeaderboardMenu | MenuType::ProfileMenu | MenuType::LanguagePanelMenu;
 
     static bool ShouldDim(const MenuState& menu, const PopupState& popup) {
         if (popup.IsOpening(popup.CustomInfo) || popup.IsOpened(popup.CustomInfo)) return false;
-        return IsAnyOf(menu.Current, DimmedMenus) && (menu.IsOpening(menu.Current) || menu.IsOpen(menu.Current));
+        return IsAnyOf(menu.Current, GrayBackgroundMenu) && (menu.IsOpening(menu.Current) || menu.IsOpen(menu.Current));
     }
 
     void InitializeController() override {
@@ -102,21 +129,31 @@ void TransitionInstaller::InstallBindings(Container& container) const {
     BindController<CurrentMenuStateController, ICurrentMenuStateController>(container);
     container.Bind<CurrentMenuStateStream>().As<ICurrentMenuStateStream>();
     BindScript<MenuScreenScript>(container);
-    BindController<MenusGrayBackgroundController>(container);
 
     BindStream<WantToBackStream>(container);
     BindController<QuitApplicationController>(container);
 
-    BindController<LoadGameLevelController>(container);
+    BindController<LoadGameLevelStream>(container);
     BindStream<CurrentLevelStream>(container);
     BindStream<GameCompletedStream>(container);
     BindStream<NewLevelCompletedStream>(container);
+}
+
+void TessaryTransitionInstaller::InstallBindings(Container& container) const {
     BindController<MainRoadRoutes>(container);
 
     RouteToMenu<WantToDisplayThemeMenuFromSplashMenu>(container, MenuType::ThemeMenu,
                                                       Keys::AdInterstitialSplashToThemeEnabled);
     BindStream<WantToLeaveThemeMenuStream>(container);
     BindStream<WantToReturnFromUnlockVideoStream>(container);
+    BindStream<TriggerDisplayShopMenuStream>(container);
+    container.BindSubject<WantToOpenShopFromPostShopWithDiscountPopupSignal>();
+    RouteToMenu<WantToOpenShopFromPostShopWithDiscountPopupSignal>(container, MenuType::ShopMenu);
+    BindStream<WantToQuitApplicationStream>(container);
+}
+
+void MenusGrayBackgroundInstaller::InstallBindings(Container& container) const {
+    BindController<MenusGrayBackgroundController>(container);
 }
 
 }  // namespace tessary::menus

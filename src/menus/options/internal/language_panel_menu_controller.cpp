@@ -1,77 +1,142 @@
-#include "menus/options/internal/language_panel_menu_controller.h"
-
-#include <algorithm>
-
+#include "framework/startup/startup_signals.h"
+#include "menus/menus_installer.h"
+#include "menus/navigation/menu_exit.h"
+#include "menus/navigation/menu_requests.h"
+#include "menus/options/internal/language_list.h"
+#include "menus/options/options_signals.h"
+#include "menus/popups/popup_routes.h"
+#include "platform/engine/handles.h"
 #include "platform/log.h"
 
 namespace tessary::menus {
 namespace {
 
 constexpr MenuType Panel = MenuType::LanguagePanelMenu;
-constexpr double ReloadPatienceSeconds = 2;
+
+/// The panel opens from the options, and by itself after loading if the game does not speak the phone's language.
+class WantToDisplayLanguagePanelMenuStream final : public AbstractHotStream<WantToDisplayMenu> {
+    Observable<WantToDisplayMenu> Describe() override {
+        const auto atStartUp =
+            deviceLanguageNotAvailable->SelectSwitch([this](const auto&) { return loadingCompleted->AsUnit(); })
+                .First()
+                .ObserveOnMainThread();
+        return Merge(atStartUp, fromOptions->AsUnit()).To(WantToDisplayMenu{Panel});
+    }
+
+    Inject<IObservable<framework::DeviceLanguageNotAvailableSignal>> deviceLanguageNotAvailable;
+    Inject<framework::ILoadingCompletedStream> loadingCompleted;
+    Inject<IObservable<WantToDisplayLanguagePanelMenuFromOptionMenu>> fromOptions;
+};
+
+class LanguageConfirmation final : public IWantToOpenConfirmationLanguagePopupStream {
+public:
+    Task<bool> Ask(std::string language, CancellationToken token) {
+        selectedLanguage = language;
+        requests.OnNext(language);
+        const PopupClosingReason answer = co_await popups->WaitForAnswer(PopupType::ConfirmChangeLanguage, token);
+        co_await popups->WaitForAllPopupsClosed(token);
+        co_return answer == PopupClosingReason::Accept;
+    }
+
+    std::string GetLanguage() const override {
+        if (!selectedLanguage.empty()) return selectedLanguage;
+        Log::Warning("Try to get current language when no language has been selected by used");
+        return localization->GetLanguage();
+    }
+
+    rx::Source AsSource() const override { return requests.AsSource(); }
+
+private:
+    std::string selectedLanguage;
+    Subject<IObservable<std::string>> requests;
+
+    Inject<IPopupController> popups;
+    Inject<framework::ILocalizationManager> localization;
+};
+
+/// Lists the languages and, once the player has confirmed another one, has the game start again in it.
+class LanguagePanelMenuController final
+    : public AbstractController,
+      public framework::IWantToChangeLocalizationStream,
+      public Emits<WantToOpenOptionMenuFromLanguagePanelMenu, WantToOpenSplashMenuFromLanguagePanel> {
+    static constexpr double ReloadPatienceSeconds = 2;
+
+    static bool IsCovered(const MenuState& menu, const PopupState& popup) {
+        return menu.IsOpen(Panel) && !popup.IsClosed();
+    }
+
+    Observable<std::string> GetStream() const override { return confirmedLanguages; }
+
+    void InitializeController() override {
+        menuStates->Select([](const MenuState& state) { return state.IsVisible(Panel); })
+            .DistinctUntilChanged()
+            .Subscribe([this](bool visible) { visible ? list->RefreshRecycler(localization->GetLanguage()) : Reset(); })
+            .AddTo(Disposable);
+        menuStates->Where([](const MenuState& state) { return state.IsOpen(Panel); })
+            .Subscribe(
+                [this](const MenuState& state) { Visit(state.Previous, lifeTimeTokenSource.Renew(Token())).Forget(); })
+            .AddTo(Disposable);
+        menuStates->CombineLatest(*popupStates, &IsCovered)
+            .Subscribe([this](bool covered) { content->Set("covered", covered); })
+            .AddTo(Disposable);
+    }
+
+    void Reset() {
+        lifeTimeTokenSource.Cancel();
+        list->ClearRecycler();
+    }
+
+    Task<> Visit(MenuType previous, CancellationToken token) {
+        while (const std::optional<std::string> language = co_await WaitForLanguage(token)) {
+            if (co_await confirmation->Ask(*language, token)) co_return co_await ChangeLanguage(*language, token);
+        }
+        if (previous == MenuType::OptionMenu) {
+            Emit(WantToOpenOptionMenuFromLanguagePanelMenu{});
+        } else {
+            Emit(WantToOpenSplashMenuFromLanguagePanel{});
+        }
+    }
+
+    /// Empty when the player goes back instead.
+    Task<std::optional<std::string>> WaitForLanguage(CancellationToken token) const {
+        const auto tapped =
+            rowClicks->Select([](const LanguagePanelItemClickSignal& row) { return std::optional(row.Id); });
+        return Merge(exit.OnBack().To(std::optional<std::string>()), tapped).FirstAsync(token);
+    }
+
+    Task<> ChangeLanguage(std::string language, CancellationToken token) {
+        // This reloads the scene, which cancels the wait below.
+        confirmedLanguages.OnNext(language);
+        co_await tessary::Delay(ReloadPatienceSeconds, token);
+        Log::Error("Should have reload scene here");
+        Emit(WantToOpenOptionMenuFromLanguagePanelMenu{});
+    }
+
+    CancellationTokenSource lifeTimeTokenSource;
+    Subject<IObservable<std::string>> confirmedLanguages;
+    MenuExit exit{Panel, "LanguagePanelMenu/BackButton"};
+
+    Inject<ICurrentMenuStateStream> menuStates;
+    Inject<IObservable<PopupState>> popupStates;
+    Inject<framework::ILocalizationManager> localization;
+    Inject<LanguagePanelRecyclerService> list;
+    Inject<IObservable<LanguagePanelItemClickSignal>> rowClicks;
+    Inject<LanguageConfirmation> confirmation;
+    Inject<Node> content{"LanguagePanelMenu/Content"};
+};
 
 }  // namespace
 
-void LanguagePanelMenuController::InitializeController() {
-    const auto& states = menus->CurrentMenuState();
-    // Once is enough: another language means another scene.
-    states.Where([](const MenuState& state) { return state.IsOpening(Panel); })
-        .First()
-        .Subscribe([this] { FillList(); })
-        .AddTo(Disposable);
-    states
-        .CombineLatest(
-            popups->CurrentPopupState(),
-            [](const MenuState& menu, const PopupState& popup) { return menu.IsOpen(Panel) && !popup.IsClosed(); })
-        .DistinctUntilChanged()
-        .Subscribe([this](bool covered) { view->Set("covered", covered); })
-        .AddTo(Disposable);
-    exit.OnBack().Where([this] { return proposal.IsCompleted(); }).Subscribe([this] { Leave(); }).AddTo(Disposable);
-}
+void LanguagePanelMenuInstaller::InstallBindings(Container& container) const {
+    BindController<LanguagePanelMenuController, framework::IWantToChangeLocalizationStream>(container);
+    BindController<LanguagePanelRecyclerService>(container);
+    BindScript<LanguagePanelItemExposer>(container);
+    BindController<LanguageConfirmation, IWantToOpenConfirmationLanguagePopupStream>(container);
 
-void LanguagePanelMenuController::FillList() {
-    const std::string current = localization->GetLanguage();
-    std::vector<std::string> codes = languages->AvailableGameLanguages();
-    std::ranges::stable_partition(codes, [&](const std::string& code) { return code == current; });
-
-    const Template rowTemplate = view->Find("row");
-    for (const std::string& code : codes) {
-        const Node row = rowTemplate.Instantiate(view->Find("list"));
-        row.Set("language", code);
-        row.Set("selected", code == current);
-
-        ui::IButton& button = row.Component<ui::IButton>();
-        button.SetInteractable(code != current);
-        button.OnClickAsObservable()
-            .Where([this] { return proposal.IsCompleted() && menus->CurrentMenuState().Value().IsOpen(Panel); })
-            .Subscribe([this, code] { proposal = Propose(code, Token()); })
-            .AddTo(Disposable);
-    }
-}
-
-void LanguagePanelMenuController::Leave() {
-    const bool openedAtStartUp = menus->CurrentMenuState().Value().Previous == MenuType::LoadingMenu;
-    Emit(WantToDisplayMenu{openedAtStartUp ? MenuType::SplashMenu : MenuType::OptionMenu});
-}
-
-Task<> LanguagePanelMenuController::Propose(std::string language, CancellationToken token) {
-    selectedLanguage = language;
-    Emit(WantToShowPopup{PopupType::ConfirmChangeLanguage});
-    const PopupClosingReason answer = co_await popups->WaitForAnswer(PopupType::ConfirmChangeLanguage, token);
-    co_await popups->WaitForAllPopupsClosed(token);
-    if (answer != PopupClosingReason::Accept) co_return;
-
-    // This reloads the scene, which cancels the wait below.
-    confirmedLanguages.OnNext(language);
-    co_await tessary::Delay(ReloadPatienceSeconds, token);
-    Log::Error("Should have reload scene here");
-    Emit(WantToDisplayMenu{MenuType::OptionMenu});
-}
-
-std::string LanguagePanelMenuController::GetLanguage() const {
-    if (!selectedLanguage.empty()) return selectedLanguage;
-    Log::Warning("Try to get current language when no language has been selected by used");
-    return localization->GetLanguage();
+    BindStream<WantToDisplayLanguagePanelMenuStream>(container);
+    RouteToMenu<WantToOpenOptionMenuFromLanguagePanelMenu>(container, MenuType::OptionMenu);
+    RouteToMenu<WantToOpenSplashMenuFromLanguagePanel>(container, MenuType::SplashMenu);
+    ShowPopupOn<IWantToOpenConfirmationLanguagePopupStream>(container, PopupType::ConfirmChangeLanguage);
 }
 
 }  // namespace tessary::menus

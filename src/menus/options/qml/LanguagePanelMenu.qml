@@ -6,9 +6,9 @@ MenuScreen {
     slides: true
 
     Item {
+        id: content
+
         property bool covered: false
-        property alias list: card.list
-        property Component row: LanguageRow {}
 
         objectName: "LanguagePanelMenu/Content"
         anchors.fill: parent
@@ -17,6 +17,23 @@ MenuScreen {
         Behavior on opacity { NumberAnimation { duration: Style.quick } }
 
         ScreenHeader { backId: "LanguagePanelMenu/BackButton"; key: "Options_Language" }
-        ListCard { id: card; anchors.horizontalCenter: parent.horizontalCenter; y: Style.headerHeight + 30 }
+        Card {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Style.headerHeight + 30
+            height: Math.min(list.length + 2 * list.y, parent.height - y - Style.margin)
+
+            RecyclerView {
+                id: list
+
+                objectName: "LanguagePanelMenu/List"
+                x: 16
+                y: 16
+                width: parent.width - 2 * x
+                // As tall as there is room for, since its rows decide the height of the card.
+                height: content.height - parent.y - Style.margin - 2 * y
+                spacing: 10
+                row: LanguageRow {}
+            }
+        }
     }
 }

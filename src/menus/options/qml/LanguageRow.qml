@@ -4,11 +4,12 @@ import Letterfield
 FeedbackButton {
     id: row
 
-    property string language
+    property alias flag: flag.name
+    property alias languageName: languageName
     property bool selected: false
 
     objectName: "LanguagePanelMenu/Row"
-    width: parent ? parent.width : 0
+    script: "LanguagePanelItemExposer"
     height: 84
 
     Panel { anchors.fill: parent; color: row.selected ? Style.blue : row.sink > 0 ? Style.track : Style.panel }
@@ -17,12 +18,12 @@ FeedbackButton {
 
         x: 18
         anchors.verticalCenter: parent.verticalCenter
-        name: row.language && "flag-" + row.language
         size: 58
     }
     Label {
+        id: languageName
+
         anchors { left: flag.right; leftMargin: 18; verticalCenter: parent.verticalCenter }
-        key: row.language && "Options_Language_" + row.language
         size: Style.textLarge
         color: row.selected ? Style.white : Style.ink
     }

@@ -3,7 +3,6 @@ import Letterfield
 
 // A card as tall as the rows that it holds in a column.
 Card {
-    property alias list: list
     default property alias rows: list.data
 
     height: list.height + 2 * list.y

@@ -9,13 +9,10 @@ MenuScreen {
         property alias toggleId: toggle.objectName
 
         width: parent.width
-        trailing: Toggle { id: toggle; interactable: position === 0 || position === 1 }
+        trailing: PreferenceToggle { id: toggle }
     }
 
     Item {
-        id: content
-
-        property string language
         property bool covered: false
 
         objectName: "OptionsMenu/SubContainer/CanvasGroup"
@@ -61,11 +58,11 @@ MenuScreen {
                     glyph: "language"; key: "Options_Language"
 
                     Label {
+                        objectName: "PauseMenu/LanguageButton/CurrentLanguageText"
                         height: 44
-                        key: content.language && "Options_Language_" + content.language
                         color: Style.inkSoft
                     }
-                    Icon { name: content.language && "flag-" + content.language; size: 44 }
+                    Icon { objectName: "PauseMenu/LanguageButton/CurrentLanguageFlag"; size: 44 }
                 }
                 MenuRowButton {
                     objectName: "Options/ReinitLevel"

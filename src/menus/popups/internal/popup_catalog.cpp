@@ -16,23 +16,23 @@ PopupTraits TraitsOf(PopupType kind) {
         case DailyMissionCurrentState:
         case LeaderboardNewPeriodPresentation:
         case ProfileUserNameTutorial: return {Heavy, Own};
-        case DailyMissionRewardCollection: return {Heavy, Own, Instant};
+        case DailyMissionRewardCollection: return {Heavy, Own, PopupInstant};
 
         case RateApplicationAfterEndGameNext:
         case PostShopRewarded:
         case DailyReward:
         case PremiumDailyReward:
         case InGameRewards: return {Light, Own};
-        case Achievements: return {Light, Own, Fade};
+        case Achievements: return {Light, Own, PopupFade};
         case DailyRewardAskNotifications:
         case LeaderboardNoSeason: return {Light, Closes};
-        case LexicalIQProfile: return {Light, Closes, Fade};
+        case LexicalIQProfile: return {Light, Closes, PopupFade};
 
         case WriteExternalStoragePermissionDenied:
         case SaveLevelImageSuccess:
         case Leaderboard: return {None, Closes};
         case Missions:
-        case ThemeUnlock: return {None, Own, Fade};
+        case ThemeUnlock: return {None, Own, PopupFade};
 
         default: return {};
     }

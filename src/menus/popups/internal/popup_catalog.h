@@ -4,7 +4,7 @@
 
 namespace tessary::menus {
 
-enum class PopupAnimation { Bump, Fade, Instant };
+enum class PopupAnimation { PopupBump, PopupFade, PopupInstant };
 enum class PopupBackdrop { None, Light, Heavy };
 /// Whether the back key closes the popup at once, or its own controller decides.
 enum class PopupBackKey { Closes, Own };
@@ -12,7 +12,7 @@ enum class PopupBackKey { Closes, Own };
 struct PopupTraits {
     PopupBackdrop Backdrop = PopupBackdrop::Heavy;
     PopupBackKey BackKey = PopupBackKey::Closes;
-    PopupAnimation Animation = PopupAnimation::Bump;
+    PopupAnimation Animation = PopupAnimation::PopupBump;
 };
 
 PopupTraits TraitsOf(PopupType kind);

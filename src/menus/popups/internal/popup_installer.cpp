@@ -2,7 +2,7 @@
 #include "menus/menus_installer.h"
 #include "menus/navigation/back_key.h"
 #include "menus/popups/back_button_popup_controller.h"
-#include "menus/popups/internal/popup_canvas_controller.h"
+#include "menus/popups/internal/popup_canvas.h"
 #include "menus/popups/internal/popup_catalog.h"
 #include "menus/popups/internal/shared_popups_controller.h"
 
@@ -10,7 +10,7 @@ namespace tessary::menus {
 namespace {
 
 /// The ways of going back that any popup has.
-class WantToBackFromPopupStream final : public AbstractHotStream<WantToHidePopup> {
+class WantToHidePopupStream final : public AbstractHotStream<WantToHidePopup> {
     Observable<WantToHidePopup> Describe() override {
         const auto byKey = backKey->Where([this] { return TraitsOf(Kind()).BackKey == PopupBackKey::Closes; });
         const auto byButton = backButtons->Where([this](const WantToClosePopupWithBackButton& request) {
@@ -28,7 +28,7 @@ class WantToBackFromPopupStream final : public AbstractHotStream<WantToHidePopup
 };
 
 /// Tells the player why a video failed, or why a level of the list cannot be played.
-class WantToExplainRefusalStream final : public AbstractHotStream<WantToShowPopup> {
+class WantToShowPopupStream final : public AbstractHotStream<WantToShowPopup> {
     Observable<WantToShowPopup> Describe() override {
         using enum PopupType;
 
@@ -56,18 +56,19 @@ class WantToExplainRefusalStream final : public AbstractHotStream<WantToShowPopu
 
 }  // namespace
 
-void PopupInstaller::InstallBindings(Container& container) const {
+void QuillonPopupInstaller::InstallBindings(Container& container) const {
     BindController<PopupController, IPopupController, IObservable<PopupState>>(container);
-    BindController<PopupCanvasController>(container);
+    BindController<QuillonPopupController>(container);
+    BindController<QuillonBackgroundPopupController>(container);
     BindController<SharedPopupsController>(container);
     SharedPopupsController::BindLayouts(container);
     container.Bind<BackButtonPopupController>();
 
-    BindStream<WantToExplainRefusalStream>(container);
+    BindStream<WantToShowPopupStream>(container);
     ShowPopupOn<framework::IWantToShowIOSApplicationSettingNotificationsAreDisabledPopupStream>(
         container, PopupType::IOSApplicationSettingNotificationsAreDisabled);
 
-    BindStream<WantToBackFromPopupStream>(container);
+    BindStream<WantToHidePopupStream>(container);
     HidePopupOnClick(container, "Popup/CloseButton", PopupClosingReason::Close);
     HidePopupOnClick(container, "Popup/NextButton", PopupClosingReason::Next);
 }

@@ -9,25 +9,27 @@ namespace tessary::menus {
 namespace {
 
 using enum PopupType;
+using enum ChoicePopupButtonsConfiguration;
 
 struct Choice {
     PopupType Kind;
     const char* Glyph;
     const char* MessageKey;
-    const char* AcceptKey = "ChoicePopup_Accept_Button";
-    /// Without one, the popup has a close button instead.
-    const char* DeclineKey = "ChoicePopup_Decline_Button";
 };
 
+/// A choice without a glyph offers a video, and is headed by the picture of one.
 constexpr Choice Choices[] = {
-    {InGameRewarded, "play_circle_filled", "InGame_Reward_Popup_Text", "ChoicePopup_Accept_Button", ""},
-    {UnlockLevelRewardedAd, "play_circle_filled", "UnlockLevelByWatchingAdPopup_text"},
+    {InGameRewarded, "", "InGame_Reward_Popup_Text"},
+    {UnlockLevelRewardedAd, "", "UnlockLevelByWatchingAdPopup_text"},
     {ApplicationQuit, "exit_to_app", "Splash_ConfirmExitGameDescription"},
     {ConfirmChangeLanguage, "language", "Confirmation_Change_Language_Popup_Text"},
     {DailyRewardAskNotifications, "notifications_active", "Daily_Reward_Ask_Notifications_Popup_Text"},
-    {ReinitSaveAskConfirm, "refresh", "ReinitSave_Ask_Confirm_Desc", "ReinitSave_Ask_Confirm_Yes",
-     "ReinitSave_Ask_Confirm_No"},
+    {ReinitSaveAskConfirm, "refresh", "ReinitSave_Ask_Confirm_Desc"},
 };
+
+constexpr bool OffersVideo(PopupType kind) {
+    return kind == InGameRewarded || kind == UnlockLevelRewardedAd;
+}
 
 struct Notice {
     PopupType Kind;
@@ -57,6 +59,7 @@ void SharedPopupsController::BindLayouts(Container& container) {
     for (const Choice& row : Choices) BindPopupLayout(container, row.Kind, "Popup/Choice");
     for (const Notice& row : Notices) BindPopupLayout(container, row.Kind, "Popup/Notification/Root");
     BindPopupLayout(container, TripleStars, "Popup/TripleStars");
+    BindPopupLayout(container, TimedDiscount, "Popup/TimedDiscount");
 }
 
 void SharedPopupsController::InitializeController() {
@@ -73,8 +76,9 @@ void SharedPopupsController::InitializeController() {
 void SharedPopupsController::Fill(PopupType kind) {
     if (const auto* row = std::ranges::find(Choices, kind, &Choice::Kind); row != std::end(Choices)) {
         choice->Set("glyph", row->Glyph);
-        choice->Set("acceptKey", row->AcceptKey);
-        choice->Set("declineKey", row->DeclineKey);
+        OffersVideo(kind) ? choice->SetChoicePopupDescriptionImage(ChoicePopupPrefabsEnum::DescriptionVideoImage)
+                          : choice->RemoveDescriptionImage();
+        SetChoiceButtons(kind);
         choice->SetChoicePopupTexts(MessageOf(kind, row->MessageKey));
     }
     if (const auto* row = std::ranges::find(Notices, kind, &Notice::Kind); row != std::end(Notices)) {
@@ -83,7 +87,21 @@ void SharedPopupsController::Fill(PopupType kind) {
         noticeText->SetText(MessageOf(kind, row->MessageKey));
         noticeButtonText->SetText(localization->Get(row->ButtonKey));
     }
+    // Only the debug panel opens these two, so they show a sample.
     if (kind == TripleStars) tripleStars->SetTripleStars(1);
+    if (kind == TimedDiscount) timedDiscount->SetTimedDiscount({economy::TimedDiscountType::RevealWord, 15});
+}
+
+void SharedPopupsController::SetChoiceButtons(PopupType kind) const {
+    switch (kind) {
+        case InGameRewarded: return choice->SetButtonsConfiguration(AcceptAndCloseButton);
+        case UnlockLevelRewardedAd: return;  // It keeps the buttons of the choice before it.
+        case ReinitSaveAskConfirm:
+            return choice->SetButtonsConfiguration(AcceptAndDeclineButton,
+                                                   localization->Get("ReinitSave_Ask_Confirm_Yes"),
+                                                   localization->Get("ReinitSave_Ask_Confirm_No"));
+        default: return choice->SetButtonsConfiguration(AcceptAndDeclineButton);
+    }
 }
 
 std::string SharedPopupsController::MessageOf(PopupType kind, std::string_view key) const {
@@ -95,7 +113,7 @@ std::string SharedPopupsController::MessageOf(PopupType kind, std::string_view k
                                          : "WarningPopup_BonusVideo_NoInternet");
         case ConfirmChangeLanguage:
             return localization->Get(key, "*Would you like to play in {0}?*",
-                                     localization->Get("Language_" + languagePanel->GetLanguage()));
+                                     localization->Get("Language_" + languageConfirmation->GetLanguage()));
         case MustCompleteMoreLevels: {
             const auto& clicked = levelList->LastClickedLevel();
             const levels::LevelPtr level = clicked.HasValue() ? clicked.Value().LevelConfiguration : nullptr;
@@ -108,7 +126,7 @@ std::string SharedPopupsController::MessageOf(PopupType kind, std::string_view k
 
 PopupClosingReason SharedPopupsController::AcceptReason() const {
     const PopupState& state = popups->CurrentPopupState().Value();
-    const bool offersVideo = state.IsOpened(InGameRewarded) || state.IsOpened(UnlockLevelRewardedAd);
+    const bool offersVideo = state.IsOpened(state.CustomInfo) && OffersVideo(state.CustomInfo);
     return offersVideo && !rewardedVideo->IsRewardedVideoReady().Value() ? PopupClosingReason::AcceptError
                                                                          : PopupClosingReason::Accept;
 }

@@ -14,6 +14,9 @@ Item {
     property alias descriptionSize: message.size
     property string acceptKey: "ChoicePopup_Accept_Button"
     property string declineKey: "ChoicePopup_Decline_Button"
+    property bool declinable: declineKey !== ""
+    // The key of a picture above the message.
+    property alias image: picture.key
     // Whether a popup with one answer also has a close button.
     property bool dismissible: false
     default property alias content: extras.data
@@ -27,9 +30,10 @@ Item {
         id: card
 
         closeId: "Popup/CloseButton"
-        closable: popup.dismissible && !popup.declineKey
+        closable: popup.dismissible && !popup.declinable
         spacing: 26
 
+        Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter; width: 128; height: 128; visible: key !== "" }
         Label {
             id: message
 
@@ -50,13 +54,13 @@ Item {
                 width: 206
                 key: popup.declineKey
                 color: Style.track
-                visible: key !== ""
+                visible: popup.declinable
             }
             TextButton {
                 id: acceptButton
 
                 objectName: popup.objectName + "/AcceptButton"
-                width: declineButton.visible ? 206 : 280
+                width: popup.declinable ? 206 : 280
                 key: popup.acceptKey
             }
         }

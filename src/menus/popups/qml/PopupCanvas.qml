@@ -3,20 +3,19 @@ import Letterfield
 
 // Where every popup lives. Each child is the layout of some kinds (see BindPopupLayout), and fills the safe zone.
 Item {
-    id: root
-
     default property alias layouts: stage.data
 
     anchors.fill: parent
 
-    Rectangle {
-        property bool light: false
+    Item {
+        property alias grey: grey
 
         objectName: "Popup/Background"
         anchors.fill: parent
-        color: Style.fade(Style.scrim, light ? 0.3 : 0.8)
         opacity: 0
         visible: opacity > 0
+
+        Rectangle { id: grey; anchors.fill: parent; color: Style.fade(Style.scrim, 1) }
     }
 
     Item {
@@ -41,6 +40,7 @@ Item {
                 ChoicePopup { objectName: "Popup/Choice"; dismissible: true }
                 NoticePopup {}
                 TripleStarsPopup { objectName: "Popup/TripleStars" }
+                TimedDiscountCard { objectName: "Popup/TimedDiscount"; button.objectName: "Popup/CloseButton" }
                 RatePopup {}
             }
         }
@@ -56,40 +56,40 @@ Item {
         AnimatorState { name: "Shown" }
         AnimatorState { name: "Hidden" }
         AnimatorState {
-            name: "ShowBump"; triggers: ["ShowBump"]; next: "Shown"
+            name: "ShowPopupBump"; triggers: ["ShowPopupBump"]; next: "Shown"
 
             Cue { at: 0; sound: "popup-open" }
             Track { target: stage; property: "opacity"; keys: [[0, 0], [0.15, 1]] }
             Track { target: stage; property: "scale"; keys: [[0, 0.7], [0.32, 1, "OutBack"]] }
         }
         AnimatorState {
-            name: "HideBump"; triggers: ["HideBump"]; next: "Hidden"
+            name: "HidePopupBump"; triggers: ["HidePopupBump"]; next: "Hidden"
 
             Cue { at: 0; sound: "popup-close" }
             Track { target: stage; property: "opacity"; keys: [[0, 1], [0.2, 0, "InQuad"]] }
             Track { target: stage; property: "scale"; keys: [[0, 1], [0.2, 0.8, "InBack"]] }
         }
         AnimatorState {
-            name: "ShowFade"; triggers: ["ShowFade"]; next: "Shown"
+            name: "ShowPopupFade"; triggers: ["ShowPopupFade"]; next: "Shown"
 
             Cue { at: 0; sound: "popup-open" }
             Track { target: stage; property: "opacity"; keys: [[0, 0], [0.25, 1]] }
             Track { target: stage; property: "scale"; keys: [[0, 0.97], [0.25, 1]] }
         }
         AnimatorState {
-            name: "HideFade"; triggers: ["HideFade"]; next: "Hidden"
+            name: "HidePopupFade"; triggers: ["HidePopupFade"]; next: "Hidden"
 
             Cue { at: 0; sound: "popup-close" }
             Track { target: stage; property: "opacity"; keys: [[0, 1], [0.2, 0]] }
         }
         AnimatorState {
-            name: "ShowInstant"; triggers: ["ShowInstant"]; next: "Shown"
+            name: "ShowPopupInstant"; triggers: ["ShowPopupInstant"]; next: "Shown"
 
             Track { target: stage; property: "opacity"; keys: [[0, 1]] }
             Track { target: stage; property: "scale"; keys: [[0, 1]] }
         }
         AnimatorState {
-            name: "HideInstant"; triggers: ["HideInstant"]; next: "Hidden"
+            name: "HidePopupInstant"; triggers: ["HidePopupInstant"]; next: "Hidden"
 
             Track { target: stage; property: "opacity"; keys: [[0, 0]] }
         }

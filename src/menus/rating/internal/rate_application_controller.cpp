@@ -1,4 +1,5 @@
-#include "menus/links/internal/links_controller.h"
+#include "levels/user/user_account.h"
+#include "menus/links/internal/link_service.h"
 #include "menus/menus_installer.h"
 #include "menus/navigation/menu_requests.h"
 #include "menus/popups/popup_routes.h"
@@ -17,7 +18,8 @@ class RateApplicationController final : public AbstractController,
         fromBurgerMenu->Subscribe([this] { OpenStorePage(); }).AddTo(Disposable);
         popupStates
             ->Where([](const PopupState& state) {
-                return IsRateApplicationPopup(state.CustomInfo) && state.IsClosing(state.CustomInfo);
+                return RateApplicationPopupHelper::IsRateApplicationPopup(state.CustomInfo) &&
+                       state.IsClosing(state.CustomInfo);
             })
             .Subscribe([this](const PopupState& state) { Answer(state.ClosingReason); })
             .AddTo(Disposable);
@@ -49,20 +51,40 @@ class RateApplicationController final : public AbstractController,
 
     void OpenStorePage() {
         Emit(levels::RateApplicationAccepted{});
-        links->OpenStorePage().LogIfException();
+        links->OpenPage("RateApplication_Android_URL", "links.store_page").LogIfException();
     }
 
     Inject<IObservable<WantToRateApplicationFromBurgerMenu>> fromBurgerMenu;
     Inject<IObservable<PopupState>> popupStates;
     Inject<IStoreReview> store;
-    Inject<LinksController> links;
+    Inject<LinkService> links;
+};
+
+class RateApplicationPopupShouldBeShownController final : public IRateApplicationPopupShouldBeShownController {
+    bool ShouldBeShown(int levelIndex) const override {
+        namespace Keys = levels::DefaultConfigKeys;
+        if (preferences->RateApplicationClicked().Value().Toggled) return false;
+        const int pastFirst = levelIndex - config->GetIntValue(Keys::RateApplicationMinEndGameCount);
+        const int frequency = config->GetIntValue(Keys::RateApplicationReminderFrequency);
+        return pastFirst == 0 || (pastFirst > 0 && frequency != 0 && pastFirst % frequency == 0);
+    }
+
+    Inject<levels::IConfigValuesService> config;
+    Inject<levels::IUserAccountAndPreferencesController> preferences;
 };
 
 }  // namespace
 
 void RateApplicationInstaller::InstallBindings(Container& container) const {
     BindController<RateApplicationController>(container);
+    BindController<RateApplicationPopupShouldBeShownController, IRateApplicationPopupShouldBeShownController>(
+        container);
     BindController<RateTheGamePopupController, IRateTheGamePopupController>(container);
+
+    BindRoute<WantToShowRateTheGamePopup, WantToShowPopup>(
+        container, [](const WantToShowRateTheGamePopup& request) { return WantToShowPopup{request.Type}; });
+    BindRoute<WantToHideRatePopup, WantToHidePopup>(
+        container, [](const WantToHideRatePopup& request) { return WantToHidePopup{request.ClosingReason}; });
     for (const PopupType kind :
          {PopupType::RateApplicationAfterEndGameRetry, PopupType::RateApplicationAfterEndGameSplash,
           PopupType::RateApplicationAfterEndGameNext}) {

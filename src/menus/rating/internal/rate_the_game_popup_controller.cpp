@@ -4,18 +4,20 @@
 
 namespace tessary::menus {
 
-namespace Keys = levels::DefaultConfigKeys;
+using RateApplicationPopupHelper::IsRateApplicationPopup;
 
-bool RateTheGamePopupController::ShouldBeShown(int levelIndex) const {
-    if (preferences->RateApplicationClicked().Value().Toggled) return false;
-    const int pastFirst = levelIndex - config->GetIntValue(Keys::RateApplicationMinEndGameCount);
-    const int frequency = config->GetIntValue(Keys::RateApplicationReminderFrequency);
-    return pastFirst == 0 || (pastFirst > 0 && frequency != 0 && pastFirst % frequency == 0);
+Observable<int> RatePopupScript::OnStarChosen() const {
+    return OnSignal("starChosen").Select([](const std::vector<Value>& arguments) { return arguments.front().AsInt(); });
+}
+
+void RatePopupScript::DrawScore(int score) const {
+    Set("score", score);
+    rateButton->SetInteractable(score > 0);
 }
 
 void RateTheGamePopupController::Open(PopupType type) {
     if (!IsRateApplicationPopup(type)) return Log::Warning("The popup type doesn't match !");
-    Emit(WantToShowPopup{type});
+    Emit(WantToShowRateTheGamePopup{type});
 }
 
 void RateTheGamePopupController::InitializeController() {
@@ -23,12 +25,10 @@ void RateTheGamePopupController::InitializeController() {
         .Subscribe([this](const PopupState& state) { Follow(state); })
         .AddTo(Disposable);
 
-    frame->OnSignal("starChosen")
-        .Subscribe([this](const std::vector<Value>& arguments) { SetScore(arguments.front().AsInt()); })
-        .AddTo(Disposable);
-    submitButton->OnClickAsObservable().Subscribe([this] { Submit(); }).AddTo(Disposable);
+    frame->OnStarChosen().Subscribe([this](int stars) { SetScore(stars); }).AddTo(Disposable);
+    frame->RateButton().OnClickAsObservable().Subscribe([this] { Submit(); }).AddTo(Disposable);
     frame->TapToContinueButton.OnClick()
-        .Subscribe([this] { Emit(WantToHidePopup{PopupClosingReason::Back}); })
+        .Subscribe([this] { Emit(WantToHideRatePopup{PopupClosingReason::Back}); })
         .AddTo(Disposable);
 }
 
@@ -50,13 +50,16 @@ void RateTheGamePopupController::Follow(const PopupState& state) {
 
 void RateTheGamePopupController::SetScore(int stars) {
     score = stars;
-    frame->Set("score", score);
-    submitButton->SetInteractable(score > 0);
+    frame->DrawScore(score);
+}
+
+int RateTheGamePopupController::MinScoreForNativeRating() const {
+    return config->GetIntValue(levels::DefaultConfigKeys::RateApplicationMinScoreForNativeRating);
 }
 
 void RateTheGamePopupController::Submit() {
-    const bool pleased = score >= config->GetIntValue(Keys::RateApplicationMinScoreForNativeRating);
-    Emit(WantToHidePopup{pleased ? PopupClosingReason::Accept : PopupClosingReason::Decline});
+    const bool pleased = score >= MinScoreForNativeRating();
+    Emit(WantToHideRatePopup{pleased ? PopupClosingReason::Accept : PopupClosingReason::Decline});
 }
 
 }  // namespace tessary::menus

@@ -5,7 +5,7 @@
 #include "menus/menus_installer.h"
 #include "menus/navigation/menu_exit.h"
 #include "menus/navigation/menu_requests.h"
-#include "ui/foreground/shop_icon.h"
+#include "platform/engine/node.h"
 
 namespace tessary::menus {
 namespace {
@@ -22,25 +22,11 @@ constexpr std::pair<CurrencyType, const char*> ShownBalances[] = {
 };
 
 /// The shop sells nothing: it shows what the player owns and how to earn more.
-class ShopMenuController final : public AbstractController, public Emits<WantToDisplayMenu, WantToBackFromShopMenu> {
+class ShopMenuController final : public AbstractController {
     void InitializeController() override {
-        const auto outOfCoins = bankruptcies->Where([this](const economy::CurrencyBankruptcySignal& signal) {
-            return signal.CurrencyType == CurrencyType::Coins && !State().IsVisible(MenuType::EndGameMenu);
-        });
-        const auto iconPressed =
-            shopIcon->Where([](const ui::ForegroundShopIconClickedInfo& click) { return click.PopupState.IsClosed(); });
-        Merge(outOfCoins.AsUnit(), iconPressed.AsUnit())
-            .Subscribe([this] { Emit(WantToDisplayMenu{MenuType::ShopMenu}); })
-            .AddTo(Disposable);
-
         Merge(menus->CurrentMenuState().AsUnit(), balanceChanges->AsUnit())
-            .Where([this] { return State().IsVisible(MenuType::ShopMenu); })
+            .Where([this] { return menus->CurrentMenuState().Value().IsVisible(MenuType::ShopMenu); })
             .Subscribe([this] { ShowBalances(); })
-            .AddTo(Disposable);
-
-        exit.OnBack()
-            .Where([this] { return !rewardReveal->Value().OnGoing; })
-            .Subscribe([this] { Leave(); })
             .AddTo(Disposable);
     }
 
@@ -50,34 +36,44 @@ class ShopMenuController final : public AbstractController, public Emits<WantToD
         }
     }
 
-    void Leave() {
-        using enum MenuType;
-        const MenuType previous = State().Previous;
-        const MenuType next =
-            IsAnyOf(previous, InGameMenu | ThemeMenu | QuizMenu | DailyPuzzleMenu) ? previous : SplashMenu;
-        Emit(WantToBackFromShopMenu{next});
-        if (next == DailyPuzzleMenu) return;
-        Emit(WantToDisplayMenu{next,
-                               next == ThemeMenu ? levels::DefaultConfigKeys::AdInterstitialSplashToThemeEnabled : ""});
-    }
-
-    const MenuState& State() const { return menus->CurrentMenuState().Value(); }
-
-    MenuExit exit{MenuType::ShopMenu, "ShopMenu/BackButton"};
     Inject<ICurrentMenuStateController> menus;
-    Inject<economy::IBankruptcyNotification> bankruptcies;
-    Inject<IObservable<ui::ForegroundShopIconClickedInfo>> shopIcon;
     Inject<economy::ICurrenciesCurrentValueController> balances;
     Inject<economy::ICurrencyUpdateStream> balanceChanges;
-    Inject<IReadOnlyReactiveProperty<economy::AnimationRewardsStatus>> rewardReveal;
     Inject<framework::ILocalizationManager> localization;
     Inject<Node> view{"ShopMenu/Content"};
 };
+
+class WantToBackFromShopMenuStream final : public AbstractHotStream<WantToBackFromShopMenu> {
+    Observable<WantToBackFromShopMenu> Describe() override {
+        return exit.OnBack().Where([this] { return !rewardReveal->Value().OnGoing; }).Select([this] {
+            using enum MenuType;
+            const MenuType previous = menus->CurrentMenuState().Value().Previous;
+            const bool resumes = IsAnyOf(previous, InGameMenu | ThemeMenu | QuizMenu | DailyPuzzleMenu);
+            return WantToBackFromShopMenu{resumes ? previous : SplashMenu};
+        });
+    }
+
+    MenuExit exit{MenuType::ShopMenu, "ShopMenu/BackButton"};
+
+    Inject<ICurrentMenuStateController> menus;
+    Inject<IReadOnlyReactiveProperty<economy::AnimationRewardsStatus>> rewardReveal;
+};
+
+std::optional<WantToDisplayMenu> WayBack(const WantToBackFromShopMenu& back) {
+    switch (back.NextMenu) {
+        case MenuType::DailyPuzzleMenu: return std::nullopt;  // The calendar opens itself.
+        case MenuType::ThemeMenu:
+            return {{back.NextMenu, levels::DefaultConfigKeys::AdInterstitialSplashToThemeEnabled}};
+        default: return {{back.NextMenu}};
+    }
+}
 
 }  // namespace
 
 void ShopMenuInstaller::InstallBindings(Container& container) const {
     BindController<ShopMenuController>(container);
+    BindStream<WantToBackFromShopMenuStream>(container);
+    RouteToMenu<WantToBackFromShopMenu>(container, [](const WantToBackFromShopMenu& back) { return WayBack(back); });
 }
 
 }  // namespace tessary::menus

@@ -12,22 +12,28 @@ namespace {
 using menus::MenuType;
 namespace Keys = levels::DefaultConfigKeys;
 
-bool LeadsToLevel(const WantToHideQuizMenu& request) { return request.NextMenu == MenuType::InGameMenu && request.NextLevel; }
+bool LeadsToLevel(const WantToHideQuizMenu& request) {
+    return request.NextMenu == MenuType::InGameMenu && request.NextLevel;
+}
 
 void BindRoutes(Container& container) {
-    menus::RouteToMenu<QuizFlowStatus>(container, [](const QuizFlowStatus& flow) -> std::optional<menus::WantToDisplayMenu> {
-        if (flow.Status != QuizFlowState::Starting) return std::nullopt;
-        const bool fromHome = flow.FromMenu == MenuType::SplashMenu;
-        return {{MenuType::QuizMenu, fromHome ? Keys::AdInterstitialSplashToQuizEnabled : Keys::AdInterstitialEndGameToQuizEnabled}};
-    });
-    menus::RouteToLevel<WantToHideQuizMenu>(container, [](const WantToHideQuizMenu& request) -> std::optional<menus::WantToPlayLevel> {
-        if (!LeadsToLevel(request)) return std::nullopt;
-        return {{request.NextLevel}};
-    });
-    menus::RouteToMenu<WantToHideQuizMenu>(container, [](const WantToHideQuizMenu& request) -> std::optional<menus::WantToDisplayMenu> {
-        if (LeadsToLevel(request)) return std::nullopt;
-        return {{MenuType::SplashMenu, Keys::AdInterstitialQuizToSplashEnabled}};
-    });
+    menus::RouteToMenu<QuizFlowStatus>(
+        container, [](const QuizFlowStatus& flow) -> std::optional<menus::WantToDisplayMenu> {
+            if (flow.Status != QuizFlowState::Starting) return std::nullopt;
+            const bool fromHome = flow.FromMenu == MenuType::SplashMenu;
+            return {{MenuType::QuizMenu,
+                     fromHome ? Keys::AdInterstitialSplashToQuizEnabled : Keys::AdInterstitialEndGameToQuizEnabled}};
+        });
+    menus::RouteToLevel<WantToHideQuizMenu>(
+        container, [](const WantToHideQuizMenu& request) -> std::optional<menus::WantToPlayLevel> {
+            if (!LeadsToLevel(request)) return std::nullopt;
+            return {{request.NextLevel, Keys::AdInterstitialEndGameToInGameNextEnabled}};
+        });
+    menus::RouteToMenu<WantToHideQuizMenu>(
+        container, [](const WantToHideQuizMenu& request) -> std::optional<menus::WantToDisplayMenu> {
+            if (LeadsToLevel(request)) return std::nullopt;
+            return {{MenuType::SplashMenu, Keys::AdInterstitialQuizToSplashEnabled}};
+        });
 }
 
 }  // namespace
@@ -35,7 +41,8 @@ void BindRoutes(Container& container) {
 void QuizInstaller::InstallBindings(Container& container) const {
     BindController<QuizController, IQuizService>(container);
     BindController<QuizAvailableController, IQuizAvailableService>(container);
-    BindController<QuizSaveController, IQuizSaveController, ICurrentQuizSaveController, IDebugConsoleQuizController>(container);
+    BindController<QuizSaveController, IQuizSaveController, ICurrentQuizSaveController, IDebugConsoleQuizController>(
+        container);
     BindController<QuizProgressionController, IQuizProgressionService>(container);
 }
 
@@ -44,7 +51,8 @@ void QuizMenuInstaller::InstallBindings(Container& container) const {
     BindController<QuizRewardTable>(container);
     BindController<QuizTagController>(container);
     BindController<QuizFlowController>(container);
-    container.BindFrom<IReadOnlyReactiveProperty<QuizFlowStatus>, QuizFlowController>(&QuizFlowController::CurrentFlowStatus)
+    container
+        .BindFrom<IReadOnlyReactiveProperty<QuizFlowStatus>, QuizFlowController>(&QuizFlowController::CurrentFlowStatus)
         .As<IObservable<QuizFlowStatus>>();
     BindController<QuizMenuExposerProvider>(container);
     BindController<QuizPaidController, IQuizPaidController>(container);
