@@ -53,15 +53,20 @@ Item {
         MessageZone { objectName: "ControllableMessageZoneTarget_Bottom"; at: 0.75 }
     }
 
-    Scrim {
-        id: grey
+    // The grey only follows the items that block the taps, so it can fade out after they are gone.
+    Rectangle {
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: grey.visible ? 1 : 0
+        color: Style.scrim
 
-        objectName: "Foreground/WidthFirstCanvas/GreyBackgroundRoot"
-        visible: false
-
-        NumberAnimation on opacity { running: grey.visible; from: 0; to: 1; duration: Style.smooth }
+        Behavior on opacity { NumberAnimation { duration: Style.smooth } }
     }
-    GreyZone { objectName: "Foreground/Controllable/GreyZone" }
+    Scrim { id: grey; objectName: "Foreground/WidthFirstCanvas/GreyBackgroundRoot"; visible: false; color: "transparent" }
+
+    Dimming { source: greyZone; cutOuts: greyZone.cutOuts }
+    GreyZone { id: greyZone; objectName: "Foreground/Controllable/GreyZone" }
+
     Item {
         id: tutorialLayer
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Letterfield
 
-// Dims the screen around `zone`, or around `holes`, and lets taps through on the zone alone.
+// Lets taps through on `zone` alone, and tells a Dimming to leave it, or the `holes`, bright.
 Item {
     id: root
 
@@ -21,36 +21,9 @@ Item {
 
     anchors.fill: parent
     visible: false
-    onCutOutsChanged: dimming.requestPaint()
-    onVisibleChanged: dimming.requestPaint()
 
     component Blocker: TapArea { interactable: false }
 
-    Canvas {
-        id: dimming
-
-        anchors.fill: parent
-        onPaint: {
-            const context = getContext("2d")
-            context.reset()
-            context.fillStyle = Style.scrim
-            context.fillRect(0, 0, width, height)
-            context.globalCompositeOperation = "destination-out"
-            context.fillStyle = "black"
-            for (const hole of root.cutOuts) {
-                const radius = Math.min(hole.radius, hole.width / 2, hole.height / 2)
-                context.save()
-                context.translate(width / 2 + hole.x, height / 2 + hole.y)
-                context.rotate(hole.angle)
-                context.beginPath()
-                context.roundedRect(-hole.width / 2, -hole.height / 2, hole.width, hole.height, radius, radius)
-                context.fill()
-                context.restore()
-            }
-        }
-
-        NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Style.smooth }
-    }
     Item {
         id: zone
 
