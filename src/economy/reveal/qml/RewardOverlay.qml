@@ -68,6 +68,9 @@ Item {
         Item {
             id: ribbon
 
+            // Over the confetti.
+            z: 1
+
             Ribbon {
                 visible: overlay.title !== ""
                 x: -width / 2
