@@ -5,7 +5,8 @@
 
 namespace tessary::debug {
 
-/// What the debug panel asks of the daily mission, which observes the streams.
+/// What the debug panel asks of the daily mission. Each request goes out on its stream, which the mission does not
+/// observe: its progress comes from play alone.
 class IDebugConsoleMissionController {
 public:
     virtual ~IDebugConsoleMissionController() = default;
@@ -18,11 +19,8 @@ public:
     virtual void SetCompletedSteps(int stepCount) = 0;
     /// -1 when no mission runs.
     virtual int GetCompletedSteps() const = 0;
-    /// Every reached step can be collected again.
     virtual void ResetCollectedSteps() = 0;
-    /// Starts today's mission afresh.
     virtual void ResetMission() = 0;
-    /// Starts a mission of that kind, whatever the day. Off its days, it does not survive a restart.
     virtual void SetMissionType(meta::MissionV2Type missionType) = 0;
     virtual void SetGiftTutorialAsNotShown() = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "daily/wheel/daily_reward.h"
 #include "debug/cheats/cheat_controllers.h"
+#include "debug/cheats/mission_cheats.h"
 #include "debug/tests/debug_panel_test.h"
 #include "economy/discounts/timed_discounts.h"
 #include "levels/ab-tests/ab_tests.h"
@@ -156,31 +157,27 @@ TEST_F(CheatsTest, ThePremiumWheelOpensWithAnAddedSpinAndTheChosenReward) {
     EXPECT_EQ(Balance(CurrencyType::Coins), 200);
 }
 
-TEST_F(CheatsTest, TheMissionObeys) {
+TEST_F(CheatsTest, MissionRequestsAreRelayedAndLeaveTheMissionAlone) {
     using enum meta::MissionV2Type;
     StartAtHome();
-    auto& missions = Resolve<meta::MissionsV2ProgressionController>();
-    const auto mission = [&] { return missions.RunningMission().Value(); };
+    const auto& cheats = Resolve<IDebugConsoleMissionController>();
+    const Recorder<int> steps(cheats.SetCompletedStepsStream());
+    const Recorder<meta::MissionV2Type> types(cheats.SetMissionTypeStream());
+    const Recorder<int> resets(Merge(cheats.ResetMissionStream().To(1), cheats.ResetCollectedStepsStream().To(2)));
     OpenPage("Missions");
-    EXPECT_EQ(ValueOf("SetCompletedSteps"), "-1");
+
     Edit("SetCompletedSteps", "3");
-    EXPECT_THAT(TakeErrors(), ElementsAre("No mission is running"));
-
-    for (const auto type : {FindSpecificLengthWords, CollectBonusWords, CompleteLevels, PlayDuration, CollectStars,
-                            CollectCrescentMoons}) {
-        Use("SetMissionAs" + std::string(EnumName(type)));
-        Wait(1);
-        ASSERT_TRUE(mission());
-        EXPECT_EQ(mission()->MissionType, type);
-    }
-
-    Edit("SetCompletedSteps", std::to_string(mission()->TargetOf(1)));
-    missions.Collect(mission(), 0);
-    EXPECT_THAT(mission()->StepsToCollect(), ElementsAre(1));
-    Use("ResetCollectedSteps");
-    EXPECT_THAT(mission()->StepsToCollect(), ElementsAre(0, 1));
+    const std::vector kinds{FindSpecificLengthWords, CollectBonusWords, CompleteLevels, PlayDuration, CollectStars,
+                            CollectCrescentMoons};
+    for (const auto type : kinds) Use("SetMissionAs" + std::string(EnumName(type)));
     Use("ResetMission");
-    EXPECT_EQ(ValueOf("SetCompletedSteps"), "0");
+    Use("ResetCollectedSteps");
+
+    EXPECT_THAT(steps.Values, ElementsAre(3));
+    EXPECT_EQ(types.Values, kinds);
+    EXPECT_THAT(resets.Values, ElementsAre(1, 2));
+    EXPECT_FALSE(Resolve<meta::MissionsV2ProgressionController>().RunningMission().Value());
+    EXPECT_EQ(ValueOf("SetCompletedSteps"), "-1");
 }
 
 TEST_F(CheatsTest, ACollectedAchievementWaitsAgain) {

@@ -39,11 +39,11 @@ std::string ProfileDefaultUserInfoService::GetBadBehaviourProfileName(std::strin
 }
 
 std::string ProfileDefaultUserInfoService::GetDefaultProfilePictureId(std::string_view userId) const {
-    using meta::AvatarCategoryTypeHelper::DefaultIdentifier;
+    const std::string identifier = meta::AvatarCategoryTypeHelper::DefaultIdentifiers.front();
     const auto& categories = avatarCollectionService->GetCollection().Categories;
-    const auto defaults = std::ranges::find(categories, DefaultIdentifier, &meta::CollectionCategoryInfo::Identifier);
+    const auto defaults = std::ranges::find(categories, identifier, &meta::CollectionCategoryInfo::Identifier);
     const size_t count = defaults == categories.end() || defaults->Items.empty() ? 1 : defaults->Items.size();
-    return levels::CollectionAddressableHelper::GetAddressableKey(DefaultIdentifier,
+    return levels::CollectionAddressableHelper::GetAddressableKey(identifier,
                                                                   static_cast<int>(UserIdRandomInt(userId) % count));
 }
 

@@ -1,7 +1,7 @@
 #include "meta/collections/avatars.h"
 
-#include <map>
-#include <optional>
+#include <algorithm>
+#include <span>
 
 #include "levels/assets/addressable_loader.h"
 #include "platform/storage/preference_store.h"
@@ -11,29 +11,8 @@ namespace {
 
 constexpr const char* AvatarUnlockedPrefKey = "NewAvatarUnlocked";
 
-std::optional<CatergoryType> TypeOf(const std::string& identifier) {
-    using enum CatergoryType;
-    static const std::map<std::string, CatergoryType> Types{
-        {AvatarCategoryTypeHelper::DefaultIdentifier, Default},
-        {"Pets", Special},
-        {"Dinosaurs", Special},
-        {"Sports", Special},
-        {"Fishes", Special},
-        {"Birds", Special},
-        {"Cakes", Special},
-        {"FairyTale", Special},
-        {"MiniMonsters", Special},
-        {"Insects", Special},
-        {"SuperFruits", Special},
-        {"TastyFruits", Special},
-        {"Halloween", Events},
-        {"Christmas", Events},
-        {"NewYear", Events},
-        {"Zodiac", Trophy},
-    };
-    const auto found = Types.find(identifier);
-    if (found == Types.end()) return std::nullopt;
-    return found->second;
+bool IsIn(std::span<const char* const> identifiers, const std::string& identifier) {
+    return std::ranges::find(identifiers, identifier) != identifiers.end();
 }
 
 }  // namespace
@@ -42,22 +21,24 @@ namespace AvatarCategoryTypeHelper {
 
 using CollectionDrawHelper::VisibleUnlockedIncompleteCategoryFilter;
 
-CatergoryType GetCategoryType(const std::string& identifier) {
-    const std::optional<CatergoryType> type = TypeOf(identifier);
-    if (!type) throw std::invalid_argument("Not a valid categroy Type " + identifier);
-    return *type;
+CatergoryType CollectionGetCategoryType(const std::string& identifier) {
+    if (IsIn(DefaultIdentifiers, identifier)) return CatergoryType::Default;
+    if (IsIn(TrophyIdentifiers, identifier)) return CatergoryType::Trophy;
+    if (IsIn(EventIdentifiers, identifier)) return CatergoryType::Events;
+    if (IsIn(SpecialIdentifiers, identifier)) return CatergoryType::Special;
+    throw std::invalid_argument("Not a valid categroy Type " + identifier);
 }
 
 bool TrophyCategoryFilter(const CollectionCategoryInfo& category) {
-    return TypeOf(category.Identifier) == CatergoryType::Trophy && VisibleUnlockedIncompleteCategoryFilter(category);
+    return IsIn(TrophyIdentifiers, category.Identifier) && VisibleUnlockedIncompleteCategoryFilter(category);
 }
 
 bool CommonCategoryFilter(const CollectionCategoryInfo& category) {
-    return TypeOf(category.Identifier) != CatergoryType::Trophy && VisibleUnlockedIncompleteCategoryFilter(category);
+    return !IsIn(TrophyIdentifiers, category.Identifier) && VisibleUnlockedIncompleteCategoryFilter(category);
 }
 
 bool DefaultCategoryFiler(const CollectionCategoryInfo& category) {
-    return TypeOf(category.Identifier) == CatergoryType::Default && VisibleUnlockedIncompleteCategoryFilter(category);
+    return IsIn(DefaultIdentifiers, category.Identifier) && VisibleUnlockedIncompleteCategoryFilter(category);
 }
 
 }  // namespace AvatarCategoryTypeHelper

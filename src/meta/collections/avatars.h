@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,16 @@ enum class CollectionIncrementReason { DebugConsole = 0, Leaderboard = 1, Profil
 
 namespace AvatarCategoryTypeHelper {
 
-/// The category that every player owns from the start.
-inline constexpr const char* DefaultIdentifier = "Default";
+/// Every player owns these from the start.
+inline constexpr std::array DefaultIdentifiers{"Default"};
+inline constexpr std::array SpecialIdentifiers{"Pets",    "Dinosaurs",   "Sports",     "Fishes",
+                                               "Birds",   "Cakes",       "FairyTale",  "MiniMonsters",
+                                               "Insects", "SuperFruits", "TastyFruits"};
+inline constexpr std::array EventIdentifiers{"Halloween", "Christmas", "NewYear"};
+inline constexpr std::array TrophyIdentifiers{"Zodiac"};
 
 /// Throws std::invalid_argument for a category that the game does not know.
-CatergoryType GetCategoryType(const std::string& identifier);
+CatergoryType CollectionGetCategoryType(const std::string& identifier);
 
 // Each takes only categories that are visible, unlocked and incomplete. Common is everything but the trophies.
 bool TrophyCategoryFilter(const CollectionCategoryInfo& category);

@@ -20,7 +20,8 @@ void EndGameMissionTutorialService::SetTutorialShown(bool shown) {
 Task<bool> EndGameMissionTutorialService::ShowTutorial(CancellationToken token) {
     const bool pressed = co_await tutorials->ShowTutorialWithGotItButton(
         localization->Get("Tutorial_EndGame_Mission_Unlock"), tutorials->MessageBox().MiddleContext(),
-        [this](const CancellationToken& step) { return button->OnClickAsync(step); }, token, {.Target = *root, .WithBorder = true});
+        [this](const CancellationToken& step) { return button->OnClickAsync(step); }, token,
+        {.Target = *tutorialZone, .WithBorder = true});
     SetTutorialShown(true);
     co_return pressed;
 }

@@ -18,6 +18,7 @@ public:
 
 private:
     Inject<Node> root{"EndGameMenu/Missions/Root"};
+    Inject<Node> tutorialZone{"EndGameMenu/Mission/TutorialZone"};
     Inject<ui::IButton> button{"EndGameMenu/Missions/Button"};
     Inject<framework::ILocalizationManager> localization;
     Inject<ui::TutorialService> tutorials;

@@ -5,7 +5,6 @@
 
 #include "levels/config/default_config_keys.h"
 #include "meta/missions/missions_user_pref_keys.h"
-#include "platform/log.h"
 #include "platform/storage/preference_store.h"
 
 namespace tessary::meta {
@@ -49,34 +48,6 @@ void MissionsV2ProgressionController::InitializeController() {
     const auto ready = configured->Where(&framework::MissionsInitializedInfo::Success);
     ready.Subscribe([this] { Restore(); }).AddTo(Disposable);
     levelLoads->SkipUntil(ready).Subscribe([this] { OnLevelLoaded(); }).AddTo(Disposable);
-    ObeyCheats();
-}
-
-void MissionsV2ProgressionController::ObeyCheats() {
-    const auto start = [this](const MissionV2Configuration* kind) {
-        if (!kind) return Log::Error("No such mission is configured");
-        Run(configuration->CreateNewMissionFromConf(*kind), Renew);
-    };
-    // As if it had been saved that way: a finished mission counts again, and its views are rebuilt.
-    const auto reloadWith = [this](int RunningMissionV2::* field, int value) {
-        if (!mission) return Log::Error("No mission is running");
-        RunningMissionV2 changed = *mission;
-        changed.*field = value;
-        Run(std::move(changed), LoadingAtStart);
-    };
-
-    cheats->ResetMissionStream()
-        .Subscribe([this, start] { start(configuration->GetMissionConfFromDate(clock->Now())); })
-        .AddTo(Disposable);
-    cheats->SetMissionTypeStream()
-        .Subscribe([this, start](MissionV2Type type) { start(configuration->GetMissionConfiguration(type)); })
-        .AddTo(Disposable);
-    cheats->SetCompletedStepsStream()
-        .Subscribe([reloadWith](int count) { reloadWith(&RunningMissionV2::CompletedStepsCount, std::max(0, count)); })
-        .AddTo(Disposable);
-    cheats->ResetCollectedStepsStream()
-        .Subscribe([reloadWith] { reloadWith(&RunningMissionV2::LastCollectedStepIndex, -1); })
-        .AddTo(Disposable);
 }
 
 bool MissionsV2ProgressionController::MissionsUnlocked(int currentLevelIndex) const {

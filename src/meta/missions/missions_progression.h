@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "debug/cheats/mission_cheats.h"
 #include "framework/core/controller.h"
 #include "levels/config/config_values.h"
 #include "levels/user/user_save_data.h"
@@ -40,7 +39,6 @@ public:
 
 private:
     void InitializeController() override;
-    void ObeyCheats();
     void MigrateOldSave() const;
     void Restore();
     void OnLevelLoaded();
@@ -66,7 +64,6 @@ private:
     Inject<levels::IConfigValuesService> config;
     Inject<framework::ILocalizationManager> localization;
     Inject<IClock> clock;
-    Inject<debug::IDebugConsoleMissionController> cheats;
 };
 
 }  // namespace tessary::meta

@@ -27,7 +27,8 @@ protected:
             {{"id":3,"t":6,"sc":100,"rw":{}}},
             {{"id":1,"t":6,"sc":10,"rw":{{"rt":1,"rc":{{"ct":1,"ca":100}}}}}},
             {{"id":9,"t":13,"sc":1,"rw":{{"rt":1,"rc":{{"ct":1,"ca":1}}}}}},
-            {{"id":2,"t":6,"sc":50,"rw":{{"rt":1,"rc":{{"ct":3,"ca":200}}}}}}]}})", thirdReward));
+            {{"id":2,"t":6,"sc":50,"rw":{{"rt":1,"rc":{{"ct":3,"ca":200}}}}}}]}})",
+                                                                   thirdReward));
     }
 
     void OpenPopup() {
@@ -46,10 +47,14 @@ protected:
     std::vector<int> Waiting() const { return Ids(Achievements().AchievementsWaitingToBeCollected()); }
     std::vector<int> Collected() const { return Ids(Achievements().CollectedAchievements()); }
     std::string HeaderIcon() const { return Item("InGameMenu/RewardsIcon").Get("look").AsString(); }
-    bool ShowsSection(const std::string& name) const { return IsVisible("Popups/InGameRewardsPopup/" + name + "SectionExposer"); }
+    bool ShowsSection(const std::string& name) const {
+        return IsVisible("Popups/InGameRewardsPopup/" + name + "SectionExposer");
+    }
 
     int NextGoalId() const {
-        const auto& goal = Resolve<AchievementAndDailyMissionSplashScreenShortcutController>().NextAchievementOrMissionToComplete().Value();
+        const auto& goal = Resolve<AchievementAndDailyMissionSplashScreenShortcutController>()
+                               .NextAchievementOrMissionToComplete()
+                               .Value();
         return goal ? goal->Achievement->Id : 0;
     }
 };
@@ -65,7 +70,8 @@ TEST_F(AchievementsTest, EveryShippedKindHasThreePayingTiersAndFollowsThePlayer)
             EXPECT_TRUE(ids.insert(tier.Id).second && tier.Coins() > 0 && tier.StepCount > 1) << tier.Id;
             EXPECT_FALSE(Achievements().GetAchievementDesc(tier).starts_with('*')) << tier.Id;
         }
-        if (tiers.front().Type == AchievementType::UnlockedTheme) EXPECT_EQ(tiers.back().StepCount, std::ssize(AllThemes()));
+        if (tiers.front().Type == AchievementType::UnlockedTheme)
+            EXPECT_EQ(tiers.back().StepCount, std::ssize(AllThemes()));
     }
     EXPECT_THAT(Waiting(), IsEmpty());
 
@@ -79,7 +85,14 @@ TEST_F(AchievementsTest, EveryShippedKindHasThreePayingTiersAndFollowsThePlayer)
 
     using enum AchievementType;
     const auto& counters = Achievements().CompletedStepsByType();
-    for (const auto& [kind, expected] : {std::pair(Login, 1), {CompletedLevels, 8}, {UnlockedTheme, 1}, {Hint, 2}, {TripleHint, 1}, {MagicWand, 1}, {PowerUps, 4}, {Stars, Balance(Currency::Stars)}})
+    for (const auto& [kind, expected] : {std::pair(Login, 1),
+                                         {CompletedLevels, 8},
+                                         {UnlockedTheme, 1},
+                                         {Hint, 2},
+                                         {TripleHint, 1},
+                                         {MagicWand, 1},
+                                         {PowerUps, 4},
+                                         {Stars, Balance(Currency::Stars)}})
         EXPECT_EQ(counters.at(kind), expected) << std::to_underlying(kind);
     EXPECT_NEAR(counters.at(UniqueWords), words, 1);
     EXPECT_GT(counters.at(GameTime), 0);
@@ -114,6 +127,7 @@ TEST_F(AchievementsTest, AMedalCatchesUpThenPaysCoinsOnceAndForAll) {
     EXPECT_TRUE(Shows("50 stars"));
     ASSERT_TRUE(CanTap("AchievementCollectButton")) << "what was shown before does not animate again";
     Click("AchievementCollectButton");
+    EXPECT_TRUE(Shows("Collect 100 stars")) << "the row moves on to its next goal";
     ClosePopup();
     Achievements().Collect(Achievements().CollectedAchievements().Value().front());
     EXPECT_EQ(Balance(Currency::Coins), coins + 300);
@@ -236,7 +250,8 @@ TEST_F(AchievementsTest, TheShortcutShowsATierOrTheMissionAndLeadsToIt) {
 }
 
 TEST(AchievementDuration, ShowsItsTwoLargestUnits) {
-    for (const auto& [seconds, text] : {std::pair(0, "0m"), {45, "0m 45s"}, {60, "1m"}, {3600, "1h"}, {3725, "1h 2m"}, {90061, "25h 1m"}})
+    for (const auto& [seconds, text] :
+         {std::pair(0, "0m"), {45, "0m 45s"}, {60, "1m"}, {3600, "1h"}, {3725, "1h 2m"}, {90061, "25h 1m"}})
         EXPECT_EQ(ConvertTimespan(seconds), text);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/localization/localization_manager.h"
 #include "menus/navigation/menu_state.h"
 #include "meta/collections/avatars.h"
+#include "meta/collections/internal/collection_localization_service.h"
 #include "platform/engine/services.h"
 
 namespace tessary::meta {
@@ -14,12 +15,15 @@ using CollectionsInTheGame = economy::EconomyTest;
 TEST_F(CollectionsInTheGame, EveryAvatarHasItsPictureAndNameAndFitsTheWelcomePack) {
     Launch();
     const auto& categories = Resolve<ICollectionService>(CollectionType::Avatar).GetCollection().Categories;
+    const auto& names = Resolve<CollectionLocalizationService>();
+    EXPECT_EQ(names.GetCollectionName(CollectionType::Avatar, "Pets"), "Pets");
+    EXPECT_EQ(names.GetCollectionName(CollectionType::Image, "Oceans"), "Oceans");
     EXPECT_EQ(categories.at(0).Identifier, "Default");
     EXPECT_TRUE(categories.at(0).IsCompleted());
     for (const CollectionCategoryInfo& category : categories) {
         SCOPED_TRACE(category.Identifier);
         EXPECT_EQ(&categories.at(category.Index), &category);
-        EXPECT_NO_THROW(AvatarCategoryTypeHelper::GetCategoryType(category.Identifier));
+        EXPECT_NO_THROW(AvatarCategoryTypeHelper::CollectionGetCategoryType(category.Identifier));
         EXPECT_TRUE(Resolve<framework::ILocalizationManager>().HasKey("Avatar_Collection_" + category.Identifier));
         for (int i = 0; i < std::ssize(category.Items); ++i) {
             EXPECT_TRUE(Resolve<IAssets>().HasPicture("avatars/" + AvatarFragment{&category, i}.AvatarId())) << i;

@@ -4,6 +4,7 @@
 
 #include "analytics/testing/recorded_events.h"
 #include "meta/collections/avatars.h"
+#include "meta/collections/internal/collection_analytic_service.h"
 #include "meta/collections/internal/collection_service.h"
 #include "meta/collections/internal/collections_loading_controller.h"
 #include "platform/storage/preference_store.h"
@@ -177,9 +178,18 @@ TEST_F(Collections, TrophiesAreReportedAsSuchUntilTheirCategoryIsComplete) {
     ASSERT_TRUE(Draws().SafeGetTrophyFragmentsAndIncrement(1, Leaderboard).IsOk());
     EXPECT_FALSE(AvatarSetNewAvatarUnlockService::GetNewAvatarUnlocked());
     ASSERT_TRUE(Draws().SafeGetTrophyFragmentsAndIncrement(1, Leaderboard).IsOk());
-    EXPECT_THAT(events.Lines, ElementsAre("CollectionUnit avatar 1 Leaderboard 1 999 Trophy.Zodiac Zodiac.02 2 5 0 true",
-                                          "CollectionUnit avatar -1 Leaderboard 1 999 Special.Zodiac Zodiac.02 2 5 2 true"));
+    EXPECT_THAT(events.Lines,
+                ElementsAre("CollectionUnit avatar 1 Leaderboard 1 999 Trophy.Zodiac Zodiac.02 2 5 0 true",
+                            "CollectionUnit avatar -1 Leaderboard 1 999 Special.Zodiac Zodiac.02 2 5 2 true"));
     EXPECT_FALSE(Draws().CanDraw(TrophyCategoryFilter));
+}
+
+TEST_F(Collections, AnImageIsReportedWithItsPlaceAsRarityUnlessItIsACheat) {
+    for (const auto reason : {DebugConsole, Leaderboard}) {
+        CollectionAnalyticService::SendCollectionUnitTagCorvath(
+            events, {CollectionType::Image, reason, "Oceans.03", 2, "Oceans", 4, 1, 24, 20, 5});
+    }
+    EXPECT_THAT(events.Lines, ElementsAre("CollectionUnit collection 1 Leaderboard 5 2 Oceans Oceans.03 4 24 20 true"));
 }
 
 }  // namespace

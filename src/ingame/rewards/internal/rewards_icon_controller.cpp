@@ -1,6 +1,5 @@
 #include "ingame/rewards/internal/rewards_icon_controller.h"
 
-#include "platform/enum_name.h"
 #include "platform/finally.h"
 #include "platform/storage/preference_store.h"
 
@@ -33,17 +32,19 @@ void InGameHeaderRewardsIconAndHomeButtonController::Refresh() {
         return;
 
     const InGameHeaderIcon choice = ChooseIcon();
-    if (choice == InGameHeaderIcon::Mission) {
-        const meta::RunningMissionV2& mission = *missions->RunningMission().Value();
-        icon->Set("missionIcon", meta::IconOf(mission.MissionType));
-        icon->Set("missionProgress", mission.CurrentStepProgress());
-    }
-    if (std::exchange(currentIcon, choice) == choice) return;
+    // The mission is shown anew each time, so that its ring follows the progress.
+    if (std::exchange(currentIcon, choice) == choice && choice != InGameHeaderIcon::Mission) return;
 
-    icon->Set("look", EnumName(choice));
     const CancellationToken whileShown = giftTutorial.Renew(Token());
-    if (choice == InGameHeaderIcon::DailyReward && !PreferenceStore::GetBool(GiftTutorialShownKey))
-        ShowGiftTutorial(whileShown).Forget();
+    if (choice == InGameHeaderIcon::Achievement) {
+        icon->ShowAchievement();
+    } else if (choice == InGameHeaderIcon::Mission) {
+        const meta::RunningMissionV2& mission = *missions->RunningMission().Value();
+        icon->ShowMission(meta::IconOf(mission.MissionType), mission.CurrentStepProgress());
+    } else {
+        icon->ShowGift();
+        if (!PreferenceStore::GetBool(GiftTutorialShownKey)) ShowGiftTutorial(whileShown).Forget();
+    }
 }
 
 InGameHeaderRewardsIconAndHomeButtonController::InGameHeaderIcon

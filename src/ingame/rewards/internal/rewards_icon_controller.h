@@ -3,6 +3,7 @@
 #include "gameplay-model/gameplay/gameplay_contracts.h"
 #include "ingame/rewards/in_game_rewards.h"
 #include "ingame/rewards/internal/leaderboard_reward_section_controller.h"
+#include "ingame/rewards/internal/rewards_icon_exposer.h"
 #include "ingame/rewards/internal/rewards_popup_controller.h"
 #include "meta/achievements/achievements_controller.h"
 #include "meta/missions/missions_progression.h"
@@ -33,7 +34,7 @@ private:
     bool isDisplayingTutorial = false;
     CancellationTokenSource giftTutorial;
 
-    Inject<Node> icon{"InGameMenu/RewardsIcon"};
+    Inject<InGameHeaderRewardsIconExposer> icon{"InGameMenu/RewardsIcon"};
     Inject<ui::IButton> button{"InGameMenu/RewardsButton"};
     Inject<InGameRewardsPopupControllerV2> rewardsPopup;
     Inject<menus::ICurrentMenuStateController> menus;

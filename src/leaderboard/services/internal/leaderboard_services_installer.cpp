@@ -46,7 +46,8 @@ private:
 
 std::string AvatarOrDefault(const IAssets& assets, const std::string& id) {
     if (!id.empty() && assets.HasPicture(id)) return id;
-    return levels::CollectionAddressableHelper::GetAddressableKey(meta::AvatarCategoryTypeHelper::DefaultIdentifier, 0);
+    return levels::CollectionAddressableHelper::GetAddressableKey(
+        meta::AvatarCategoryTypeHelper::DefaultIdentifiers.front(), 0);
 }
 
 }  // namespace

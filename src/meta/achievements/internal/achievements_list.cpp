@@ -17,7 +17,11 @@ constexpr double SwapSeconds = 0.5;
 }  // namespace
 
 void AchievementSingleElemExposer::Awake() {
-    Find("collectButton").Component<ui::IButton>().OnClickAsObservable().Subscribe([this] { collectTaps->OnNext(this); }).AddTo(Disposable);
+    Find("collectButton")
+        .Component<ui::IButton>()
+        .OnClickAsObservable()
+        .Subscribe([this] { collectTaps->OnNext(this); })
+        .AddTo(Disposable);
 }
 
 void AchievementSingleElemExposer::SetAchievement(const TessaryAchievement& tier) {
@@ -28,7 +32,9 @@ void AchievementSingleElemExposer::SetAchievement(const TessaryAchievement& tier
 
     const bool collected = achievements->IsCollected(tier);
     const bool reached = collected || displayed == tier.StepCount;
-    Set("description", tier.Type == AchievementType::GameTime ? ConvertTimespan(tier.StepCount) : achievements->GetAchievementShortDesc(tier));
+    Set("description", tier.Type == AchievementType::GameTime ? ConvertTimespan(tier.StepCount)
+                                                              : achievements->GetAchievementShortDesc(tier));
+    Set("attendance", tier.Type == AchievementType::Login ? localization->GetNumberStringFormat(tier.StepCount) : "");
     Set("coins", tier.Coins());
     Set("collected", collected);
     Set("unlocked", reached ? 1 : 0);
@@ -48,7 +54,9 @@ void AchievementSingleElemExposer::CatchUp(int displayed, int reached) {
 }
 
 void AchievementSingleElemExposer::UpdateProgress(int value) const {
-    const auto text = [this](int steps) { return current.Type == AchievementType::GameTime ? ConvertTimespan(steps) : std::to_string(steps); };
+    const auto text = [this](int steps) {
+        return current.Type == AchievementType::GameTime ? ConvertTimespan(steps) : std::to_string(steps);
+    };
     Set("progress", static_cast<double>(value) / current.StepCount);
     Set("progressText", text(value) + "/" + text(current.StepCount));
 }
@@ -60,17 +68,31 @@ Task<> AchievementSingleElemExposer::PlayCollectedAnimation(CancellationToken to
     return sequence.Await(token);
 }
 
-void AchievementRowListExposer::SetRow(const AchievementList& tiers) const {
-    if (tiers.size() != medals.size())
-        return Log::Error("Incompatible number of elements Row for Achievements ({} - {})", tiers.size(), medals.size());
+void AchievementRowListExposer::Awake() {
+    achievements->CollectedAchievements()
+        .Where([this] { return !tiers.empty(); })
+        .Subscribe([this] { ShowGoal(); })
+        .AddTo(Disposable);
+}
 
+void AchievementRowListExposer::ShowGoal() const {
+    const auto next = std::ranges::find_if(
+        tiers, [this](const TessaryAchievement& tier) { return !achievements->IsCollected(tier); });
+    Set("goal", achievements->GetAchievementDesc(next == tiers.end() ? tiers.back() : *next));
+}
+
+void AchievementRowListExposer::SetRow(const AchievementList& row) {
+    if (row.size() != medals.size())
+        return Log::Error("Incompatible number of elements Row for Achievements ({} - {})", row.size(), medals.size());
+
+    tiers = row;
     const IconInfo& look = *IconInfoOf(tiers.front().Type);
     Set("title", localization->Get(Format("ACHIEVEMENT_NAME_{0}", std::to_underlying(look.Type))));
-    const auto next = std::ranges::find_if(tiers, [this](const TessaryAchievement& tier) { return !achievements->IsCollected(tier); });
-    Set("goal", achievements->GetAchievementDesc(next == tiers.end() ? tiers.back() : *next));
+    ShowGoal();
     Set("icon", look.TypeSprite);
     Set("tint", look.TypeColor);
-    for (size_t i = 0; i < tiers.size(); ++i) medals[i].Component<AchievementSingleElemExposer>().SetAchievement(tiers[i]);
+    for (size_t i = 0; i < tiers.size(); ++i)
+        medals[i].Component<AchievementSingleElemExposer>().SetAchievement(tiers[i]);
 }
 
 void AchievementListItemConfiguration::Awake() {
@@ -85,7 +107,8 @@ void AchievementListItemConfiguration::Show(std::vector<AchievementList> rows) {
     Enabled.Set(!items.empty());
 }
 
-void AchievementListItemConfiguration::RefreshVisualElement(int index, AchievementRowListExposer& row, ui::RefreshReason reason) {
+void AchievementListItemConfiguration::RefreshVisualElement(int index, AchievementRowListExposer& row,
+                                                            ui::RefreshReason reason) {
     row.IsFirst = index == 0;
     row.IsLast = index == std::ssize(items) - 1;
     row.SetActive(reason != ui::RefreshReason::HideInstant && index >= 0 && index < std::ssize(items));
@@ -98,8 +121,8 @@ void AchievementListItemConfiguration::HandleOverDragEvent(double overDrag) {
     Tween& stretch = overDrag > 0 ? overDragTop : overDragBottom;
     stretch.Kill();
     stretch = Sequence()
-        .Append(NumberTo(glow, std::tanh(std::abs(overDrag) / 4), 0.05))
-        .Append(NumberTo(glow, 0, 1).SetDelay(0.2));
+                  .Append(NumberTo(glow, std::tanh(std::abs(overDrag) / 4), 0.05))
+                  .Append(NumberTo(glow, 0, 1).SetDelay(0.2));
 }
 
 }  // namespace tessary::meta

@@ -24,22 +24,29 @@ private:
     Tween sequence;
 
     Inject<AchievementsController> achievements;
+    Inject<framework::ILocalizationManager> localization;
     Inject<Subject<AchievementSingleElemExposer*>> collectTaps;
 };
 
 /// An `AchievementRow`: the tiers of one kind.
 class AchievementRowListExposer final : public ui::IVisualElementExposer {
 public:
-    void SetRow(const AchievementList& tiers) const;
+    void SetRow(const AchievementList& row);
 
 private:
+    void Awake() override;
+    /// The first tier that is not collected, else the last.
+    void ShowGoal() const;
+
+    AchievementList tiers;
     std::vector<Node> medals = FindAll("medals");
 
     Inject<AchievementsController> achievements;
     Inject<framework::ILocalizationManager> localization;
 };
 
-class AchievementListItemConfiguration final : public ui::ComponentInfiniteListConfiguration<AchievementRowListExposer> {
+class AchievementListItemConfiguration final
+    : public ui::ComponentInfiniteListConfiguration<AchievementRowListExposer> {
 public:
     void Show(std::vector<AchievementList> rows);
     void HandleOverDragEvent(double overDrag) override;

@@ -8,6 +8,8 @@ Item {
     property string metal
     property color tint
     property string description
+    // The days to attend; empty for the other kinds.
+    property string attendance
     property int coins
     property alias progress: bar.value
     property alias progressText: bar.text
@@ -37,6 +39,7 @@ Item {
         Icon { x: 50; y: 46; name: "lock"; size: 32; opacity: 1 - medal.unlocked }
         Icon { name: "medal-" + medal.metal; size: picture.width; opacity: medal.unlocked }
         Icon { x: 50; y: 46; name: "check"; size: 32; visible: medal.collected; scale: 1 - medal.offered }
+        Badge { x: 26 - width; y: 46; color: medal.tint; text: medal.attendance; visible: text !== "" }
         Sparkles { anchors.fill: parent; count: 4; size: 22; visible: collectButton.interactable }
         Burst { id: confetti; anchors.centerIn: parent; count: 20; radius: 90 }
     }

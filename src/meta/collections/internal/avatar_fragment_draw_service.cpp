@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "meta/collections/avatars.h"
+#include "meta/collections/internal/collection_analytic_service.h"
 #include "platform/log.h"
 #include "platform/text/format.h"
 
@@ -9,9 +10,6 @@ namespace tessary::meta {
 namespace {
 
 using namespace AvatarCategoryTypeHelper;
-
-/// Avatars have no rarity.
-constexpr const char* AvatarRarityTag = "999";
 
 int CountItems(const CollectionInfo& collection, const CategoryFilter& filter) {
     size_t count = 0;
@@ -21,12 +19,8 @@ int CountItems(const CollectionInfo& collection, const CategoryFilter& filter) {
     return static_cast<int>(count);
 }
 
-const char* GetIncrementReasonString(CollectionIncrementReason reason) {
-    switch (reason) {
-        case CollectionIncrementReason::Leaderboard: return "Leaderboard";
-        case CollectionIncrementReason::ProfileWelcomePack: return "ProfileWelcomePack";
-        default: return "unknown";
-    }
+ItemFilter MinProgressItemFilter(std::optional<int> least) {
+    return [least](const CollectionItemInfo& item) { return item.Progress == least; };
 }
 
 }  // namespace
@@ -57,7 +51,7 @@ auto AvatarFragmentDrawService::SafeGetItemToComplete(const CategoryFilter& cate
             if (itemFilter(item) && (!least || item.Progress < *least)) least = item.Progress;
         }
     }
-    return DrawFragment(categoryFilter, [least](const CollectionItemInfo& item) { return item.Progress == least; });
+    return DrawFragment(categoryFilter, MinProgressItemFilter(least));
 }
 
 Result<CollectionItemInfo, Exception> AvatarFragmentDrawService::IncrementItem(
@@ -131,8 +125,6 @@ auto AvatarFragmentDrawService::SafeGetTrophyFragmentsAndIncrement(int fragmentT
 
 void AvatarFragmentDrawService::Report(AvatarFragment fragment, int progress, int fragmentToGet,
                                        CollectionIncrementReason incrementReason) {
-    if (incrementReason == CollectionIncrementReason::DebugConsole) return;
-
     const CollectionInfo& collection = collectionService->GetCollection();
     const int all = CountItems(collection, [](const auto&) { return true; });
     const int open = CountItems(collection, &CollectionCategoryInfo::IsOpen);
@@ -140,11 +132,17 @@ void AvatarFragmentDrawService::Report(AvatarFragment fragment, int progress, in
     const int trophies = CountItems(collection, TrophyCategoryFilter);
 
     const CollectionCategoryInfo& category = *fragment.Category;
-    const std::string theme = (TrophyCategoryFilter(category) ? "Trophy." : "Special.") + category.Identifier;
-    const std::string objectId = Format("{0}.{1:00}", category.Identifier, fragment.ItemIndex + 1);
-    eventLogger->CollectionUnit("avatar", progress, GetIncrementReasonString(incrementReason), fragmentToGet,
-                                AvatarRarityTag, theme, objectId, static_cast<int>(category.Items.size()),
-                                all - defaults, open - defaults - trophies, true, {});
+    CollectionAnalyticService::SendCollectionUnitTagCorvath(
+        *eventLogger, {.Type = CollectionType::Avatar,
+                       .IncrementReason = incrementReason,
+                       .ItemId = CollectionAnalyticService::GetTagKey(category.Identifier, fragment.ItemIndex),
+                       .ItemIndex = fragment.ItemIndex,
+                       .CategoryName = (TrophyCategoryFilter(category) ? "Trophy." : "Special.") + category.Identifier,
+                       .CategoryTotalItems = static_cast<int>(category.Items.size()),
+                       .Amount = progress,
+                       .TotalCollectionItems = all - defaults,
+                       .TotalUnlockableItems = open - defaults - trophies,
+                       .SimultaneousDraw = fragmentToGet});
 }
 
 }  // namespace tessary::meta

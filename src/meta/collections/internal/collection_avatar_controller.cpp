@@ -44,8 +44,8 @@ void CollectionAvatarController::SetSelectedId(const std::string& userPictureId)
 CollectionAvatarRecyclerCategoryModel CollectionAvatarController::ModelOf(
     const CollectionCategoryInfo& category) const {
     CollectionAvatarRecyclerCategoryModel model;
-    model.Type = AvatarCategoryTypeHelper::GetCategoryType(category.Identifier);
-    model.Name = localizationManager->Get("Avatar_Collection_" + category.Identifier);
+    model.Type = AvatarCategoryTypeHelper::CollectionGetCategoryType(category.Identifier);
+    model.Name = collectionLocalizationService->GetCollectionName(CollectionType::Avatar, category.Identifier);
     if (model.Type == CatergoryType::Trophy)
         model.Description = localizationManager->Get("Avatar_Collection_Zodiac_Description");
     for (int i = 0; i < std::ssize(category.Items); ++i) {

@@ -4,6 +4,7 @@
 #include "framework/localization/localization_manager.h"
 #include "meta/collections/avatar_list.h"
 #include "meta/collections/internal/avatar_exposers.h"
+#include "meta/collections/internal/collection_localization_service.h"
 #include "ui/lists/recycler.h"
 
 namespace tessary::meta {
@@ -25,6 +26,7 @@ private:
 
     Inject<ICollectionService> collectionService{CollectionType::Avatar};
     Inject<Recycler> recycler{"AvatarRecycler"};
+    Inject<CollectionLocalizationService> collectionLocalizationService;
     Inject<framework::ILocalizationManager> localizationManager;
     std::string selectedId;
     Subject<std::string> chosen;

@@ -17,6 +17,7 @@ void BindCollection(Container& container, CollectionType identifier, std::string
 
 void CollectionInstaller::InstallBindings(Container& container) const {
     BindController<CollectionsLoadingController>(container);
+    container.Bind<CollectionLocalizationService>();
 
     BindCollection(container, CollectionType::Image, "ImageCollection.json");
     BindController<CollectionImageController>(container);

@@ -12,7 +12,7 @@ namespace tessary::meta {
 template <class Best, float LexicalIQStatisticsValues::* Score>
 class LexicalIQAllTimeBestBaseController final : public LexicalIQValueController<Best> {
 public:
-    explicit LexicalIQAllTimeBestBaseController(std::string baseKey) : bestLexicalIQBaseKey(std::move(baseKey)) {}
+    explicit LexicalIQAllTimeBestBaseController(std::string baseKey) : BestLexicalIQBaseKey(std::move(baseKey)) {}
 
 private:
     void InitializeController() override {
@@ -26,10 +26,11 @@ private:
             .AddTo(this->Disposable);
     }
 
-    std::string Key() const { return language.PreferenceKey(bestLexicalIQBaseKey); }
+    std::string Key() const { return language.PreferenceKey(BestLexicalIQBaseKey); }
 
     Observable<float> LoadAllTimeBestLexicalIQFromPreferences() const {
-        return PreferenceStore::HasKey(Key()) ? Observable<float>::Return(PreferenceStore::GetFloat(Key())) : Observable<float>();
+        return PreferenceStore::HasKey(Key()) ? Observable<float>::Return(PreferenceStore::GetFloat(Key()))
+                                              : Observable<float>();
     }
 
     Observable<float> CurrentValueStream() const { return statistics->Select(Score); }
@@ -43,16 +44,21 @@ private:
         if (!this->HasValue() || value > this->Value().Value) this->property.Set({value});
     }
 
-    const std::string bestLexicalIQBaseKey;
+    const std::string BestLexicalIQBaseKey;
 
     LexicalIQLanguage language;
     Inject<IReadOnlyReactiveProperty<LexicalIQStatisticsValues>> statistics;
 };
 
-using LexicalIQAllTimeBestLexicalIQController = LexicalIQAllTimeBestBaseController<AllTimeBestLexicalIQValue, &LexicalIQStatisticsValues::LexicalIQ>;
-using LexicalIQAllTimeBestBrainActivityController = LexicalIQAllTimeBestBaseController<AllTimeBestBrainActivityValue, &LexicalIQStatisticsValues::ScoreBrainActivity>;
-using LexicalIQAllTimeBestLexicalAgilityController = LexicalIQAllTimeBestBaseController<AllTimeBestLexicalAgilityValue, &LexicalIQStatisticsValues::ScoreLexicalAgility>;
-using LexicalIQAllTimeBestVisualizationController = LexicalIQAllTimeBestBaseController<AllTimeBestVisualizationValue, &LexicalIQStatisticsValues::ScoreVisualization>;
-using LexicalIQAllTimeBestVocabularyController = LexicalIQAllTimeBestBaseController<AllTimeBestVocabularyValue, &LexicalIQStatisticsValues::ScoreVocabulary>;
+using LexicalIQAllTimeBestLexicalIQController =
+    LexicalIQAllTimeBestBaseController<AllTimeBestLexicalIQValue, &LexicalIQStatisticsValues::LexicalIQ>;
+using LexicalIQAllTimeBestBrainActivityController =
+    LexicalIQAllTimeBestBaseController<AllTimeBestBrainActivityValue, &LexicalIQStatisticsValues::ScoreBrainActivity>;
+using LexicalIQAllTimeBestLexicalAgilityController =
+    LexicalIQAllTimeBestBaseController<AllTimeBestLexicalAgilityValue, &LexicalIQStatisticsValues::ScoreLexicalAgility>;
+using LexicalIQAllTimeBestVisualizationController =
+    LexicalIQAllTimeBestBaseController<AllTimeBestVisualizationValue, &LexicalIQStatisticsValues::ScoreVisualization>;
+using LexicalIQAllTimeBestVocabularyController =
+    LexicalIQAllTimeBestBaseController<AllTimeBestVocabularyValue, &LexicalIQStatisticsValues::ScoreVocabulary>;
 
 }  // namespace tessary::meta

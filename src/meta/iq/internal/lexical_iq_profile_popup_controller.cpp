@@ -12,6 +12,12 @@ constexpr auto Kind = menus::PopupType::LexicalIQProfile;
 constexpr const char* SceneName = "LexicalIQProfilePopup";
 constexpr int DaysPerYear = 365;
 
+constexpr const char* TimerYearLetterKey = "Timer_Year_Letter";
+constexpr const char* TimerDayLetterKey = "Timer_Day_Letter";
+constexpr const char* TimerHourLetterKey = "Timer_Hour_Letter";
+constexpr const char* TimerMinuteLetterKey = "Timer_Minute_Letter";
+constexpr const char* TimerSecondLetterKey = "Timer_Second_Letter";
+
 }  // namespace
 
 void LexicalIQProfilePopupController::InitializeController() {
@@ -40,19 +46,27 @@ Task<> LexicalIQProfilePopupController::Open(CancellationToken token) {
 void LexicalIQProfilePopupController::ShowStatistics(const LexicalIQStatisticsValues& values) const {
     using enum LexicalIQType;
     const LexicalIQStatisticsWrapper scores(values);
-    const auto section = [&](LexicalIQType type, Counters counters) { return Section(type, scores.Values.at(type), counters); };
+    const auto section = [&](LexicalIQType type, Counters counters) {
+        return Section(type, scores.Values.at(type), counters);
+    };
     view.Set("iq", scores.LexicalIQ);
-    view.Set("sections", Value::List{
-        section(BrainActivity, {values.TodayBrainActivity, values.CumulativeRangeBrainActivity, values.NextDuration}),
-        section(LexicalAgility, {values.TodayLexicalAgility, values.CumulativeRangeLexicalAgility, values.NextGameEnded}),
-        section(Vocabulary, {values.TodayVocabulary, values.CumulativeRangeVocabulary, values.NextPlays}),
-        section(Visualization, {values.TodayVisualization, values.CumulativeRangeVisualization, values.NextBonusWord}),
-    });
+    view.Set("sections",
+             Value::List{
+                 section(BrainActivity,
+                         {values.TodayBrainActivity, values.CumulativeRangeBrainActivity, values.NextDuration}),
+                 section(LexicalAgility,
+                         {values.TodayLexicalAgility, values.CumulativeRangeLexicalAgility, values.NextGameEnded}),
+                 section(Vocabulary, {values.TodayVocabulary, values.CumulativeRangeVocabulary, values.NextPlays}),
+                 section(Visualization,
+                         {values.TodayVisualization, values.CumulativeRangeVisualization, values.NextBonusWord}),
+             });
 }
 
 Value LexicalIQProfilePopupController::Section(LexicalIQType type, int score, Counters counters) const {
     const bool timed = type == LexicalIQType::BrainActivity;
-    const auto amount = [&](float counter) { return timed ? GetDurationInText(counter) : localization->GetNumberStringFormat(counter, 2); };
+    const auto amount = [&](float counter) {
+        return timed ? GetDurationInText(counter) : localization->GetNumberStringFormat(counter, 2);
+    };
 
     // Without statistics there is no next point, and the bar stays empty.
     float progress = 0;
@@ -63,7 +77,8 @@ Value LexicalIQProfilePopupController::Section(LexicalIQType type, int score, Co
         progressText = localization->Get("Progress_Bar_Maximum");
     } else if (counters.Next > 0) {
         progress = counters.Total / counters.Next;
-        progressText = Format("{0}/{1}", amount(std::floor(counters.Total)), amount(timed ? counters.Next : std::ceil(counters.Next)));
+        progressText = Format("{0}/{1}", amount(std::floor(counters.Total)),
+                              amount(timed ? counters.Next : std::ceil(counters.Next)));
     }
     return Value::Record{{"type", EnumName(type)},
                          {"score", localization->GetNumberStringFormat(score)},
@@ -80,9 +95,11 @@ std::string LexicalIQProfilePopupController::GetDurationInText(double seconds, b
     };
     const TimeSpan time = TimeSpan::FromSeconds(seconds);
     const TimeUnit units[] = {
-        {"Timer_Year_Letter", time.Days() / DaysPerYear}, {"Timer_Day_Letter", time.Days() % DaysPerYear},
-        {"Timer_Hour_Letter", time.Hours()},              {"Timer_Minute_Letter", time.Minutes()},
-        {"Timer_Second_Letter", time.Seconds()},
+        {TimerYearLetterKey, time.Days() / DaysPerYear},
+        {TimerDayLetterKey, time.Days() % DaysPerYear},
+        {TimerHourLetterKey, time.Hours()},
+        {TimerMinuteLetterKey, time.Minutes()},
+        {TimerSecondLetterKey, time.Seconds()},
     };
     const auto text = [this](TimeUnit unit) { return std::string(Trim(localization->Get(unit.Key, "", unit.Count))); };
 

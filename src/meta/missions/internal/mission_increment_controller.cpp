@@ -21,10 +21,11 @@ class MissionIncrementAnimationController final : public AbstractController {
         updates->Subscribe([this](const MissionV2Update& update) { Follow(update); }).AddTo(Disposable);
 
         // Levels and stars are won off this screen, and moons count as they land.
-        const auto backInPlay = actions->ActionAllowed().WhereTrue().Where([this] {
-            return Mission() && Mission()->MissionType != CollectCrescentMoons;
-        });
-        Merge(moonsLanded->AsUnit(), backInPlay.AsUnit()).Subscribe([this] { DisplayIncrement(); }).AddTo(Disposable);
+        const auto backInPlay = actions->ActionAllowed().WhereTrue().Where(
+            [this] { return Mission() && Mission()->MissionType != CollectCrescentMoons; });
+        Merge(moonsLanded->AsUnit(), backInPlay.AsUnit())
+            .Subscribe([this] { DisplayMissionIncrement(); })
+            .AddTo(Disposable);
     }
 
     void Follow(const MissionV2Update& update) {
@@ -33,21 +34,23 @@ class MissionIncrementAnimationController final : public AbstractController {
             case MissionV2UpdateType::LoadingAtStart:
             case MissionV2UpdateType::Renew: previousStepCompletedCount = update.Mission->CompletedStepsCount; break;
             case MissionV2UpdateType::RegularProgression:
-                if (type != CompleteLevels && type != CollectStars && type != CollectCrescentMoons) DisplayIncrement();
+                if (type != CompleteLevels && type != CollectStars && type != CollectCrescentMoons)
+                    DisplayMissionIncrement();
                 break;
             default: break;
         }
     }
 
-    void DisplayIncrement() {
+    void DisplayMissionIncrement() {
         const MissionPtr& mission = Mission();
         if (!mission || mission->AllStepsCollected()) return;
         const int reached = std::min(mission->TotalStepCount(), mission->CompletedStepsCount);
         const int previous = std::exchange(previousStepCompletedCount, reached);
-        const int gain = mission->MissionType == PlayDuration ? StartedMinutes(reached) - StartedMinutes(previous) : reached - previous;
-        if (gain <= 0) return;
+        if (reached <= previous) return;
+        // Time flashes once a minute, not every second.
+        if (mission->MissionType == PlayDuration && StartedMinutes(reached) == StartedMinutes(previous)) return;
 
-        text->SetText(Format("+{0}", gain));
+        text->SetText(Format("+{0}", reached - previous));
         timeline->Stop();
         timeline->Play();
     }

@@ -9,6 +9,7 @@ Item {
     anchors.fill: parent
     visible: false
 
+    Item { objectName: "EndGameMenu/Mission/TutorialZone"; anchors.fill: parent }
     ThickButton {
         objectName: "EndGameMenu/Missions/Button"
         width: parent.width
@@ -16,9 +17,18 @@ Item {
         radius: 26
 
         Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 56 }
-        Label { x: 6; y: 64; width: parent.width - 12; height: 26; size: 18; key: "EndGame_Missions_Button" }
+        Label {
+            objectName: "EndGameMenu/Missions/Text"
+            x: 6
+            y: 64
+            width: parent.width - 12
+            height: 26
+            size: 18
+            key: "EndGame_Missions_Button"
+        }
     }
     Badge {
+        objectName: "EndGameMenu/Missions/Timer/Root"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         label.objectName: "EndGameMenu/Missions/Timer/Text"
         color: Style.video

@@ -63,7 +63,7 @@ Item {
         onPlayed: Audio.play(root.wasRight ? "right-answer" : "wrong-answer")
 
         Track { target: feedback; property: "y"; keys: [[0, 60], [0.35, -26, "OutBack"]] }
-        Track { target: card; property: "scale"; keys: [[0, 1], [0.07, 0.88, "OutQuad"], [0.17, 1.03], [0.25, 1]] }
-        Track { target: outline; property: "opacity"; keys: [[0, 0], [0.25, 1], [0.6, 1], [0.8, 0]] }
+        Track { target: card; property: "scale"; keys: [[0, 1], [0.08, 0.5, "OutQuad"], [0.19, 1.1, "OutQuad"], [0.25, 1]] }
+        Track { target: outline; property: "opacity"; keys: [[0, 0], [0.25, 1], [0.5, 1], [0.7, 0]] }
     }
 }
