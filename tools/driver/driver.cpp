@@ -7,6 +7,11 @@
 #include "menus/popups/popup_state.h"
 #include "services/local_services.h"
 
+// The font library keeps its configuration behind offsets, which the leak checker takes for lost blocks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 namespace tessary::driver {
 namespace {
 
