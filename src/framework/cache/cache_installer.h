@@ -22,7 +22,7 @@ struct CacheItem {
     /// Unix milliseconds.
     int64_t InsertTimestamp = 0;
 
-    bool HasExpired(TimeSpan itemLifetime, DateTime utcNow) const {
+    bool HasTimestampExpired(TimeSpan itemLifetime, DateTime utcNow) const {
         return InsertTimestamp < (utcNow - itemLifetime).ToUnixMilliseconds();
     }
     void Fields(JsonFields& json) { json.Required("v", Value)("i", IncrementalUniqueId)("t", InsertTimestamp); }
@@ -46,7 +46,8 @@ public:
     }
 
     void Set(const T& value) override {
-        if (Store({value, globalIncrementalUniqueId, clock->UtcNow().ToUnixMilliseconds()})) ++globalIncrementalUniqueId;
+        if (Store({value, globalIncrementalUniqueId, clock->UtcNow().ToUnixMilliseconds()}))
+            ++globalIncrementalUniqueId;
     }
 
     void Remove(const std::string& key) override {
@@ -82,7 +83,9 @@ private:
         LoadFromStorage();
         this->Emit(CacheInitializedSignal<T>{});
         if (!config->PersistenceEnabled) return;
-        Interval(config->SaveInterval.TotalSeconds(), TimeMode::Unscaled).Subscribe([this] { Save(); }).AddTo(Disposable);
+        Interval(config->SaveInterval.TotalSeconds(), TimeMode::Unscaled)
+            .Subscribe([this] { Save(); })
+            .AddTo(Disposable);
     }
 
     void LoadFromStorage() {
@@ -90,7 +93,8 @@ private:
         const auto restore = [&] {
             for (const CacheItem<T>& item : save.UnsafeUnwrap().Data) Store(item);
         };
-        if (save.IsErr() || Attempt(restore).OrDo(LogError).IsErr()) ioService->SafeDeleteFile(config->PersistentFilePath);
+        if (save.IsErr() || Attempt(restore).OrDo(LogError).IsErr())
+            ioService->SafeDeleteFile(config->PersistentFilePath);
         if (!sortedKeys.empty()) globalIncrementalUniqueId = sortedKeys.rbegin()->first + 1;
     }
 
@@ -99,13 +103,16 @@ private:
         const std::string key = item.Value.GetCacheKey();
         Remove(key);
         if (std::ssize(cache) >= config->Size) Remove(sortedKeys.begin()->second);
-        if (!sortedKeys.emplace(item.IncrementalUniqueId, key).second) throw std::runtime_error("Two entries have the same id");
+        if (!sortedKeys.emplace(item.IncrementalUniqueId, key).second)
+            throw std::runtime_error("Two entries have the same id");
         cache.emplace(key, std::move(item));
         dirty = true;
         return true;
     }
 
-    bool HasExpired(const CacheItem<T>& item) const { return item.HasExpired(config->ItemLifetime, clock->UtcNow()); }
+    bool HasExpired(const CacheItem<T>& item) const {
+        return item.HasTimestampExpired(config->ItemLifetime, clock->UtcNow());
+    }
 
     static void LogError(const Exception& error) {
         Log::Error("[COMMON_CACHE]  [{0}] {1}", di::NameOf(typeid(T)), error.Message());
@@ -124,7 +131,7 @@ template <class T>
 class SingleItemCache final : public ISingleItemCache<T> {
 public:
     Optional<T> Get() override {
-        if (cache && cache->HasExpired(config->ItemLifetime, clock->UtcNow())) Clear();
+        if (cache && cache->HasTimestampExpired(config->ItemLifetime, clock->UtcNow())) Clear();
         return cache ? Optionals::Of(cache->Value) : Optional<T>();
     }
     void Set(const T& value) override { cache = {value, 0, clock->UtcNow().ToUnixMilliseconds()}; }

@@ -82,6 +82,9 @@ TEST_F(Vibrations, EachKindPlaysItsPatternWhileTheSettingIsOn) {
         Resolve<IVibrator>().Vibrate(VibrationType{++type});
         EXPECT_EQ(std::exchange(played, {}), (std::map<HapticPattern, int>{{pattern, 1}})) << type;
     }
+    dynamic_cast<Subject<TimelineCue>&>(Resolve<IObservable<TimelineCue>>()).OnNext({"SimpleLightVibrationSignal"});
+    EXPECT_EQ(std::exchange(played, {}), (std::map<HapticPattern, int>{{LightImpact, 1}}));
+
     Resolve<IVibrator>().Vibrate(VibrationType::Unknown);
     Resolve<levels::IUserAccountAndPreferencesController>().VibrationsToggled().Set({false});
     Resolve<ISimpleLightVibrationStream>().Vibrate();
