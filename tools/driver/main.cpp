@@ -8,6 +8,7 @@
 #include "menus/popups/popup_state.h"
 #include "platform/enum_name.h"
 #include "platform/reactive/subject.h"
+#include "services/local_services.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ DateTime ParseTime(const std::string& text) {
     const auto time = DateTime::TryParse(text);
     if (!time) throw DriverError(fmt::format("\"{}\" is not a time like 2027-03-01T10:00:00", text));
     return *time;
+}
+
+services::Schedule ParseSchedule(const std::string& name) {
+    const auto schedule = EnumFromName<services::Schedule>(name);
+    if (!schedule) throw DriverError("Unknown schedule " + name);
+    return *schedule;
 }
 
 /// Empty unless the text is exactly that many numbers.
@@ -132,6 +139,8 @@ Json Execute(Driver& game, const std::string& line) {
         game.SetFocus(rest == "on");
     } else if (verb == "clock") {
         game.SetClock(ParseTime(rest));
+    } else if (verb == "schedule") {
+        game.Services().SetSchedule(ParseSchedule(rest));
     } else if (verb == "restart") {
         game.Restart();
     } else if (verb == "shot") {

@@ -10,7 +10,9 @@
 namespace tessary::leaderboard_bundle {
 namespace {
 
-constexpr TimeSpan CurrentSeasonsLifetime = TimeSpan::FromMinutes(10);
+using Seasons = GetAllCurrentSeasonsInfoResult;
+
+constexpr framework::SingleItemCacheConfig<Seasons> CurrentSeasonsInfoCacheConfig{TimeSpan::FromMinutes(10)};
 
 template <class TDelegate, class Function>
 void BindDefault(Container& container, Function function) {
@@ -45,8 +47,7 @@ void BundleDefaultInstaller::InstallBindings(Container& container) const {
     container.Install<backend::TeamLeaderboardServiceInstaller>(environment);
     container.BindValue(std::string(PackageVersion::Version)).WithId(backend::ParentPackageVersionId);
 
-    using Seasons = GetAllCurrentSeasonsInfoResult;
-    container.BindValue(framework::SingleItemCacheConfig<Seasons>{CurrentSeasonsLifetime});
+    container.BindValue(CurrentSeasonsInfoCacheConfig);
     for (const char* id : {IndividualCurrentSeasonsCacheId, TeamCurrentSeasonsCacheId}) {
         container.Bind<framework::SingleItemCache<Seasons>>().As<framework::ISingleItemCache<Seasons>>().WithId(id);
     }

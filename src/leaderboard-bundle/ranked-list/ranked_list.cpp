@@ -5,11 +5,11 @@ namespace tessary::leaderboard_bundle {
 void RankedRecyclerItemExposer::Show(int index, const RankedItemModel& model, bool isSticky) const {
     Set("position", index);
     Set("own", isSticky);
-    rankText.SetText(std::to_string(model.Rank));
-    displayNameText.SetText(model.DisplayName);
-    rewardsType1Text.SetText("+" + std::to_string(model.RewardsType1Count));
-    rewardsType2Text.SetText("+" + std::to_string(model.RewardsType2Count));
-    scoreText.SetText(std::to_string(model.Score));
+    RankText.SetText(std::to_string(model.Rank));
+    DisplayNameText.SetText(model.DisplayName);
+    RewardsType1Text.SetText("+" + std::to_string(model.RewardsType1Count));
+    RewardsType2Text.SetText("+" + std::to_string(model.RewardsType2Count));
+    ScoreText.SetText(std::to_string(model.Score));
 }
 
 }  // namespace tessary::leaderboard_bundle

@@ -24,12 +24,11 @@ class RankedRecyclerItemExposer : public SceneComponent {
 public:
     void Show(int index, const RankedItemModel& model, bool isSticky) const;
 
-private:
-    Text rankText = Find("rankText");
-    Text displayNameText = Find("displayNameText");
-    Text rewardsType1Text = Find("rewardsType1Text");
-    Text rewardsType2Text = Find("rewardsType2Text");
-    Text scoreText = Find("scoreText");
+    Text RankText = Find("rankText");
+    Text DisplayNameText = Find("displayNameText");
+    Text RewardsType1Text = Find("rewardsType1Text");
+    Text RewardsType2Text = Find("rewardsType2Text");
+    Text ScoreText = Find("scoreText");
 };
 
 using RankedRecycler = ui::ItemAsyncRecycler<RankedRecyclerItemExposer, RankedItemModel>;

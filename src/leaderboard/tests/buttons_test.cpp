@@ -48,6 +48,22 @@ TEST_F(LeaderboardButtonsTest, TheLevelThatUnlocksTheLeaderboardIsTheFirstToCoun
     LeaveMenu();
 }
 
+TEST_F(LeaderboardButtonsTest, MultipliedStarsRefreshTheRank) {
+    Options.Settings.erase("ads.enabled");
+    Options.Config["ad_video_service_in_game_min_level_completed_to_fetch"] = "0";
+    Options.Config["ad_video_service_in_game_level_min"] = "9999";
+    Launch();
+    Play(2);
+    Until("EndGameMenu/StarMultiplierButton");
+    Score(WinningScore);
+    const auto isFirst = [this] {
+        return Item("EndGameMenu/Leaderboard/Root").Find("rankText").Get("text").AsString() == "#1";
+    };
+    EXPECT_FALSE(isFirst());
+    TapWhenReady("EndGameMenu/StarMultiplierButton");
+    EXPECT_TRUE(StepUntil(isFirst));
+}
+
 TEST_F(LeaderboardButtonsTest, InsideALevelItNeedsAScoreInTheRunningPeriod) {
     Launch();
     Score(1);

@@ -1,3 +1,4 @@
+#include "backend/user/avatars.h"
 #include "ingame/flow/current_level.h"
 #include "leaderboard/menu/internal/leaderboard_rows.h"
 #include "leaderboard/prestige/prestige_gauge.h"
@@ -35,6 +36,35 @@ TEST_F(LeaderboardMenuTest, ListsTheGroupAndLeadsFromThePlayersRowToTheProfile) 
     Tap(OwnRow);  // Far down the list, so only its sticky copy can be in reach.
     Until("ProfileMenu");
     EXPECT_EQ(MaxGauge(), 0);
+
+    TapWhenReady("ProfileMenu/EditNameButton");
+    Wait(0.3);
+    Type("Robin\n");
+    Wait(1);
+    TapWhenReady("ProfileMenu/BackButton");
+    Until("SplashMenu");
+    OpenMenu();
+    Until(OwnRow);
+    Wait(0.5);
+    EXPECT_TRUE(Shows("Robin"));
+}
+
+TEST_F(LeaderboardMenuTest, EachLanguageHasItsOwnLeague) {
+    Launch();
+    Score(1);
+    TapWhenReady("SplashMenu/BurgerMenuButton");
+    TapWhenReady("BurgerMenu/OptionsButton");
+    TapWhenReady("PauseMenu/LanguageButtonRoot");
+    TapWhenReady("LanguagePanelMenu/Row@1");
+    Services().SetFault(Fault::Silent, "/Leaderboard/AddScore");
+    Score(2);  // Still on its way when the scenes reload.
+    TapWhenReady("Popup/Choice/AcceptButton");
+    Until("SplashMenu");
+    Services().SetFault(Fault::None);
+
+    OpenMenu();
+    Until("LeaderboardMenu/PlayButton");
+    EXPECT_TRUE(Shows("Mars 2027"));
 }
 
 TEST_F(LeaderboardMenuTest, InvitesAPlayerWithoutAScoreToTheNextLevel) {
@@ -68,6 +98,10 @@ TEST_F(LeaderboardMenuTest, RowsSurviveWhatOtherPlayersSend) {
     EXPECT_EQ(row.Find("displayNameText").Get("textFormat").AsInt(), 0) << "plain text";
     EXPECT_EQ(row.Find("profilePicture").Get("avatar").AsString(), "");
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("no avatar")));
+
+    const auto& avatarOrDefault = Resolve<backend::GetAvatarOrDefaultFunc>();
+    EXPECT_EQ(avatarOrDefault("Pets_02", {}).Result(), "Pets_02");
+    for (const char* id : {"", "coin"}) EXPECT_EQ(avatarOrDefault(id, {}).Result(), "Default_01") << id;
 }
 
 TEST_F(LeaderboardMenuTest, CountsDownAGapInTheCalendar) {
@@ -93,6 +127,22 @@ TEST_F(LeaderboardMenuTest, WithoutAnySeasonItSaysSoAndLeaves) {
     Until("LeaderboardNoSeason");
     TapWhenReady("LeaderboardNoSeasonPopUp/TapToContinue");
     Until("SplashMenu");
+}
+
+TEST_F(LeaderboardMenuTest, ReopensWhenTheNextPeriodOrSeasonStarts) {
+    const std::pair<Schedule, DateTime> gaps[]{{Schedule::BetweenPeriods, EndOfFirstPeriod},
+                                               {Schedule::BetweenSeasons, {2027, 3, 29}}};
+    Launch();
+    for (const auto& [schedule, start] : gaps) {
+        Services().SetSchedule(schedule);
+        SetClock(start.AddSeconds(-20));
+        Relaunch();
+        OpenMenu();
+        Wait(3);
+        EXPECT_FALSE(IsVisible("LeaderboardMenu/PlayButton"));
+        Services().SetSchedule(Schedule::Running);
+        Until("LeaderboardMenu/PlayButton");
+    }
 }
 
 TEST_F(LeaderboardMenuTest, ReopensWhenThePeriodEndsUnderThePlayersEyes) {
@@ -124,10 +174,13 @@ TEST_F(LeaderboardMenuTest, EveryFailureEndsInTheErrorPopupAndTheWayHome) {
 
 TEST_F(LeaderboardMenuTest, ASilentServerIsGivenUpOnAfterAMinute) {
     Launch();
-    Services().SetFault(Fault::Silent, "/Leaderboard/GetUserStatus");
+    Services().SetFault(Fault::Silent, "/Leaderboard/GetCurrentGroup");
     OpenMenu();
     Wait(55);
     EXPECT_EQ(Popup(), "");
+    EXPECT_TRUE(IsVisible("LeaderboardMenu/Spinner"));
+    Until("LeaderboardError");
+    EXPECT_FALSE(IsVisible("LeaderboardMenu/Spinner"));
     DismissErrorPopup();
     TakeErrors();
 }

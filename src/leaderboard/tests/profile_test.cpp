@@ -273,6 +273,25 @@ TEST_F(Profile, WithoutABackendTheButtonIsQuietAndTheMenuIsLeft) {
     TakeErrors();  // The failed requests.
 }
 
+TEST_F(Profile, ASlowProfileIsAwaitedAndABrokenOneEndsTheVisit) {
+    LaunchUnlocked();
+    Tutorial().SetTutorialAlreadyShown();
+    for (const Fault fault : {Fault::Silent, Fault::Garbage}) {
+        Services().SetFault(fault);
+        Relaunch();
+        OpenProfile();
+        ASSERT_TRUE(StepUntil([this] { return Popup() == "ProfileError"; }, 120));
+        DismissError(UnknownError);
+        Until("SplashMenu");
+    }
+
+    Services().SetFault(Fault::Slow, "/UserProfile");
+    OpenProfile();
+    WaitUntilIdle();
+    EXPECT_TRUE(Name().starts_with("Player"));
+    TakeErrors();  // The failed requests.
+}
+
 TEST_F(Profile, LeavingByTheShopEndsTheVisit) {
     OpenProfileAsRegular();
     const std::string other = Picture() == "Default_01" ? "Avatar/Default_02" : "Avatar/Default_01";

@@ -89,6 +89,22 @@ TEST_F(PeriodResultTest, AGoalCountsWhenReachedButNotWhenStartedFrom) {
     TakeErrors();  // The made-up period has no name.
 }
 
+TEST_F(PeriodResultTest, AWholeSeasonOfStepsIsRevealedUpToTheTrophy) {
+    WinPeriod();
+    ResultPays(R"({\"r1a\":500})");
+    const Recorder reveals(Resolve<IObservable<economy::AnimationRewardsStatus>>()
+                               .Where(&economy::AnimationRewardsStatus::OnGoing)
+                               .Select([](const economy::AnimationRewardsStatus& status) { return status.Type; }));
+    OpenMenu();
+    TapWhenReady("LeaderboardResultPopup/CollectButton");
+    Until(OwnRow);
+
+    ASSERT_EQ(reveals.Values.size(), 6U);
+    EXPECT_EQ(reveals.Values.back(), economy::AnimationType::AvatarGoldSingle);
+    EXPECT_EQ(PrestigeBar().Get("progress").AsNumber(), 1);
+    TakeErrors();  // The made-up period has no name.
+}
+
 TEST_F(PeriodResultTest, NothingIsPaidUntilItIsMarked) {
     WinPeriod();
     Services().SetFault(Fault::ServerError, MarkPath);

@@ -9,7 +9,7 @@ Item {
     property int position
     // The player's row, or that of their team.
     property bool own: false
-    property var topIcons: ["medal-gold", "medal-silver", "medal-bronze"]
+    property var topXIcons: ["medal-gold", "medal-silver", "medal-bronze"]
     property alias rankText: rankText
     property alias displayNameText: displayNameText
     property alias rewardsType1Text: firstReward.label
@@ -41,16 +41,16 @@ Item {
         radius: Style.panelRadius
         color: row.own ? "#8e50ff" : Style.white
 
-        Icon { id: medal; x: 6; anchors.verticalCenter: parent.verticalCenter; size: 58; name: row.topIcons[row.position] ?? "" }
-        Rectangle { anchors.centerIn: rankText; width: 24; height: 24; radius: 12; color: Style.white; visible: medal.name }
+        Icon { id: top3Icon; x: 6; anchors.verticalCenter: parent.verticalCenter; size: 58; name: row.topXIcons[row.position] ?? "" }
+        Rectangle { anchors.centerIn: rankText; width: 24; height: 24; radius: 12; color: Style.white; visible: top3Icon.name }
         Label {
             id: rankText
 
-            anchors.centerIn: medal
-            anchors.verticalCenterOffset: medal.name ? 9 : 0
+            anchors.centerIn: top3Icon
+            anchors.verticalCenterOffset: top3Icon.name ? 9 : 0
             width: 46
-            size: medal.name ? 19 : Style.textLarge
-            color: medal.name ? Style.ink : row.textColor
+            size: top3Icon.name ? 19 : Style.textLarge
+            color: top3Icon.name ? Style.ink : row.textColor
         }
         Item { id: pictureSlot; x: 68; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60 }
         Label {

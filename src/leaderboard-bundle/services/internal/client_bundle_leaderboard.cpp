@@ -27,8 +27,8 @@ bool WasCounted(const AddScoreResponse& reply) {
 
 auto ClientBundleService::SafeIncreaseScoreAsync(double scoreIncreaseAmount, CancellationToken token)
     -> Task<Answer<AddScoreResponse>> {
-    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
-                                             &ClientBundleService::IncreaseScore, scoreIncreaseAmount);
+    return TryGetLeaderboardUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(
+        token, &ClientBundleService::IncreaseScore, scoreIncreaseAmount);
 }
 
 auto ClientBundleService::IncreaseScore(double amount, CancellationToken token) -> Task<Answer<AddScoreResponse>> {
@@ -56,17 +56,17 @@ auto ClientBundleService::IncreaseScore(double amount, CancellationToken token) 
 
 auto ClientBundleService::SafeGetUserStatusAsync(std::optional<int> seasonId, CancellationToken token)
     -> Task<Answer<GetUserStatusResponse>> {
-    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
-                                             &ClientBundleService::GetUserStatus, seasonId);
+    return TryGetLeaderboardUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(
+        token, &ClientBundleService::GetUserStatus, seasonId);
 }
 
 auto ClientBundleService::GetUserStatus(std::optional<int> seasonId, CancellationToken token)
     -> Task<Answer<GetUserStatusResponse>> {
     if (!seasonId) {
         // While no season runs the status is still asked for, because a finished one may hold a result.
-        const auto current = co_await GetCurrentSeasonInfo(Individual, token);
+        const auto current = co_await GetCurrentSeasonIdsAsync(Individual, token);
         if (current.IsOk()) {
-            seasonId = current.UnsafeUnwrap().Season.Id;
+            seasonId = current.UnsafeUnwrap();
         } else if (current.UnsafeGetErr().Error == GetCurrentSeasonInfoError::GameIdNotFound) {
             throw std::runtime_error(Format("Game id not found, {0}", current.UnsafeGetErr()));
         }
@@ -77,8 +77,8 @@ auto ClientBundleService::GetUserStatus(std::optional<int> seasonId, Cancellatio
 
 auto ClientBundleService::SafeGetLastPeriodResultAsync(int seasonId, CancellationToken token)
     -> Task<Answer<GetLastPeriodResultResponse>> {
-    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
-                                             &ClientBundleService::GetLastPeriodResult, seasonId);
+    return TryGetLeaderboardUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(
+        token, &ClientBundleService::GetLastPeriodResult, seasonId);
 }
 
 auto ClientBundleService::GetLastPeriodResult(int seasonId, CancellationToken token)
@@ -88,8 +88,8 @@ auto ClientBundleService::GetLastPeriodResult(int seasonId, CancellationToken to
 }
 
 auto ClientBundleService::SafeSetResultDisplayedAsync(int seasonId, CancellationToken token) -> Task<MarkOutcome> {
-    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
-                                             &ClientBundleService::SetResultDisplayed, seasonId);
+    return TryGetLeaderboardUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(
+        token, &ClientBundleService::SetResultDisplayed, seasonId);
 }
 
 auto ClientBundleService::SetResultDisplayed(int seasonId, CancellationToken token) -> Task<MarkOutcome> {
@@ -105,8 +105,8 @@ auto ClientBundleService::SetResultDisplayed(int seasonId, CancellationToken tok
 }
 
 auto ClientBundleService::SafeGetCurrentGroupUserInfoAsync(CancellationToken token) -> Task<GroupAnswer> {
-    return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token,
-                                             &ClientBundleService::GetCurrentGroupUserInfo);
+    return TryGetLeaderboardUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(
+        token, &ClientBundleService::GetCurrentGroupUserInfo);
 }
 
 auto ClientBundleService::GetCurrentGroupUserInfo(CancellationToken token) -> Task<GroupAnswer> {

@@ -83,6 +83,12 @@ auto ClientBundleService::GetCurrentSeasonInfo(LeaderboardType leaderboardType, 
     co_return Failure<Result>(GetCurrentSeasonInfoError::NoActiveSeason);
 }
 
+auto ClientBundleService::GetCurrentSeasonIdsAsync(LeaderboardType leaderboardType, CancellationToken token)
+    -> Task<SeasonAnswer<int>> {
+    const auto current = co_await GetCurrentSeasonInfo(leaderboardType, token);
+    co_return current.Map([](const GetCurrentSeasonInfoResult& info) { return info.Season.Id; });
+}
+
 auto ClientBundleService::SafeGetCurrentSeasonRemainingTimeAsync(LeaderboardType leaderboardType,
                                                                  CancellationToken token)
     -> Task<SeasonAnswer<TimeSpan>> {

@@ -101,6 +101,14 @@ private:
     Task<TResult> TryGetUserEligibilityAndThenAsync(GetUserEligibilityFunc isEligible, CancellationToken token,
                                                     Task<TResult> (ClientBundleService::*work)(Parameters...),
                                                     Arguments... arguments);
+    auto TryGetLeaderboardUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(CancellationToken token, auto work,
+                                                                                 auto... arguments) {
+        return TryGetUserEligibilityAndThenAsync(*getLeaderboardUserEligibilityFunc, token, work, arguments...);
+    }
+    auto TryGetTeamUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(CancellationToken token, auto work,
+                                                                          auto... arguments) {
+        return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token, work, arguments...);
+    }
     const GetUserEligibilityFunc& EligibilityFor(LeaderboardType leaderboardType) const;
 
     // Login
@@ -119,6 +127,7 @@ private:
                                                                                   CancellationToken token);
     Task<SeasonAnswer<GetCurrentSeasonInfoResult>> GetCurrentSeasonInfo(LeaderboardType leaderboardType,
                                                                         CancellationToken token);
+    Task<SeasonAnswer<int>> GetCurrentSeasonIdsAsync(LeaderboardType leaderboardType, CancellationToken token);
     Task<SeasonAnswer<TimeSpan>> GetCurrentSeasonRemainingTime(LeaderboardType leaderboardType,
                                                                CancellationToken token);
     Task<SeasonAnswer<TimeSpan>> GetCurrentPeriodRemainingTime(LeaderboardType leaderboardType,

@@ -4,17 +4,19 @@
 namespace tessary::leaderboard_bundle {
 namespace {
 
-constexpr auto OldestServer = "2.0.0";
+constexpr auto UserTargetVersion = "2.0.0";
+constexpr auto LeaderboardTargetVersion = "2.0.0";
 
 /// A server that is too old or out of reach only leaves a line in the log.
-Task<> CheckServerVersion(std::string serverName, Task<backend::GetServerStatusResponse> status) {
+Task<> CheckServerVersion(std::string serverName, std::string targetVersion,
+                          Task<backend::GetServerStatusResponse> status) {
     constexpr auto Check = "CheckServerVersion";
     try {
         const auto version = (co_await status).Version;
         if (!version) throw std::runtime_error("The server gave no version.");
-        if (*version < backend::Version::Parse(OldestServer)) {
+        if (*version < backend::Version::Parse(targetVersion)) {
             LogError(Format("[{0}] Server {1} version ERROR (targetVersion={2}, serverVersion={3})", Check, serverName,
-                            OldestServer, *version));
+                            targetVersion, *version));
         }
     } catch (const OperationCanceled&) {
         throw;
@@ -38,8 +40,10 @@ void ClientBundleService::InitializeController() {
 
 void ClientBundleService::CheckServerStatus() {
     const std::string gameId = (*getGameIdFunc)();
-    CheckServerVersion("User", userService->GetServerStatusAsync(gameId, Token())).Forget();
-    CheckServerVersion("Leaderboard", leaderboardService->GetServerStatusAsync(gameId, Token())).Forget();
+    CheckServerVersion("User", UserTargetVersion, userService->GetServerStatusAsync(gameId, Token())).Forget();
+    CheckServerVersion("Leaderboard", LeaderboardTargetVersion,
+                       leaderboardService->GetServerStatusAsync(gameId, Token()))
+        .Forget();
 }
 
 }  // namespace tessary::leaderboard_bundle

@@ -4,8 +4,8 @@ namespace tessary::leaderboard_bundle {
 
 auto ClientBundleService::SafeGetCurrentTeamInfoAsync(CancellationToken token)
     -> Task<TeamAnswer<backend::TeamInfoWithMembers>> {
-    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
-                                             &ClientBundleService::GetCurrentTeamInfo);
+    return TryGetTeamUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(token,
+                                                                            &ClientBundleService::GetCurrentTeamInfo);
 }
 
 auto ClientBundleService::GetCurrentTeamInfo(CancellationToken token)
@@ -18,8 +18,8 @@ auto ClientBundleService::GetCurrentTeamInfo(CancellationToken token)
 }
 
 auto ClientBundleService::SafeGetCurrentTeamIdAsync(CancellationToken token) -> Task<TeamAnswer<std::string>> {
-    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
-                                             &ClientBundleService::GetCurrentTeamId);
+    return TryGetTeamUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(token,
+                                                                            &ClientBundleService::GetCurrentTeamId);
 }
 
 auto ClientBundleService::GetCurrentTeamId(CancellationToken token) -> Task<TeamAnswer<std::string>> {
@@ -30,8 +30,8 @@ auto ClientBundleService::GetCurrentTeamId(CancellationToken token) -> Task<Team
 }
 
 auto ClientBundleService::SafeGetCurrentTeamMembersAsync(CancellationToken token) -> Task<MembersAnswer> {
-    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
-                                             &ClientBundleService::GetCurrentTeamMembers);
+    return TryGetTeamUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(
+        token, &ClientBundleService::GetCurrentTeamMembers);
 }
 
 auto ClientBundleService::GetCurrentTeamMembers(CancellationToken token) -> Task<MembersAnswer> {
@@ -47,8 +47,8 @@ auto ClientBundleService::GetCurrentTeamMembers(CancellationToken token) -> Task
 
 auto ClientBundleService::SafeGetSuggestedTeamsAsync(int64_t userLevel, backend::Language language,
                                                      CancellationToken token) -> Task<SuggestionsAnswer> {
-    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
-                                             &ClientBundleService::GetSuggestedTeams, userLevel, language);
+    return TryGetTeamUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(
+        token, &ClientBundleService::GetSuggestedTeams, userLevel, language);
 }
 
 auto ClientBundleService::GetSuggestedTeams(int64_t userLevel, backend::Language language, CancellationToken token)
@@ -63,8 +63,8 @@ auto ClientBundleService::GetSuggestedTeams(int64_t userLevel, backend::Language
 }
 
 auto ClientBundleService::SafeSearchTeamsByNameAsync(std::string name, CancellationToken token) -> Task<Answer<Teams>> {
-    return TryGetUserEligibilityAndThenAsync(*getTeamUserEligibilityFunc, token,
-                                             &ClientBundleService::SearchTeamsByName, name);
+    return TryGetTeamUserEligibilityAndThenTrySafeLoginIfNeededAndThenAsync(
+        token, &ClientBundleService::SearchTeamsByName, name);
 }
 
 auto ClientBundleService::SearchTeamsByName(std::string name, CancellationToken token) -> Task<Answer<Teams>> {

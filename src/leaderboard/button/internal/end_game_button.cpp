@@ -28,7 +28,8 @@ class EndGameLeaderboardTutorialService {
 public:
     /// True when the player answered by pressing the button.
     Task<bool> ShowDueTutorial(const EndGameLeaderboardInfo& info, CancellationToken token) {
-        if (ShouldShowNewPeriodTutorial(info)) return ShowNewLeaderboardTutorial(info.Period->Id, token);
+        if (ShouldShowNewPeriodTutorial(info))
+            return ShowNewLeaderboardTutorial(info.Period->CurrentLeaderboardPeriod, token);
         if (ShouldShowNewResultTutorial(info)) return ShowNewResultTutorial(*info.LatestPendingResultSeasonId, token);
         return FromResult(false);
     }
@@ -42,11 +43,11 @@ private:
     static int64_t LastResultDisplayed() { return PreferenceStore::GetLong(LastResultKey, None); }
 
     static bool ShouldShowNewPeriodTutorial(const EndGameLeaderboardInfo& info) {
-        return info.Period && info.Period->Id != LastPeriodDisplayed();
+        return info.LeaderboardActive() && info.Period->CurrentLeaderboardPeriod != LastPeriodDisplayed();
     }
 
     static bool ShouldShowNewResultTutorial(const EndGameLeaderboardInfo& info) {
-        return info.LatestPendingResultSeasonId && info.LatestPendingResultSeasonId != LastResultDisplayed();
+        return info.ResultAvailable() && info.LatestPendingResultSeasonId != LastResultDisplayed();
     }
 
     Task<bool> ShowNewLeaderboardTutorial(int64_t periodId, CancellationToken token) {
@@ -89,16 +90,16 @@ class EndGameLeaderboardButtonService final : public endgame::IEndGameLeaderboar
     }
 
     Task<> UpdateLeaderboardInfo(CancellationToken token) override { return state.UpdateLeaderboardInfo(token); }
-    bool LeaderboardActive() const override { return Period().has_value(); }
+    bool LeaderboardActive() const override { return state.Info().LeaderboardActive(); }
     DateTime PeriodEndDate() const override { return Period().value().PeriodEndDate; }
 
     Task<> PrepareLeaderboardButton(bool animate, CancellationToken token) override {
         view->Set("showsResult", !Period());
-        if (Period() && Period()->Id > 0) {
+        if (Period() && Period()->CurrentLeaderboardPeriod > 0) {
             countdown.Start(view->TimerText, Period()->PeriodEndDate);
             return ManageLeaderboardTimeline(view->DisplayLeaderboardIconTimeline, animate, token);
         }
-        if (state.Info().LatestPendingResultSeasonId)
+        if (state.Info().ResultAvailable())
             return ManageLeaderboardTimeline(view->DisplayLeaderboardResultTimeline, animate, token);
         return {};
     }
@@ -106,8 +107,7 @@ class EndGameLeaderboardButtonService final : public endgame::IEndGameLeaderboar
     void ShowLeaderboardRank() override { ShowRank(true, {}).Forget(); }
 
     Task<> UpdateLeaderboardRank(CancellationToken token) override {
-        co_await state.UpdateRank(token);
-        co_await ShowRank(false, token);
+        if (co_await state.UpdateRank(token)) co_await ShowRank(false, token);
     }
 
     Task<> WaitForLeaderboardButton(CancellationToken token) override { return button->OnClickAsync(token); }

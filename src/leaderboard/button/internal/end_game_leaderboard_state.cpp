@@ -32,10 +32,11 @@ Task<> EndGameLeaderboardCurrentStateService::UpdateLeaderboardInfo(Cancellation
         info.LatestPendingResultSeasonId = std::ranges::max(result.UnsafeUnwrap().UserStatus.PendingResultSeasonIds);
 }
 
-Task<> EndGameLeaderboardCurrentStateService::UpdateRank(CancellationToken token) {
+Task<bool> EndGameLeaderboardCurrentStateService::UpdateRank(CancellationToken token) {
     const auto place = co_await status->SafeGetCurrentGroupUserInfoAsync(token);
     token.ThrowIfCancellationRequested();
     if (place.IsOk() && info.Period) info.Period->Rank = place.UnsafeUnwrap().Rank;
+    co_return place.IsOk();
 }
 
 auto EndGameLeaderboardCurrentStateService::GetCurrentLeaderboardPeriod(CancellationToken token) -> Task<PeriodAnswer> {

@@ -11,7 +11,7 @@ namespace tessary::leaderboard {
 /// At most one of the two is set.
 struct EndGameLeaderboardInfo {
     struct RunningPeriod {
-        int64_t Id = 0;
+        int64_t CurrentLeaderboardPeriod = 0;
         /// Local time.
         DateTime PeriodEndDate;
         int Rank = 0;
@@ -20,6 +20,9 @@ struct EndGameLeaderboardInfo {
     /// The period in which the player competes.
     std::optional<RunningPeriod> Period;
     std::optional<int> LatestPendingResultSeasonId;
+
+    bool LeaderboardActive() const { return Period.has_value(); }
+    bool ResultAvailable() const { return LatestPendingResultSeasonId.has_value(); }
 };
 
 /// What the end of a level knows of the leaderboard. The menu waits for it, so a slow backend is given up on.
@@ -28,8 +31,8 @@ public:
     const EndGameLeaderboardInfo& Info() const { return info; }
     void Reset() { info = {}; }
     Task<> UpdateLeaderboardInfo(CancellationToken token);
-    /// A failure leaves the rank as it was.
-    Task<> UpdateRank(CancellationToken token);
+    /// False when it fails, which leaves the rank as it was.
+    Task<bool> UpdateRank(CancellationToken token);
 
 private:
     using PeriodAnswer =

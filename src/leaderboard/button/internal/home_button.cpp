@@ -41,7 +41,11 @@ private:
 
     Task<> UpdateTutorialStatus(CancellationToken token) {
         isDue = false;
-        if (!TutorialShown()) isDue = co_await HasPendingResult(status.Get(), token);
+        isDue = co_await InternalUpdateTutorial(token);
+    }
+
+    Task<bool> InternalUpdateTutorial(CancellationToken token) {
+        return TutorialShown() ? FromResult(false) : HasPendingResult(status.Get(), token);
     }
 
     Task<> WaitForAction(CancellationToken token) override {

@@ -61,22 +61,29 @@ private:
         co_await cues->On(ingame::InGameSignal::ScoreDisplayedSignal).FirstAsync(token);
         check.Cancel();
 
-        if (root->IsActive() && !TutorialHasBeenShown()) co_await DisplayTutorialWhenNotBusy(token);
+        co_await DisplayTutorialWhenNotBusy(token);
     }
 
     Task<> DisplayTutorialWhenNotBusy(CancellationToken token) {
         co_await WaitUntil([this] { return actions->IsActionAllowed(); }, token);
-        tutorial.ShowTutorialWithHighlight({*root}, true);
+        DisplayTutorialIfNeeded();
+    }
+
+    void DisplayTutorialIfNeeded() {
+        if (root->IsActive() && !TutorialHasBeenShown()) tutorial.ShowTutorialWithHighlight({*root}, true);
     }
 
     Task<> CheckLeaderboard(CancellationToken token) {
-        root->SetActive(co_await CheckIfLeaderboardIsRunningAndUserHasScored(token));
+        const bool competes = co_await CheckIfLeaderboardIsRunningAndUserHasScored(token);
+        token.ThrowIfCancellationRequested();
+        root->SetActive(competes);
     }
 
     Task<bool> CheckIfLeaderboardIsRunningAndUserHasScored(CancellationToken token) {
         if ((co_await seasons->SafeGetCurrentPeriodRemainingTimeAsync(Individual, token)).IsErr()) co_return false;
         const auto standing = co_await status->SafeGetCachedUserStatus(std::nullopt, false, token);
-        co_return standing.IsOk() && HasFlags(standing.UnsafeUnwrap().UserStatus, backend::UserStatus::AlreadyInGroupThisPeriod);
+        co_return standing.IsOk() &&
+            HasFlags(standing.UnsafeUnwrap().UserStatus, backend::UserStatus::AlreadyInGroupThisPeriod);
     }
 
     static bool TutorialHasBeenShown() { return PreferenceStore::GetBool(InGameLeaderboardButtonTutorialKey); }

@@ -42,11 +42,11 @@ void TessaryCrossPromo::InitializeController() {
 }
 
 Task<> TessaryCrossPromo::Start() {
-    if (initSuccess) co_return;
+    if (initSucces) co_return;
     const auto started = co_await Init();
     // The client outlives the scene, so it is already running after a change of language.
-    initSuccess = started.IsOk() || started.UnsafeGetErr() == InitializeError::AlreadyInitialized;
-    if (initSuccess) co_return;
+    initSucces = started.IsOk() || started.UnsafeGetErr() == InitializeError::AlreadyInitialized;
+    if (initSucces) co_return;
 
     // Most launches have nothing to promote, which is no fault.
     const InitializeError reason = started.UnsafeGetErr();
@@ -71,10 +71,10 @@ bool TessaryCrossPromo::CanShowCrossPromo() const {
 
 auto TessaryCrossPromo::ShowCrossPromo(CancellationToken token) -> Task<Shown> {
     if (!CanShowCrossPromo()) co_return Shown::Err(DisplayError::NoCrossPromoAvailable);
-    if (!initSuccess) co_return Shown::Err(DisplayError::NotInitialized);
+    if (!InitSucces()) co_return Shown::Err(DisplayError::NotInitialized);
 
-    visibility->SetAndForceNotify({.isVisible = true});
-    const Finally hide([this] { visibility->SetAndForceNotify({.isVisible = false}); });
+    IsCrossPromoInterstitielShowed->SetAndForceNotify({.isVisible = true});
+    const Finally hide([this] { IsCrossPromoInterstitielShowed->SetAndForceNotify({.isVisible = false}); });
     const Shown shown = co_await crossPromoService->DisplayAsync(token);
     token.ThrowIfCancellationRequested();
     co_return shown;

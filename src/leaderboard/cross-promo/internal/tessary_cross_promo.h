@@ -23,6 +23,7 @@ public:
     static Result<backend::cross_promo::Language, Exception> GetCrossPromoLanguageFromLang(
         std::string_view languageTag);
 
+    bool InitSucces() const { return initSucces; }
     bool CanShowCrossPromo() const;
     Task<Shown> ShowCrossPromo(CancellationToken token);
 
@@ -38,9 +39,9 @@ private:
     Inject<levels::IConfigValuesService> configValuesService;
     Inject<backend::cross_promo::CrossPromoServiceBuilder> builder;
     Inject<IDevice> device;
-    Inject<ReactiveProperty<CrossPromoVisibility>> visibility;
+    Inject<ReactiveProperty<CrossPromoVisibility>> IsCrossPromoInterstitielShowed;
     backend::cross_promo::ICrossPromoService* crossPromoService = nullptr;
-    bool initSuccess = false;
+    bool initSucces = false;
 };
 
 }  // namespace tessary::leaderboard

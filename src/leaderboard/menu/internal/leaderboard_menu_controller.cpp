@@ -11,8 +11,8 @@ using menus::PopupType;
 void LeaderboardMenuController::InitializeController() {
     menuStates->Where([](const MenuState& state) { return state.IsOpen(MenuType::LeaderboardMenu); })
         .Subscribe([this](const MenuState& state) {
-            const MenuType back = state.Previous == MenuType::EndGameMenu ? state.Previous : MenuType::SplashMenu;
-            Live(back, life.Renew(Token())).Forget();
+            menuDestination = state.Previous == MenuType::EndGameMenu ? state.Previous : MenuType::SplashMenu;
+            Live(life.Renew(Token())).Forget();
         })
         .AddTo(Disposable);
     menuStates->Select([](const MenuState& state) { return state.IsVisible(MenuType::LeaderboardMenu); })
@@ -33,25 +33,25 @@ void LeaderboardMenuController::ResetVisualState() {
     prestige->Hide();
 }
 
-Task<> LeaderboardMenuController::Live(MenuType destination, CancellationToken token) {
+Task<> LeaderboardMenuController::Live(CancellationToken token) {
     bool hasOpened = false;
-    std::optional<PopupType> failure;
+    Task<> explanation;
     try {
         co_await OpenMenu(token);
         hasOpened = true;
         co_await MenuLifeHandler(token);
     } catch (const NoNextSeason&) {
-        failure = PopupType::LeaderboardNoSeason;
+        explanation = ShowNoNextSeasonPopup(token);
     } catch (const std::exception& error) {
         // The backend's clients report a cancellation as one more error.
         token.ThrowIfCancellationRequested();
         StaticLeaderboardLog::LogException(error.what());
-        failure = PopupType::LeaderboardError;
+        explanation = ShowErrorPopup(token);
     }
 
-    if (failure) co_await ShowPopup(*failure, token);
+    co_await explanation;
     if (hasOpened) co_await view->CloseLeaderboardPlayable.PlayAsync(token);
-    Emit(menus::WantToDisplayMenu{destination});
+    QuitMenu();
 }
 
 Task<> LeaderboardMenuController::MenuLifeHandler(CancellationToken token) {

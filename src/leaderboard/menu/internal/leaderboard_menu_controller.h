@@ -19,9 +19,14 @@ class LeaderboardMenuController final : public AbstractController,
     void InitializeController() override;
     void ResetVisualState();
 
-    Task<> Live(menus::MenuType destination, CancellationToken token);
+    Task<> Live(CancellationToken token);
     Task<> MenuLifeHandler(CancellationToken token);
+    Task<> ShowErrorPopup(CancellationToken token) { return ShowPopup(menus::PopupType::LeaderboardError, token); }
+    Task<> ShowNoNextSeasonPopup(CancellationToken token) {
+        return ShowPopup(menus::PopupType::LeaderboardNoSeason, token);
+    }
     Task<> ShowPopup(menus::PopupType kind, CancellationToken token);
+    void QuitMenu() const { Emit(menus::WantToDisplayMenu{menuDestination}); }
     void PlayNextLevel();
 
     // The opening throws its failures.
@@ -29,14 +34,17 @@ class LeaderboardMenuController final : public AbstractController,
     Task<> OpenMenu(CancellationToken token);
     Task<bool> IsThereAnActiveSeason(CancellationToken token);
     Task<LeaderboardMenuState> HandleActiveSeason(CancellationToken token);
+    Task<> SetPrestigePointForCurrentSeason(CancellationToken token);
     Task<LeaderboardMenuState> GetMenuStateWithActiveSeason(CancellationToken token);
-    Task<> SetMenuVisualState(LeaderboardMenuState state, CancellationToken token);
+    Task<> SetMenuVisualState(LeaderboardMenuState state, int seasonId, CancellationToken token);
+    Task<> SetScreenShotEndPeriod(int seasonId, CancellationToken token);
     Task<> SetRunningPeriod(CancellationToken token);
     Task<> SetNoActivePeriodState(CancellationToken token);
     Task<> SetNoActiveSeasonState(CancellationToken token);
     Task<leaderboard_bundle::GetCurrentSeasonInfoResult> GetCurrentSeason(CancellationToken token);
 
     CancellationTokenSource life;
+    menus::MenuType menuDestination = menus::MenuType::SplashMenu;
     Optional<levels::LevelPtr> lastCompletedLevel;
     LeaderboardMenuWaits waits;
 
@@ -45,6 +53,7 @@ class LeaderboardMenuController final : public AbstractController,
     Inject<SeasonPrestige> prestige;
     Inject<LeaderboardTutorialService> tutorial;
     Inject<IProfileSetNameThenWelcomePackTutorialService> nameTutorial;
+    Inject<TessaryLeaderboardStatusService> status;
     Inject<TessaryLeaderboardBundleConfiguration> seasons;
     Inject<leaderboard_bundle::IClientBundleUserService> user;
     Inject<leaderboard_bundle::IClientBundleIndividualLeaderboardUiService> list;

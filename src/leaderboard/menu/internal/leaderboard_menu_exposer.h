@@ -4,6 +4,7 @@
 #include "platform/engine/scene_component.h"
 #include "platform/engine/timeline.h"
 #include "platform/enum_name.h"
+#include "platform/finally.h"
 #include "platform/log.h"
 
 namespace tessary::leaderboard {
@@ -22,8 +23,18 @@ class LeaderboardMenuExposer : public SceneComponent {
 public:
     static constexpr auto Id = "LeaderboardMenu/Content";
 
+    Text LeaderboardPeriodEndText = Find("periodEndText");
+    Text NextLeaderboardPeriodText = Find("nextPeriodText");
     Timeline EnableLeaderboardPlayable = Find("opening");
     Timeline CloseLeaderboardPlayable = Find("closing");
+
+    /// A spinner stands where the list will be until the request ends. Unlike the busy overlay it blocks nothing.
+    template <class T>
+    Task<T> Loading(Task<T> request) const {
+        Set("loading", true);
+        const Finally done([this] { Set("loading", false); });
+        co_return co_await request;
+    }
 
     void Show(LeaderboardMenuState state) const {
         Log::Info("[Leaderboard Menu State] {}", EnumName(state));
@@ -35,16 +46,16 @@ public:
         countdown.Stop();
     }
 
-    void SetScreenShotEndPeriod() const {
-        leaderboardPeriodEndText.SetText(localization->Get("Leaderboard_Menu_Screen_Shot_End_Period"));
+    void ShowPeriodHasEnded() const {
+        LeaderboardPeriodEndText.SetText(localization->Get("Leaderboard_Menu_Screen_Shot_End_Period"));
     }
-    void CountDownToEnd(DateTime end) { countdown.Start(leaderboardPeriodEndText, end, "Leaderboard_Menu_Active_Period_End"); }
-    void CountDownToStart(DateTime start) { countdown.Start(nextLeaderboardPeriodText, start); }
+    void CountDownToEnd(DateTime end) {
+        countdown.Start(LeaderboardPeriodEndText, end, "Leaderboard_Menu_Active_Period_End");
+    }
+    void CountDownToStart(DateTime start) { countdown.Start(NextLeaderboardPeriodText, start); }
 
 private:
     Countdown countdown;
-    Text leaderboardPeriodEndText = Find("periodEndText");
-    Text nextLeaderboardPeriodText = Find("nextPeriodText");
     Inject<framework::ILocalizationManager> localization;
 };
 

@@ -12,13 +12,14 @@ Task<> LeaderboardMenuController::OpenMenu(CancellationToken token) {
     if (!nameTutorial->TutorialAlreadyShown()) {
         const auto named = co_await nameTutorial->ShowSetNamePopupThenReward(token);
         token.ThrowIfCancellationRequested();
-        if (named.IsErr()) co_await ShowPopup(menus::PopupType::LeaderboardError, token);
+        if (named.IsErr()) co_await ShowErrorPopup(token);
     }
 
     LeaderboardMenuState state = ScreenShotEndPeriod;
-    if (!co_await settlement->HandleResult(userId, token))
+    const std::optional<int> rewardedSeason = co_await settlement->HandleResult(userId, token);
+    if (!rewardedSeason)
         state = co_await IsThereAnActiveSeason(token) ? co_await HandleActiveSeason(token) : NoActiveSeason;
-    co_await SetMenuVisualState(state, token);
+    co_await SetMenuVisualState(state, rewardedSeason.value_or(0), token);
     tutorial->SetLeaderboardShown(true);
 }
 
@@ -30,9 +31,13 @@ Task<bool> LeaderboardMenuController::IsThereAnActiveSeason(CancellationToken to
 }
 
 Task<LeaderboardMenuState> LeaderboardMenuController::HandleActiveSeason(CancellationToken token) {
-    const leaderboard_bundle::SeasonInfo season = (co_await GetCurrentSeason(token)).Season;
+    co_await SetPrestigePointForCurrentSeason(token);
+    co_return co_await view->Loading(GetMenuStateWithActiveSeason(token));
+}
+
+Task<> LeaderboardMenuController::SetPrestigePointForCurrentSeason(CancellationToken token) {
+    const leaderboard_bundle::SeasonInfo season = (co_await busy->BusyWhile(GetCurrentSeason(token))).Season;
     co_await prestige->InitLeaderboardPrestigePointResult(season.Id, season.StartDate, season.EndDate, token);
-    co_return co_await GetMenuStateWithActiveSeason(token);
 }
 
 Task<LeaderboardMenuState> LeaderboardMenuController::GetMenuStateWithActiveSeason(CancellationToken token) {
@@ -47,15 +52,21 @@ Task<LeaderboardMenuState> LeaderboardMenuController::GetMenuStateWithActiveSeas
     }
 }
 
-Task<> LeaderboardMenuController::SetMenuVisualState(LeaderboardMenuState state, CancellationToken token) {
+Task<> LeaderboardMenuController::SetMenuVisualState(LeaderboardMenuState state, int seasonId,
+                                                     CancellationToken token) {
     switch (state) {
-        case ScreenShotEndPeriod: view->SetScreenShotEndPeriod(); break;
+        case ScreenShotEndPeriod: co_await SetScreenShotEndPeriod(seasonId, token); break;
         case UserHasNotPlayedThisPeriod:
         case RunningPeriod: co_await SetRunningPeriod(token); break;
         case NoActivePeriod: co_await SetNoActivePeriodState(token); break;
         case NoActiveSeason: co_await SetNoActiveSeasonState(token); break;
     }
     view->Show(state);
+}
+
+Task<> LeaderboardMenuController::SetScreenShotEndPeriod(int seasonId, CancellationToken token) {
+    ValueOrThrow(co_await view->Loading(status->SafeGetLastPeriodResultAsync(seasonId, token)));
+    view->ShowPeriodHasEnded();
 }
 
 Task<> LeaderboardMenuController::SetRunningPeriod(CancellationToken token) {

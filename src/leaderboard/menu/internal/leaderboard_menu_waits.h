@@ -16,7 +16,9 @@ public:
 
 private:
     Task<> WaitForQuit(CancellationToken token) const { return exit.OnBack().FirstAsync(token); }
-    Task<> WaitForClickOnPlayButton(CancellationToken token) const { return playButton->OnClickAsync(token); }
+    Task<> WaitForClickOnPlayButton(CancellationToken token) const {
+        return userHasNotPlayedThisPeriodPlayButton->OnClickAsync(token);
+    }
     Task<> WaitForClickOnLeaderboardLocalUserEntry(CancellationToken token) const {
         return ownRowTapped->FirstAsync(token);
     }
@@ -29,7 +31,7 @@ private:
     Task<> CountDownToStart(TimeSpan timeToStart, CancellationToken token);
 
     menus::MenuExit exit{menus::MenuType::LeaderboardMenu, "LeaderboardMenu/QuitButton"};
-    Inject<ui::IButton> playButton{"LeaderboardMenu/PlayButton"};
+    Inject<ui::IButton> userHasNotPlayedThisPeriodPlayButton{"LeaderboardMenu/PlayButton"};
     Inject<IObservable<LocalUserClickedRankedItemModel>> ownRowTapped;
     Inject<LeaderboardMenuExposer> view{LeaderboardMenuExposer::Id};
     Inject<TessaryLeaderboardBundleConfiguration> seasons;

@@ -35,8 +35,9 @@ MenuScreen {
     Item {
         id: content
 
-        // The name of a LeaderboardMenuState; empty while loading.
+        // The name of a LeaderboardMenuState; empty until the menu knows which.
         property string phase
+        property bool loading
         property alias periodEndText: periodEndText
         property alias nextPeriodText: nextPeriodText
         property alias opening: opening
@@ -57,7 +58,7 @@ MenuScreen {
         PrestigeBar { id: prestige; objectName: "LeaderboardMenu/LeaderboardSeasonPrestigePoint" }
 
         Rectangle {
-            id: remainingTime
+            id: remainingTimeRoot
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: prestige.height + 20
@@ -74,25 +75,25 @@ MenuScreen {
         Item {
             id: body
 
-            y: remainingTime.y + remainingTime.height + Style.gap
+            y: remainingTimeRoot.y + remainingTimeRoot.height + Style.gap
             width: parent.width
             height: parent.height - y
 
-            Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 160; size: 72; visible: content.phase === "" && !prestige.visible }
+            Spinner { objectName: "LeaderboardMenu/Spinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 160; size: 72; visible: content.loading }
             Heading { id: finalTitle; width: parent.width; height: 40; size: Style.textLarge; key: "Leaderboard_Menu_Final_Ranking"; visible: content.ended }
 
             Card {
-                id: ranking
+                id: activePeriodRoot
 
                 anchors.fill: parent
                 anchors.topMargin: content.ended ? finalTitle.height + 8 : 0
                 color: Style.panel
                 visible: content.ranked
                 transform: Translate {
-                    NumberAnimation on y { running: ranking.visible; from: 40; to: 0; duration: 350; easing.type: Easing.OutCubic }
+                    NumberAnimation on y { running: activePeriodRoot.visible; from: 40; to: 0; duration: 350; easing.type: Easing.OutCubic }
                 }
 
-                NumberAnimation on opacity { running: ranking.visible; from: 0; to: 1; duration: Style.smooth }
+                NumberAnimation on opacity { running: activePeriodRoot.visible; from: 0; to: 1; duration: Style.smooth }
 
                 RecyclerView { objectName: "LeaderboardMenu/List"; anchors.fill: parent; anchors.margins: 10; spacing: 6; row: LeaderboardRow {} }
             }

@@ -15,8 +15,10 @@ namespace {
 
 using framework::NotificationType;
 
-constexpr StoredTime PeriodStartNotificationTime{"Leaderboard_PeriodStart_NotificationTime"};
-constexpr StoredTime PeriodResultNotificationTime{"Leaderboard_PeriodResult_NotificationTime"};
+constexpr auto LeaderboardPeriodStartNotificationTimePrefKey = "Leaderboard_PeriodStart_NotificationTime";
+constexpr auto LeaderboardPeriodResultNotificationTimePrefKey = "Leaderboard_PeriodResult_NotificationTime";
+constexpr StoredTime PeriodStartNotificationTime{LeaderboardPeriodStartNotificationTimePrefKey};
+constexpr StoredTime PeriodResultNotificationTime{LeaderboardPeriodResultNotificationTimePrefKey};
 
 /// Calls the player back when a period starts and when its result is in. The times are noted during play, because
 /// there is no time to ask the backend when the player leaves.
@@ -35,7 +37,8 @@ class LeaderboardNotificationController final : public AbstractController {
             })
             .Subscribe([this] { Note(PeriodStartNotificationTime, GetNextPeriodStart(Token())).Forget(); })
             .AddTo(Disposable);
-        scores->Subscribe([this] { Note(PeriodResultNotificationTime, GetCurrentPeriodEnd(Token())).Forget(); }).AddTo(Disposable);
+        scores->Subscribe([this] { Note(PeriodResultNotificationTime, GetCurrentPeriodEnd(Token())).Forget(); })
+            .AddTo(Disposable);
     }
 
     void Schedule() const {

@@ -5,12 +5,21 @@
 #include "platform/tween/tween.h"
 
 namespace tessary::leaderboard {
+
+using enum LeaderboardSingleRewardExposer::VisualState;
+
 namespace {
 
 /// Leaves room for the last mark.
 constexpr int PointsBeyondLastStep = 30;
 
 }  // namespace
+
+void LeaderboardSingleRewardExposer::Init(int goal, bool isLastStep) const {
+    Set("goal", goal);
+    Set("text", localization->GetNumberStringFormat(goal));
+    Set("last", isLastStep);
+}
 
 void LeaderboardSeasonPrestigePointsProgressExposer::InitProgress(
     DateTime month, const LeaderboardSingleSeasonRewardsConfiguration& configuration, int targetPrestigePoint) {
@@ -20,11 +29,11 @@ void LeaderboardSeasonPrestigePointsProgressExposer::InitProgress(
     Set("maxGoalValue", maxGoalValue);
 
     for (const LeaderboardSeasonRewardsStepConfiguration& step : configuration.Steps) {
-        const Node& added = marks.emplace_back(mark.Instantiate(rewardsContainer));
-        added.Set("goal", step.Goal);
-        added.Set("text", localization->GetNumberStringFormat(step.Goal));
-        added.Set("last", step.Goal == maxStepsGoal);
-        added.Set("rewarded", targetPrestigePoint >= step.Goal);
+        auto& mark = LeaderboardSeasonSingleRewardTemplate.Instantiate(RewardsContainer)
+                         .Component<LeaderboardSingleRewardExposer>();
+        mark.Init(step.Goal, step.Goal == maxStepsGoal);
+        mark.SetVisualState(targetPrestigePoint >= step.Goal ? Rewarded : Rewardable);
+        singleRewardsExposer.push_back(&mark);
     }
     SetProgress(targetPrestigePoint);
     SetActive(true);
@@ -32,7 +41,11 @@ void LeaderboardSeasonPrestigePointsProgressExposer::InitProgress(
 
 void LeaderboardSeasonPrestigePointsProgressExposer::Reset() {
     SetActive(false);
-    for (const Node& old : std::exchange(marks, {})) old.Destroy();
+    for (const auto* mark : std::exchange(singleRewardsExposer, {})) mark->Destroy();
+}
+
+void LeaderboardSeasonPrestigePointsProgressExposer::SetGiftRewarded(int giftIndex, bool rewarded) const {
+    singleRewardsExposer.at(giftIndex)->SetVisualState(rewarded ? Rewarded : Rewardable);
 }
 
 void LeaderboardSeasonPrestigePointsProgressExposer::SetProgress(int prestigePoints) {
@@ -50,7 +63,7 @@ Task<> LeaderboardSeasonPrestigePointsProgressExposer::UpdateProgressAnimation(i
 }
 
 Task<> LeaderboardSeasonPrestigePointsProgressExposer::ResetProgressAnimation(CancellationToken token) {
-    for (const Node& step : marks) step.Set("rewarded", false);
+    for (const auto* mark : singleRewardsExposer) mark->SetVisualState(Rewardable);
     return UpdateProgressAnimation(0, maxGoalValue > 0 ? 0.2 + 0.8 * FractionOf(currentPrestigePoints) : 0, token);
 }
 

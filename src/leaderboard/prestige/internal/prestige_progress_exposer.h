@@ -9,18 +9,30 @@
 
 namespace tessary::leaderboard {
 
+/// The mark of one step on the bar.
+class LeaderboardSingleRewardExposer : public SceneComponent {
+public:
+    enum class VisualState { Rewarded = 1, Rewardable = 2 };
+
+    void Init(int goal, bool isLastStep) const;
+    void SetVisualState(VisualState state) const { Set("rewarded", state == VisualState::Rewarded); }
+
+private:
+    Inject<framework::ILocalizationManager> localization;
+};
+
 /// The QML `PrestigeBar`: the season's prestige points, with a mark at each step.
 class LeaderboardSeasonPrestigePointsProgressExposer : public SceneComponent {
 public:
     void InitProgress(DateTime month, const LeaderboardSingleSeasonRewardsConfiguration& configuration,
                       int targetPrestigePoint);
-    bool AlreadyInit() const { return !marks.empty(); }
+    bool AlreadyInit() const { return !singleRewardsExposer.empty(); }
     void Reset();
 
     /// From the last step on, the bar is full.
     void SetProgress(int prestigePoints);
     int CurrentPrestigePoints() const { return currentPrestigePoints; }
-    void SetGiftRewarded(int giftIndex, bool rewarded) const { marks.at(giftIndex).Set("rewarded", rewarded); }
+    void SetGiftRewarded(int giftIndex, bool rewarded) const;
 
     void SetCurrentValueText(int prestigePoints) const;
     /// From 0 to 1. The view scrolls to keep the tip in sight.
@@ -34,13 +46,13 @@ private:
     void Show(int prestigePoints) const;
     double FractionOf(int prestigePoints) const;
 
-    std::vector<Node> marks;
+    std::vector<LeaderboardSingleRewardExposer*> singleRewardsExposer;
     int maxStepsGoal = 0;
     int maxGoalValue = 0;
     int currentPrestigePoints = 0;
 
-    Template mark = Find("mark");
-    Node rewardsContainer = Find("rewardsContainer");
+    Template LeaderboardSeasonSingleRewardTemplate = Find("mark");
+    Node RewardsContainer = Find("rewardsContainer");
     Inject<framework::ILocalizationManager> localization;
 };
 

@@ -17,14 +17,19 @@ std::vector<std::string> PicturesOrThrow(const meta::AvatarFragmentDrawService::
     return meta::AvatarIdsOf(granted.UnsafeUnwrap());
 }
 
-StepRewards::Reveal RevealOfFragments(std::vector<std::string> pictures) {
+StepRewards::Reveal HandleCurrencyRewardAnimation(const Rewardable& currency) {
+    const AnimationType type = GetNoGiftAnimationFromCurrencyType(currency->As<Currency>()->CurrencyType);
+    return AnimationRewardConfig{.Source = Source, .Type = type, .Rewards = {currency}};
+}
+
+StepRewards::Reveal HandleAvatarRewardAnimation(std::vector<std::string> pictures) {
     const size_t count = pictures.size();
     if (count != 1 && count != 2 && count != 4 && count != 6) return std::nullopt;
     const auto type = count == 1 ? AnimationType::AvatarCommonSingle : AnimationType::AvatarCommonMultiple;
     return AnimationRewardConfig{.Source = Source, .Type = type, .AssetsAddress = std::move(pictures)};
 }
 
-StepRewards::Reveal RevealOfTrophy(const std::vector<std::string>& pictures) {
+StepRewards::Reveal HandleTrophyRewardAnimation(const std::vector<std::string>& pictures) {
     if (pictures.empty()) return std::nullopt;
     return AnimationRewardConfig{
         .Source = Source, .Type = AnimationType::AvatarGoldSingle, .AssetsAddress = {pictures.front()}};
@@ -70,14 +75,17 @@ bool StepRewards::CanStillBeGranted(const RewardableProbability& line) const {
 
 StepRewards::Reveal StepRewards::GainReward(const Rewardable& reward) {
     if (const auto* currency = reward->As<Currency>()) {
-        const AnimationType type = GetNoGiftAnimationFromCurrencyType(currency->CurrencyType);
+        // Before the payment: a currency without a reveal throws, and coins then stand in for it.
+        Reveal reveal = HandleCurrencyRewardAnimation(reward);
         balances->TryTransaction(currency->CurrencyType, CurrencyUpdateReason::EarnFromLeaderboard, currency->Amount);
-        return AnimationRewardConfig{.Source = Source, .Type = type, .Rewards = {reward}};
+        return reveal;
     }
     if (const auto* parts = reward->As<AvatarPart>())
-        return RevealOfFragments(PicturesOrThrow(avatars->SafeGetCommonFragmentsAndIncrement(parts->Amount, Reason)));
+        return HandleAvatarRewardAnimation(
+            PicturesOrThrow(avatars->SafeGetCommonFragmentsAndIncrement(parts->Amount, Reason)));
     if (const auto* trophy = reward->As<LeaderboardTrophy>())
-        return RevealOfTrophy(PicturesOrThrow(avatars->SafeGetTrophyFragmentsAndIncrement(trophy->Amount, Reason)));
+        return HandleTrophyRewardAnimation(
+            PicturesOrThrow(avatars->SafeGetTrophyFragmentsAndIncrement(trophy->Amount, Reason)));
     throw std::out_of_range("Unknown reward type in Leaderboard menu controller: " + EnumName(reward->GetRewardType()));
 }
 

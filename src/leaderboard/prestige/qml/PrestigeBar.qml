@@ -39,8 +39,13 @@ Card {
         Label { id: caption; x: -width / 2; y: bar.y + bar.height + 6; size: 18; color: mark.rewarded ? Style.go : Style.inkSoft }
     }
 
+    // The tip in the middle of the window, as far as the ends of the bar allow.
+    function getFinalPosition(percent: real): real {
+        return Math.max(0, Math.min(bar.width * percent - window.width / 2, bar.width - window.width))
+    }
+
     function followTip() {
-        window.contentX = Math.max(0, Math.min(bar.width * progress - window.width / 2, bar.width - window.width))
+        window.contentX = getFinalPosition(progress)
     }
 
     height: 190

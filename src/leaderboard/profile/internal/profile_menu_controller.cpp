@@ -27,14 +27,14 @@ void ProfileMenuController::InitializeController() {
 
 void ProfileMenuController::ResetMenu() {
     content->SetAlpha(0);
-    nameField->EndEdit();
+    ProfileUserContainer().UserNameTextInput->EndEdit();
     SetButtonsInteractable(false);
     avatarList->Close();
 }
 
 void ProfileMenuController::SetButtonsInteractable(bool interactable) {
-    editUserNameButton->SetInteractable(interactable);
-    backButton->SetInteractable(interactable);
+    ProfileUserContainer().EditUserNameButton->SetInteractable(interactable);
+    profileMenu.BackButton->SetInteractable(interactable);
 }
 
 Task<> ProfileMenuController::Visit(CancellationToken token) {
@@ -46,7 +46,7 @@ Task<> ProfileMenuController::Visit(CancellationToken token) {
         // Only this task hears the back button: it must not end without leaving the menu.
         Log::Exception(error);
     }
-    Emit(menus::WantToDisplayMenu{MenuType::SplashMenu});
+    QuitMenu();
 }
 
 Task<bool> ProfileMenuController::OpenMenu(CancellationToken token) {
@@ -77,13 +77,13 @@ Task<bool> ProfileMenuController::GetUserInfoTask(CancellationToken token) {
     if (pictureId.IsErr()) co_return false;
 
     userName = name.UnsafeUnwrap();
-    nameField->SetText(userName);
+    ProfileUserContainer().UserNameTextInput->SetText(userName);
     UpdateProfilePicture(pictureId.UnsafeUnwrap());
     co_return true;
 }
 
 void ProfileMenuController::UpdateProfilePicture(const std::string& pictureId) {
-    picture->SetImage(pictureId);
+    ProfileUserContainer().PictureContainer->SetImage(pictureId);
     avatarList->SetSelectedId(pictureId);
 }
 
@@ -92,8 +92,7 @@ Task<> ProfileMenuController::MenuLifeHandler(CancellationToken token) {
         switch (co_await WaitForAction(token)) {
             case ProfileMenuAction::ChangeName: co_await ChangeNameTask(token); break;
             case ProfileMenuAction::ChangeAvatar: co_await ChangePictureTask(token); break;
-            case ProfileMenuAction::Quit:
-                co_return co_await closeProfilePlayable->PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);
+            case ProfileMenuAction::Quit: co_return co_await QuitTask(token);
         }
     }
 }
@@ -105,12 +104,25 @@ auto ProfileMenuController::WaitForAction(CancellationToken token) -> Task<Profi
     const CancellationTokenSource race(token);
     SetButtonsInteractable(true);
     const Finally disable([this] { SetButtonsInteractable(false); });
-    const auto avatarChosen =
-        avatarList->OnAvatarChosen().Do([this](const std::string& avatarId) { selectedPictureId = avatarId; });
-    co_return ProfileMenuAction{co_await WhenAny(
-        Merge(backButton->OnClickAsObservable(), *wantToBackStream).FirstAsync(race.Token()),
-        Merge(editUserNameButton->OnClickAsObservable(), nameField->OnTapped()).FirstAsync(race.Token()),
-        avatarChosen.FirstAsync(race.Token()))};
+    co_return ProfileMenuAction{co_await WhenAny(WaitForQuitAction(race.Token()), WaitForChangeNameAction(race.Token()),
+                                                 WaitForChangeAvatarAction(race.Token()))};
+}
+
+Task<> ProfileMenuController::WaitForQuitAction(CancellationToken token) {
+    return Merge(profileMenu.BackButton->OnClickAsObservable(), *wantToBackStream).FirstAsync(token);
+}
+
+Task<> ProfileMenuController::WaitForChangeNameAction(CancellationToken token) {
+    const ProfileUserContainerExposer& user = ProfileUserContainer();
+    return Merge(user.EditUserNameButton->OnClickAsObservable(), user.UserNameTextInput->OnTapped()).FirstAsync(token);
+}
+
+Task<> ProfileMenuController::WaitForChangeAvatarAction(CancellationToken token) {
+    selectedPictureId = co_await avatarList->OnAvatarChosen().FirstAsync(token);
+}
+
+Task<> ProfileMenuController::QuitTask(CancellationToken token) {
+    return closeProfilePlayable->PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);
 }
 
 }  // namespace tessary::leaderboard

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "leaderboard/profile/internal/name_field.h"
+#include "leaderboard/profile/internal/profile_menu_exposer.h"
 #include "leaderboard/profile/internal/profile_popup_error_controller.h"
 #include "leaderboard/profile/profile.h"
-#include "leaderboard/profile/profile_picture.h"
 #include "leaderboard/profile/user_info.h"
 #include "menus/navigation/back_key.h"
 #include "menus/navigation/menu_requests.h"
 #include "meta/collections/avatar_list.h"
 #include "platform/engine/timeline.h"
-#include "ui/buttons/button.h"
 #include "ui/foreground/busy_overlay.h"
 
 namespace tessary::leaderboard {
@@ -18,6 +16,8 @@ namespace tessary::leaderboard {
 class ProfileMenuController final : public AbstractController, public Emits<menus::WantToDisplayMenu> {
     /// In the order in which they are awaited.
     enum class ProfileMenuAction { Quit = 0, ChangeName = 1, ChangeAvatar = 2 };
+
+    const ProfileUserContainerExposer& ProfileUserContainer() const { return profileMenu.UserContainer; }
 
     void InitializeController() override;
     void ResetMenu();
@@ -29,6 +29,11 @@ class ProfileMenuController final : public AbstractController, public Emits<menu
     void UpdateProfilePicture(const std::string& pictureId);
     Task<> MenuLifeHandler(CancellationToken token);
     Task<ProfileMenuAction> WaitForAction(CancellationToken token);
+    Task<> WaitForQuitAction(CancellationToken token);
+    Task<> WaitForChangeNameAction(CancellationToken token);
+    Task<> WaitForChangeAvatarAction(CancellationToken token);
+    Task<> QuitTask(CancellationToken token);
+    void QuitMenu() const { Emit(menus::WantToDisplayMenu{menus::MenuType::SplashMenu}); }
 
     // profile_menu_edits.cpp
     Task<> ChangeNameTask(CancellationToken token);
@@ -50,10 +55,7 @@ class ProfileMenuController final : public AbstractController, public Emits<menu
     Inject<Timeline> closeProfilePlayable{"ProfileMenu/CloseMenu"};
     Inject<Timeline> nameChanged{"ProfileMenu/NameChanged"};
     Inject<Timeline> pictureChanged{"ProfileMenu/PictureChanged"};
-    Inject<ProfilePictureContainerExposer> picture{"ProfileMenu/Picture"};
-    Inject<NameField> nameField{"ProfileMenu/Name"};
-    Inject<ui::IButton> editUserNameButton{"ProfileMenu/EditNameButton"};
-    Inject<ui::IButton> backButton{"ProfileMenu/BackButton"};
+    ProfileMenuExposer profileMenu;
 
     /// Ends when the menu starts to close, which the shop can cause at any moment.
     CancellationTokenSource visit;

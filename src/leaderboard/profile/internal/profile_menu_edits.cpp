@@ -5,11 +5,12 @@
 namespace tessary::leaderboard {
 
 Task<> ProfileMenuController::ChangeNameTask(CancellationToken token) {
-    nameField->BeginEdit();
-    const bool submitted = co_await nameField->OnEditEnded().FirstAsync(token);
-    const std::string text = nameField->GetText();
+    const NameField& nameField = *ProfileUserContainer().UserNameTextInput;
+    nameField.BeginEdit();
+    const bool submitted = co_await nameField.OnEditEnded().FirstAsync(token);
+    const std::string text = nameField.GetText();
     co_await NextFrame(token);
-    if (!submitted || text.empty() || text == userName) co_return nameField->SetText(userName);
+    if (!submitted || text.empty() || text == userName) co_return nameField.SetText(userName);
 
     const auto saved = co_await busy->BusyWhile(profileUserInfoService->SafeSetValidUserNameAsync(text, token));
     token.ThrowIfCancellationRequested();
@@ -18,7 +19,7 @@ Task<> ProfileMenuController::ChangeNameTask(CancellationToken token) {
         co_return nameChanged->Play();
     }
 
-    nameField->SetText(userName);
+    nameField.SetText(userName);
     const auto& failure = saved.UnsafeGetErr();
     if (IsWrongLength(failure.Error)) co_return co_await errorPopup->Show(NameLengthError(), token);
     if (!IsConnectionFailure(failure.Error))

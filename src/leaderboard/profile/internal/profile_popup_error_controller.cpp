@@ -18,6 +18,10 @@ void ProfilePopupErrorController::InitializeController() {
 Task<> ProfilePopupErrorController::Show(WantToShowProfileErrorPopup request, CancellationToken token) {
     requested = std::move(request);
     Emit(menus::WantToShowPopup{PopupType::ProfileError});
+    return ErrorPopupCloseTask(token);
+}
+
+Task<> ProfilePopupErrorController::ErrorPopupCloseTask(CancellationToken token) {
     co_await popups->WaitForAnswer(PopupType::ProfileError, token);
     co_await NextFrame(token);
 }

@@ -22,6 +22,7 @@ public:
 
 private:
     void InitializeController() override;
+    Task<> ErrorPopupCloseTask(CancellationToken token);
 
     Inject<Text> notificationMainText{"Popup/Notification/MainText"};
     Inject<Text> notificationButtonText{"Popup/Notification/ButtonText"};

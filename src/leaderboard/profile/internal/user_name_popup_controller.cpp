@@ -24,8 +24,8 @@ void ProfileUserNameTutorialPopupController::InitializeController() {
 
 void ProfileUserNameTutorialPopupController::Reset() {
     showing.Cancel();
-    exposer->InvalidNameText.KillTweens();
-    exposer->InvalidNameText.SetAlpha(0);
+    exposer->InvalidNameTextCanvasGroup.KillTweens();
+    exposer->InvalidNameTextCanvasGroup.SetAlpha(0);
     exposer->TextInputField.EndEdit();
 }
 
@@ -47,7 +47,7 @@ Task<> ProfileUserNameTutorialPopupController::AskForName(CancellationToken toke
         if (!IsWrongLength(failure.Error) && !IsRefusedFor(failure.Error, SetUserInfoError::ShortnameIsBadBehaviour))
             co_return Emit(menus::WantToHidePopup{menus::PopupClosingReason::AcceptError});
 
-        exposer->InvalidNameText.Fade(true, HintFadeSeconds);
+        exposer->InvalidNameTextCanvasGroup.Fade(true, HintFadeSeconds);
         exposer->InvalidNameTimeline.PlayAsync(token, TimelineTaskCancelBehavior::Stop).Forget();
     }
 }
@@ -70,7 +70,8 @@ Task<> ProfileUserNameTutorialPopupController::Prefill(CancellationToken token) 
     const auto notSet = co_await profileUserInfoService->SafeGetUserNameNotSetAsync(token);
     if (notSet.IsErr() || notSet.UnsafeUnwrap()) co_return;
     const auto name = co_await clientBundleUserService->SafeGetUserNameAsync(token);
-    if (name.IsOk()) exposer->TextInputField.SetText(name.UnsafeUnwrap());
+    // A late answer must not replace what the player has begun to type.
+    if (name.IsOk() && exposer->TextInputField.GetText().empty()) exposer->TextInputField.SetText(name.UnsafeUnwrap());
 }
 
 }  // namespace tessary::leaderboard

@@ -16,7 +16,7 @@ public:
     ui::IButton& SaveButton() const { return saveButton.Component<ui::IButton>(); }
 
     NameField TextInputField = Find("field");
-    Group InvalidNameText = Find("invalidName");
+    Group InvalidNameTextCanvasGroup = Find("invalidName");
     Timeline InvalidNameTimeline = Find("refusal");
     Text MinMaxLength = Find("lengthRule");
 

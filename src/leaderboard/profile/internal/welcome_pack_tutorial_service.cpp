@@ -20,10 +20,7 @@ void ProfileSetNameThenWelcomePackTutorialService::SetTutorialShown(bool value) 
 
 Task<Result<Exception>> ProfileSetNameThenWelcomePackTutorialService::ShowSetNamePopupThenReward(
     CancellationToken token) {
-    constexpr auto NamePopup = menus::PopupType::ProfileUserNameTutorial;
-    Emit(menus::WantToShowPopup{NamePopup});
-    if (co_await popupController->WaitForAnswer(NamePopup, token) != menus::PopupClosingReason::Accept)
-        co_return Result<Exception>::Err(Exception("Fail to set name"));
+    if (!co_await ShowNamePopupsThenWelcomePack(token)) co_return Result<Exception>::Err(Exception("Fail to set name"));
 
     try {
         co_await GiveWelcomePack(token);
@@ -33,6 +30,12 @@ Task<Result<Exception>> ProfileSetNameThenWelcomePackTutorialService::ShowSetNam
     } catch (const std::exception&) {
         co_return Result<Exception>::Err(Exception::Current());
     }
+}
+
+Task<bool> ProfileSetNameThenWelcomePackTutorialService::ShowNamePopupsThenWelcomePack(CancellationToken token) {
+    constexpr auto NamePopup = menus::PopupType::ProfileUserNameTutorial;
+    Emit(menus::WantToShowPopup{NamePopup});
+    co_return co_await popupController->WaitForAnswer(NamePopup, token) == menus::PopupClosingReason::Accept;
 }
 
 Task<> ProfileSetNameThenWelcomePackTutorialService::GiveWelcomePack(CancellationToken token) {

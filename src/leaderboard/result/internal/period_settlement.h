@@ -1,6 +1,7 @@
 #pragma once
 
 #include "leaderboard-bundle/ranked-list/individual_ranked_list.h"
+#include "leaderboard/menu/internal/leaderboard_menu_exposer.h"
 #include "leaderboard/prestige/internal/season_prestige.h"
 #include "leaderboard/result/period_result.h"
 #include "leaderboard/services/leaderboard_bundle_configuration.h"
@@ -12,9 +13,9 @@ namespace tessary::leaderboard {
 /// Pays and presents the result of a finished period. Its failures are thrown.
 class PeriodSettlement final : public IResultPopupInfoProvider, public Emits<menus::WantToShowPopup> {
 public:
-    /// True when a result was waiting; the list then holds that period's final ranking. Of the results of several
-    /// seasons only the latest is paid.
-    Task<bool> HandleResult(std::string userId, CancellationToken token);
+    /// The season whose result was waiting, if any; the list then holds that period's final ranking. Of the results of
+    /// several seasons only the latest is paid.
+    Task<std::optional<int>> HandleResult(std::string userId, CancellationToken token);
 
     const std::optional<ResultPopupInfo>& PaidResult() const override { return paidResult; }
 
@@ -22,8 +23,12 @@ private:
     /// The one that ended last comes last.
     Task<std::vector<backend::GetSeasonResponse>> GetSeasonsWithResult(CancellationToken token);
     Task<> HandlePendingPeriodResult(std::string userId, backend::GetSeasonResponse season, CancellationToken token);
-    Task<> HandlePrestigePointsRewards(PendingPeriodRewards rewards, std::string periodLocalizationKey, CancellationToken token);
-    Task<> MarkDisplayed(int seasonId, CancellationToken token);
+    Task<> HandlePrestigePointsRewards(PendingPeriodRewards rewards, std::string periodLocalizationKey,
+                                       CancellationToken token);
+    Task<> GetMenuStateScreenShotEndPeriod(int seasonId, CancellationToken token);
+    Task<> ShowResultPopup(ResultPopupInfo result, CancellationToken token);
+    /// `failure` opens the message that it throws.
+    Task<> MarkDisplayed(int seasonId, std::string failure, CancellationToken token);
 
     std::optional<ResultPopupInfo> paidResult;
     LeaderboardPeriodService periods;
@@ -31,6 +36,7 @@ private:
     Inject<TessaryLeaderboardStatusService> status;
     Inject<TessaryLeaderboardBundleConfiguration> seasons;
     Inject<leaderboard_bundle::IClientBundleIndividualLeaderboardUiService> list;
+    Inject<LeaderboardMenuExposer> view{LeaderboardMenuExposer::Id};
     Inject<SeasonPrestige> prestige;
     Inject<economy::ICurrenciesBalanceController> balances;
     Inject<ui::ForegroundBusyController> busy;

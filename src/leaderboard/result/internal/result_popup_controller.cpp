@@ -20,8 +20,21 @@ using menus::PopupState;
 constexpr auto Kind = menus::PopupType::LeaderboardResult;
 constexpr auto PopupId = "LeaderboardResultPopup";
 
+/// The QML `LeaderboardResultPopup`.
+class LeaderboardResultPopupExposer : public SceneComponent {
+public:
+    void SetWeekText(std::string_view text) const { Set("week", text); }
+
+    Text CongratulationText = Find("congratulationText");
+    Text RankingText = Find("rankingText");
+    Text TrophyAmountText = Find("trophyAmountText");
+    Text CoinsAmountText = Find("coinsAmountText");
+};
+
 /// Presents a period's result, which is paid already.
-class LeaderboardResultPopupController final : public AbstractController, public Emits<menus::WantToHidePopup, WantToUpdateShopValueVisualStateFromLeaderboard> {
+class LeaderboardResultPopupController final
+    : public AbstractController,
+      public Emits<menus::WantToHidePopup, WantToUpdateShopValueVisualStateFromLeaderboard> {
     void InitializeController() override {
         popupStates
             ->Subscribe([this](const PopupState& state) {
@@ -64,11 +77,12 @@ class LeaderboardResultPopupController final : public AbstractController, public
         const PendingPeriodRewards& reward = result.PeriodReward;
         const std::string position =
             localization->GetRankPosition(reward.UserRank, framework::GrammaticalGender::Feminine);
-        view->Set("week", localization->Get(result.CurrentPeriodTranslationKey, "", std::to_string(reward.PeriodId)));
-        view->Set("congratulation", localization->Get("Leaderboard_Result_Popup_Congratulation_Text_2", "", position));
-        view->Set("trophyAmount", "+" + localization->GetNumberStringFormat(reward.PrestigePoints));
-        view->Set("coinsAmount", "+" + localization->GetNumberStringFormat(reward.Coins));
-        view->Set("ranking", localization->GetNumberStringFormat(reward.UserRank));
+        view->SetWeekText(localization->Get(result.CurrentPeriodTranslationKey, "", std::to_string(reward.PeriodId)));
+        view->CongratulationText.SetText(
+            localization->Get("Leaderboard_Result_Popup_Congratulation_Text_2", "", position));
+        view->TrophyAmountText.SetText("+" + localization->GetNumberStringFormat(reward.PrestigePoints));
+        view->CoinsAmountText.SetText("+" + localization->GetNumberStringFormat(reward.Coins));
+        view->RankingText.SetText(localization->GetNumberStringFormat(reward.UserRank));
 
         coins->EndPoint = coinCounter->Coin;
         prestigeCounter->SetConfig(result.StartPrestigePoint, result.EndPrestigePoint);
@@ -90,7 +104,7 @@ class LeaderboardResultPopupController final : public AbstractController, public
     CancellationTokenSource showing;
     bool coinsAreHeldBack = false;
 
-    Inject<Node> view{PopupId};
+    Inject<LeaderboardResultPopupExposer> view{PopupId};
     Inject<ProfilePictureContainerExposer> picture{"LeaderboardResultPopup/Picture"};
     Inject<ui::IButton> collectButton{"LeaderboardResultPopup/CollectButton"};
     Inject<Timeline> opening{"LeaderboardResultPopup/Opening"};

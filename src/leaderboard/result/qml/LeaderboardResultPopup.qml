@@ -6,22 +6,22 @@ Item {
     id: popup
 
     property string week
-    property string congratulation
-    property string ranking
-    property string trophyAmount
-    property string coinsAmount
+    property alias congratulationText: congratulation
+    property alias rankingText: rank
+    property alias trophyAmountText: trophyAmount
+    property alias coinsAmountText: coinsAmount
 
     component Prize: Panel {
         property alias icon: picture.name
         property alias iconItem: picture
-        property alias text: amount.text
 
         width: 180
         height: 132
 
         Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 72 }
-        Label { id: amount; x: 10; y: 84; width: parent.width - 2 * x; size: Style.textTitle }
     }
+
+    component Amount: Label { x: 10; y: 84; width: parent.width - 2 * x; size: Style.textTitle }
 
     objectName: "LeaderboardResultPopup"
     anchors.fill: parent
@@ -56,16 +56,15 @@ Item {
                 width: 104
                 textSize: 26
                 color: Style.orange
-                text: popup.ranking
             }
         }
-        Label { x: 30; width: parent.width - 2 * x; lines: 3; size: Style.textLarge; text: popup.congratulation }
+        Label { id: congratulation; x: 30; width: parent.width - 2 * x; lines: 3; size: Style.textLarge }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Style.margin
 
-            Prize { id: trophies; icon: "prestige"; text: popup.trophyAmount }
-            Prize { id: coins; icon: "coin"; text: popup.coinsAmount }
+            Prize { id: trophies; icon: "prestige"; Amount { id: trophyAmount } }
+            Prize { id: coins; icon: "coin"; Amount { id: coinsAmount } }
         }
         TextButton {
             id: collect

@@ -45,7 +45,7 @@ private:
 };
 
 std::string AvatarOrDefault(const IAssets& assets, const std::string& id) {
-    if (!id.empty() && assets.HasPicture(id)) return id;
+    if (assets.HasPicture("avatars/" + id)) return id;
     return levels::CollectionAddressableHelper::GetAddressableKey(
         meta::AvatarCategoryTypeHelper::DefaultIdentifiers.front(), 0);
 }

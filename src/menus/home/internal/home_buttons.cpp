@@ -49,7 +49,7 @@ void LockableHomeButton::ShowProgress(int completed) {
 }
 
 Task<NextMenu> LockableHomeButton::HandleAction(CancellationToken token) {
-    if (IsUnlocked()) co_return co_await Open(token);
+    if (!ShouldShowPresentation()) co_return co_await Open(token);
 
     co_await presentation->ShowPresentationTask(presentationKey, UnlockLevel(), token);
     co_return std::nullopt;
@@ -76,7 +76,7 @@ void SplashMenuDailyButtonService::Refresh() const {
     dailyPuzzleButtonNewPuzzle->SetActive(IsUnlocked() && IsNew());
 }
 
-Task<NextMenu> HomeLexicalIqButton::Open(CancellationToken token) {
+Task<NextMenu> SplashMenuLexicalIqButtonService::Open(CancellationToken token) {
     Emit(WantToShowLexicalIQPopupFromSplashMenu{});
     co_await popups->WaitForAllPopupsClosed(token);
     co_return std::nullopt;
@@ -109,7 +109,7 @@ void SplashMenuDailyRewardButtonService::Refresh() const {
     view->Set("free", IsFreeSpinAvailable());
 }
 
-Task<NextMenu> HomeProfileButton::FirstStep(CancellationToken token) {
+Task<NextMenu> SplashMenuProfileTutorialService::FirstStep(CancellationToken token) {
     if (!IsTutorialDue(ProfileTutorialShownKey)) co_return std::nullopt;
     co_await ShowTutorial("SplashMenu_Profile_Tutorial", ProfileTutorialShownKey, token);
     co_return MenuType::ProfileMenu;

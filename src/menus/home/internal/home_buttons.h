@@ -72,7 +72,7 @@ protected:
     virtual int UnlockLevel() const = 0;
     virtual bool IsUnlocked() const { return levelsCompleted >= UnlockLevel(); }
     virtual Task<NextMenu> Open(CancellationToken token) = 0;
-    virtual void Refresh() const { view->Set("locked", !IsUnlocked()); }
+    virtual void Refresh() const { SetLockVisibility(IsUnlocked()); }
 
     /// A tutorial is due once per language, until the player has followed it to the button.
     bool IsTutorialDue(const std::string& preference) const;
@@ -83,6 +83,8 @@ protected:
     Inject<IPopupController> popups;
 
 private:
+    bool ShouldShowPresentation() const { return !IsUnlocked(); }
+    void SetLockVisibility(bool isUnlocked) const { view->Set("locked", !isUnlocked); }
     std::string PerLanguage(const std::string& preference) const;
 
     Inject<ui::IButton> button;
@@ -111,9 +113,11 @@ private:
     Inject<IReadOnlyReactiveProperty<levels::DailyGameSaveDataPtr>> dailySave;
 };
 
-class HomeLexicalIqButton final : public LockableHomeButton, public Emits<WantToShowLexicalIQPopupFromSplashMenu> {
+class SplashMenuLexicalIqButtonService final : public LockableHomeButton,
+                                               public Emits<WantToShowLexicalIQPopupFromSplashMenu> {
 public:
-    HomeLexicalIqButton() : LockableHomeButton("SplashMenu/LexicalIQBButton", "SplashMenu_LexicalIQ_Presentation") {}
+    SplashMenuLexicalIqButtonService()
+        : LockableHomeButton("SplashMenu/LexicalIQBButton", "SplashMenu_LexicalIQ_Presentation") {}
 
 private:
     int UnlockLevel() const override {
@@ -145,10 +149,11 @@ private:
     Inject<daily::IDailyRewardAvailableController> spins;
 };
 
-/// The profile feature adds the picture and the badge.
-class HomeProfileButton final : public LockableHomeButton {
+/// The profile button's lock, tap and tutorial. The profile feature adds the picture and the badge.
+class SplashMenuProfileTutorialService final : public LockableHomeButton {
 public:
-    HomeProfileButton() : LockableHomeButton("SplashMenu/ProfileButton", "SplashMenu_Profile_Presentation") {}
+    SplashMenuProfileTutorialService()
+        : LockableHomeButton("SplashMenu/ProfileButton", "SplashMenu_Profile_Presentation") {}
 
 private:
     int UnlockLevel() const override { return config->GetIntValue(levels::DefaultConfigKeys::ProfileUnlockLevel); }

@@ -16,9 +16,9 @@ void SplashMenuInstaller::InstallBindings(Container& container) const {
     BindController<SplashMenuPlayButtonService, IHomeFeature>(container);
     BindController<SplashMenuDailyButtonService, IHomeFeature>(container);
     BindController<HomeBurgerButton, IHomeFeature>(container);
-    BindController<HomeLexicalIqButton, IHomeFeature>(container);
+    BindController<SplashMenuLexicalIqButtonService, IHomeFeature>(container);
     BindController<SplashMenuDailyRewardButtonService, IHomeFeature>(container);
-    BindController<HomeProfileButton, IHomeFeature>(container);
+    BindController<SplashMenuProfileTutorialService, IHomeFeature>(container);
     BindController<HomeLeaderboardButton, IHomeFeature>(container);
 }
 
