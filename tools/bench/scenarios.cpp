@@ -14,6 +14,26 @@ namespace {
 
 constexpr int LargestGridLevel = 499;
 
+/// Lets a window draw once per second of the game. Qt would draw by real time: the busier the machine, the more often.
+class PacedDrawing final : public QObject {
+public:
+    explicit PacedDrawing(QQuickWindow& window) : window(window) { window.installEventFilter(this); }
+
+    void Step() {
+        if (++steps % StepsPerDrawing == 0) Draw(window);
+    }
+
+private:
+    static constexpr int StepsPerDrawing = 60;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest && steps % StepsPerDrawing != 0;
+    }
+
+    QQuickWindow& window;
+    int steps = 0;
+};
+
 class Scenarios final : public driver::Driver {
 public:
     void FirstFrame() {
@@ -29,6 +49,9 @@ public:
 
     void Launch() {
         Start();
+        // The first and the last frame are drawn. How many lie between would depend on the machine, not on the game.
+        Show(Window());
+        Window().hide();
         StepUntil([this] { return !Menu().empty() && Menu() != "LoadingMenu"; });
         while (Menu() != "InGameMenu") Act();
         UntilPlayable();
@@ -42,7 +65,8 @@ public:
         // Past the tutorials that a player has long seen by this level.
         while (!IsPlayableAndClear()) Act();
         Show(Window());
-        const auto tiles = Resolve<gameplay::IGridTiles>().GetLetterNodes(Resolve<gameplay_model::IGridLettersService>().GetAllLetters());
+        const auto tiles = Resolve<gameplay::IGridTiles>().GetLetterNodes(
+            Resolve<gameplay_model::IGridLettersService>().GetAllLetters());
         const Vec2 first = ToPixels(tiles.front().Position());
         const Vec2 last = ToPixels(tiles.back().Position());
 
@@ -88,6 +112,7 @@ public:
     void LongPlay() {
         Start();
         Show(Window());
+        drawing.emplace(Window());
         Play(30);
         Report("peak-memory", Memory("VmHWM"));
         Play(20);
@@ -101,6 +126,7 @@ private:
         const double start = timing ? ThreadSeconds() : 0;
         Driver::StepOnce();
         if (timing) steps.push_back(ThreadSeconds() - start);
+        if (drawing) drawing->Step();
     }
 
     QQuickWindow& Window() const { return GetEngine().Window(); }
@@ -121,6 +147,7 @@ private:
         return IsPlayable() && Popup().empty() && CanTap("ForegroundMenu/ShopButton");
     }
 
+    std::optional<PacedDrawing> drawing;
     bool timing = false;
     std::vector<double> steps;
 };
@@ -129,9 +156,12 @@ private:
 
 void RunScenario(std::string_view name, const std::string& dataFolder) {
     static const std::map<std::string_view, void (Scenarios::*)()> scenarios{
-        {"first-frame", &Scenarios::FirstFrame}, {"prepare-veteran", &Scenarios::PrepareVeteran},
-        {"launch", &Scenarios::Launch},          {"tracing", &Scenarios::Tracing},
-        {"still", &Scenarios::Still},            {"logic", &Scenarios::Logic},
+        {"first-frame", &Scenarios::FirstFrame},
+        {"prepare-veteran", &Scenarios::PrepareVeteran},
+        {"launch", &Scenarios::Launch},
+        {"tracing", &Scenarios::Tracing},
+        {"still", &Scenarios::Still},
+        {"logic", &Scenarios::Logic},
         {"long-play", &Scenarios::LongPlay},
     };
     // The stand-in server is no part of the game, so it stays out of the measured process.

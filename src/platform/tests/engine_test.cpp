@@ -5,6 +5,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/timeline.h"
 #include "platform/finally.h"
+#include "platform/storage/files.h"
 #include "platform/testing/frame_test.h"
 
 namespace tessary {
@@ -21,7 +22,9 @@ TEST_F(Tweens, ASequencePlaysInOrderHoweverLongTheStep) {
         loop.SetTimeScale(timeScale);
         double value = 0;
         std::vector<double> seen;
-        const auto by = [&](double to) { return Tween::To([&] { return value; }, [&](double v) { value = v; }, to, 1); };
+        const auto by = [&](double to) {
+            return Tween::To([&] { return value; }, [&](double v) { value = v; }, to, 1);
+        };
         Await(Sequence()
                   .Append(by(10))
                   .AppendCallback([&] { seen.push_back(value); })
@@ -38,8 +41,9 @@ TEST_F(Tweens, CancellingKillsOrCompletes) {
     double completed = 0;
     CancellationTokenSource source;
     const auto first = Tween::FromTo(0.0, 1.0, 1, [&](double v) { killed = v; }).Await(source.Token());
-    const auto second =
-        Tween::FromTo(0.0, 1.0, 1, [&](double v) { completed = v; }).Await(source.Token(), TweenCancelBehaviour::Complete);
+    const auto second = Tween::FromTo(0.0, 1.0, 1, [&](double v) {
+                            completed = v;
+                        }).Await(source.Token(), TweenCancelBehaviour::Complete);
     Wait(0.5);
     source.Cancel();
     Wait(1);
@@ -219,6 +223,29 @@ TEST_F(Scenes, PicturesComeOnlyFromTheCatalogue) {
     const TemporaryFolder folder;
     Shot(folder.Path() + "/shot.png");
     EXPECT_GT(std::filesystem::file_size(folder.Path() + "/shot.png"), 5000U);
+}
+
+TEST_F(Scenes, WhatChangedWhileHiddenIsDrawnOnceShown) {
+    const TemporaryFolder folder;
+    const auto picture = [&, file = folder.Path() + "/shot.png"] {
+        Shot(file);
+        return ReadFile(file);
+    };
+    const auto changeAndShow = [&](bool drawBetween) {
+        StartScene(R"(Item {
+            objectName: "Popup"
+            property string word: "red"
+            Rectangle { width: 200; height: 90; radius: 20; color: parent.word; Text { text: parent.parent.word } }
+        })");
+        const Node popup = Item("Popup");
+        picture();
+        popup.SetActive(!drawBetween);
+        popup.Set("word", "green");
+        if (drawBetween) picture();
+        popup.SetActive(true);
+        return picture();
+    };
+    EXPECT_TRUE(changeAndShow(true) == changeAndShow(false));
 }
 
 }  // namespace

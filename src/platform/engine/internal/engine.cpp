@@ -12,6 +12,7 @@
 #include "platform/engine/internal/assets.h"
 #include "platform/engine/internal/audio.h"
 #include "platform/engine/internal/emoji_pictures.h"
+#include "platform/engine/internal/hidden_items.h"
 #include "platform/engine/internal/input.h"
 #include "platform/engine/internal/scene.h"
 #include "platform/engine/items/qml_types.h"
@@ -127,6 +128,7 @@ private:
     void SetUpWindow() {
         window.setTitle(bridge::ToQt(options.Title));
         window.setColor(Qt::black);
+        SkipHiddenItems(window);
         Vec2 size = options.Size;
         if (options.Output == Display::Window) {
             QSurfaceFormat format = window.requestedFormat();

@@ -33,6 +33,8 @@ Runtime::Runtime(Display display) {
     qInstallMessageHandler(RelayQtMessage);
     // The threaded loop would drive QML's animations from a clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Compiling a binding to machine code costs more than running it a hundred times, and most run only a few.
+    qputenv("QV4_JIT_CALL_THRESHOLD", "300");
     if (display == Display::None) qputenv("QT_QPA_PLATFORM", "offscreen");
     state = std::make_unique<State>();
     // Qt has just adopted the user's locale, whose decimal comma would leak into stored numbers.

@@ -9,6 +9,13 @@ Item {
     property color color: Style.white
     property real radius: Style.cardRadius
 
+    function isOpaque(): bool {
+        for (let item = card; item; item = item.parent) {
+            if (item.opacity < 1) return false
+        }
+        return color.a === 1
+    }
+
     implicitWidth: Style.contentWidth
 
     Repeater {
@@ -35,6 +42,13 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: card.radius
+        color: card.color
+    }
+    // The software renderer skips what lies behind a square, opaque rectangle. In a fade, it would show as a patch.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 0.3 * card.radius + 1
+        visible: card.visible && card.isOpaque()
         color: card.color
     }
 }
