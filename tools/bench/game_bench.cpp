@@ -29,38 +29,47 @@ Readings RunIn(const std::string& scenario, const std::string& dataFolder) {
     return readings;
 }
 
-/// The best of the rounds, since a busy machine only ever adds time. Each starts on a fresh copy of `data`.
-Readings Best(const std::string& scenario, int rounds, const std::string& data = {}) {
-    Readings best;
-    for (int round = 0; round < rounds; ++round) {
+/// Keeps the best of its runs, since a busy machine only ever adds time. Each starts on a fresh copy of `Data`.
+struct Trial {
+    std::string Scenario;
+    std::string Data;
+    Readings Best;
+
+    void Run() {
         const TemporaryFolder folder;
-        if (!data.empty()) std::filesystem::copy(data, folder.Path(), std::filesystem::copy_options::recursive);
-        for (const auto& [name, value] : RunIn(scenario, folder.Path())) {
-            best[name] = round == 0 ? value : std::min(best[name], value);
+        if (!Data.empty()) std::filesystem::copy(Data, folder.Path(), std::filesystem::copy_options::recursive);
+        for (const auto& [name, value] : RunIn(Scenario, folder.Path())) {
+            double& best = Best.try_emplace(name, value).first->second;
+            best = std::min(best, value);
         }
     }
-    return best;
-}
+
+    double operator[](const std::string& name) const { return Best.at(name); }
+};
 
 }  // namespace
 
 std::vector<Figure> MeasureGame() {
-    const TemporaryFolder veteran;
-    RunIn("prepare-veteran", veteran.Path());
+    const TemporaryFolder veteranData;
+    RunIn("prepare-veteran", veteranData.Path());
 
-    const Readings baseline = Best("baseline", 9);
-    const double firstFrame = Best("first-frame", 9).at("first-frame.wall");
-    const double launch = Best("launch", 5).at("launch");
-    const Readings longPlay = Best("long-play", 1);
+    Trial baseline{"baseline"}, firstFrame{"first-frame"}, launch{"launch"}, veteran{"launch", veteranData.Path()};
+    Trial tracing{"tracing"}, logic{"logic"}, longPlay{"long-play"}, still{"still"};
+    // In turns, so that both sides of a ratio meet the same load.
+    constexpr int rounds = 7;
+    for (int round = 0; round < rounds; ++round) {
+        for (Trial* trial : {&baseline, &firstFrame, &launch, &veteran, &tracing}) trial->Run();
+    }
+    for (Trial* trial : {&logic, &logic, &longPlay, &still}) trial->Run();
     return {
-        {"time to the first frame", firstFrame / baseline.at("first-frame.wall"), 1.5},
-        {"processor time from launch to a playable grid", launch / baseline.at("first-frame"), 6},
-        {"the same with 5,000 levels completed", Best("launch", 5, veteran.Path()).at("launch") / launch, 1.3},
-        {"cost of a frame while tracing, median", Best("tracing", 3).at("frame") / baseline.at("frame"), 2},
-        {"logic per frame, 99th percentile", Best("logic", 2).at("logic") / FrameLoop::StepSeconds, 0.1},
-        {"peak memory after 30 levels", longPlay.at("peak-memory") / baseline.at("peak-memory"), 3},
-        {"memory at level 300 against level 50", longPlay.at("memory-300") / longPlay.at("memory-50"), 1.05},
-        {"frames drawn on a still screen", Best("still", 1).at("drawn"), 0},
+        {"time to the first frame", firstFrame["first-frame.wall"] / baseline["first-frame.wall"], 1.5},
+        {"processor time from launch to a playable grid", launch["launch"] / baseline["first-frame"], 6},
+        {"the same with 5,000 levels completed", veteran["launch"] / launch["launch"], 1.3},
+        {"cost of a frame while tracing, median", tracing["frame"] / baseline["frame"], 2},
+        {"logic per frame, 99th percentile", logic["logic"] / FrameLoop::StepSeconds, 0.1},
+        {"peak memory after 30 levels", longPlay["peak-memory"] / baseline["peak-memory"], 3},
+        {"memory at level 300 against level 50", longPlay["memory-300"] / longPlay["memory-50"], 1.05},
+        {"frames drawn on a still screen", still["drawn"], 0},
     };
 }
 
