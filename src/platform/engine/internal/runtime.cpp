@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QtCore/QLocale>
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
@@ -31,6 +33,8 @@ struct Runtime::State {
 
 Runtime::Runtime(Display display) {
     qInstallMessageHandler(RelayQtMessage);
+    // Left to adapt, the threshold rises until full-screen pictures come from the heap, which never gives them back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // The threaded loop would drive QML's animations from a clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Compiling a binding to machine code costs more than running it a hundred times, and most run only a few.
