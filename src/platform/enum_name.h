@@ -14,7 +14,9 @@ namespace detail {
 inline constexpr int SmallEnumValues = 101;
 inline constexpr int NamedEnumValues = SmallEnumValues + 14;
 
-constexpr int EnumValueAt(int index) { return index < SmallEnumValues ? index - 1 : 128 << (index - SmallEnumValues); }
+constexpr int EnumValueAt(int index) {
+    return index < SmallEnumValues ? index - 1 : 128 << (index - SmallEnumValues);
+}
 
 template <auto Value>
 constexpr std::string_view EnumeratorName() {

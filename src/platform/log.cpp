@@ -37,9 +37,13 @@ void Log::SetConsoleLevel(LogLevel level) {
     TheConsole().level = level;
 }
 
-void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, error.what()); }
+void Log::Exception(const std::exception& error) {
+    Write(LogLevel::Exception, error.what());
+}
 
-void Log::Exception(const std::exception_ptr& error) { Write(LogLevel::Exception, MessageOf(error)); }
+void Log::Exception(const std::exception_ptr& error) {
+    Write(LogLevel::Exception, MessageOf(error));
+}
 
 LogListener::LogListener(Handler handler) : handler(std::move(handler)) {
     const std::lock_guard lock(TheConsole().mutex);

@@ -19,10 +19,18 @@ void Write(LogLevel level, std::string_view message);
 /// Lines below this level reach the listeners but not standard error.
 void SetConsoleLevel(LogLevel level);
 
-inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
-inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
-inline void Exception(std::string_view message) { Write(LogLevel::Exception, message); }
+inline void Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+inline void Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+inline void Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+inline void Exception(std::string_view message) {
+    Write(LogLevel::Exception, message);
+}
 void Exception(const std::exception& error);
 void Exception(const std::exception_ptr& error);
 

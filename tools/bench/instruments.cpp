@@ -35,9 +35,13 @@ void Draw(QQuickWindow& window) {
     QCoreApplication::sendEvent(&window, &request);
 }
 
-double ProcessSeconds() { return SecondsOn(CLOCK_PROCESS_CPUTIME_ID); }
+double ProcessSeconds() {
+    return SecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+}
 
-double ThreadSeconds() { return SecondsOn(CLOCK_THREAD_CPUTIME_ID); }
+double ThreadSeconds() {
+    return SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+}
 
 double Memory(std::string_view field) {
     std::ifstream status("/proc/self/status");

@@ -7,7 +7,9 @@
 namespace tessary::driver {
 namespace {
 
-const std::vector<std::string> AnswerButtons{"QuizMenu/AnswerButtonContainer/AnswerButton0", "QuizMenu/AnswerButtonContainer/AnswerButton1", "QuizMenu/AnswerButtonContainer/AnswerButton2"};
+const std::vector<std::string> AnswerButtons{"QuizMenu/AnswerButtonContainer/AnswerButton0",
+                                             "QuizMenu/AnswerButtonContainer/AnswerButton1",
+                                             "QuizMenu/AnswerButtonContainer/AnswerButton2"};
 
 }  // namespace
 
@@ -28,7 +30,8 @@ void Driver::Answer(bool right) {
 
 void Driver::MakeQuizMove() {
     if (CanTap(AnswerButtons.back())) return Answer(true);
-    for (const char* button : {"QuizJingleMenu/PlayButton", "QuizMenu/DidYouKnow/ForegroundButton", "QuizMenu/BottomButtonContainer/SkipButton"}) {
+    for (const char* button : {"QuizJingleMenu/PlayButton", "QuizMenu/DidYouKnow/ForegroundButton",
+                               "QuizMenu/BottomButtonContainer/SkipButton"}) {
         if (CanTap(button)) return Tap(button);
     }
 }

@@ -36,7 +36,8 @@ AnimationType GetGiftAnimationFromTimedDiscountType(TimedDiscountType type) {
 }
 
 AnimationRewardConfig GiftReveal(AnimationSource source, const Rewardable& reward) {
-    if (const auto* currency = reward->As<Currency>()) return {source, GetGiftTypeFromCurrencyType(currency->CurrencyType), {reward}};
+    if (const auto* currency = reward->As<Currency>())
+        return {source, GetGiftTypeFromCurrencyType(currency->CurrencyType), {reward}};
     if (const auto* discount = reward->As<TimedDiscount>()) {
         return {source, GetGiftAnimationFromTimedDiscountType(discount->Type), {reward}, true};
     }

@@ -43,7 +43,8 @@ std::string_view IconOf(TimedDiscountType discount) {
 
 std::string_view IconOf(const IRewardable& reward) {
     if (const auto* currency = reward.As<Currency>()) {
-        return currency->CurrencyType == CurrencyType::Coins ? HeapOf(currency->Amount) : IconOf(currency->CurrencyType);
+        return currency->CurrencyType == CurrencyType::Coins ? HeapOf(currency->Amount)
+                                                             : IconOf(currency->CurrencyType);
     }
     if (const auto* discount = reward.As<TimedDiscount>()) return IconOf(discount->Type);
     switch (reward.GetRewardType()) {

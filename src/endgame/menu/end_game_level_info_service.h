@@ -19,7 +19,8 @@ public:
 
 private:
     void InitializeController() override {
-        gameCompleted->Subscribe([this](const levels::EndGameResult& result) { lastGameResult = result; }).AddTo(Disposable);
+        gameCompleted->Subscribe([this](const levels::EndGameResult& result) { lastGameResult = result; })
+            .AddTo(Disposable);
     }
 
     levels::EndGameResult lastGameResult;

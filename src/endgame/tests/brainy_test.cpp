@@ -9,14 +9,16 @@ using enum BrainyType;
 class BrainyTest : public economy::EconomyTest {
 protected:
     BrainyType HintAfter(int level) const {
-        Resolve<IReadOnlyReactiveProperty<levels::CurrentUserSaveData>>().Value().UserSaveData->ForceLastCompletedLevel(level, "");
+        Resolve<IReadOnlyReactiveProperty<levels::CurrentUserSaveData>>().Value().UserSaveData->ForceLastCompletedLevel(
+            level, "");
         return Resolve<EndGameBrainyService>().GetBrainyType();
     }
 };
 
 TEST_F(BrainyTest, AnnouncesTheNextFeatureThatTheLanguageHas) {
     Launch();
-    const std::pair<int, BrainyType> hints[] = {{3, DailyReward}, {4, DailyPuzzle}, {9, LexicalIQ}, {10, Profile}, {15, Quiz}, {24, Leaderboard}, {25, StarBooster}};
+    const std::pair<int, BrainyType> hints[] = {{3, DailyReward}, {4, DailyPuzzle},  {9, LexicalIQ},   {10, Profile},
+                                                {15, Quiz},       {24, Leaderboard}, {25, StarBooster}};
     for (const auto& [level, hint] : hints) EXPECT_EQ(HintAfter(level), hint) << level;
 }
 

@@ -7,7 +7,8 @@ namespace tessary::endgame {
 std::vector<FilledStep> StepsFilled(const IEndGameRewardsService& track, int startStars, int totalStars) {
     std::vector<FilledStep> filled;
     int end = track.ZeroStarsFromNbStars(startStars);
-    for (auto step = track.GetCurrentStep(startStars); step && step->MaxStarsConfig <= totalStars - end; step = filled.back().Next) {
+    for (auto step = track.GetCurrentStep(startStars); step && step->MaxStarsConfig <= totalStars - end;
+         step = filled.back().Next) {
         end += step->MaxStarsConfig;
         filled.push_back({*step, end, track.GetCurrentStep(end)});
     }

@@ -6,30 +6,42 @@
 namespace tessary::endgame {
 namespace {
 
-std::optional<Step> CopyOf(const Step* step) { return step ? std::optional(*step) : std::nullopt; }
+std::optional<Step> CopyOf(const Step* step) {
+    return step ? std::optional(*step) : std::nullopt;
+}
 
 }  // namespace
 
-GameRewards::GameRewards(const GameRewardsJson& configJson, const economy::IRewardablesController& rewardablesController)
+GameRewards::GameRewards(const GameRewardsJson& configJson,
+                         const economy::IRewardablesController& rewardablesController)
     : stepsLoop(configJson.StepsLoop) {
     for (const StepJson& step : configJson.Steps) {
         if (step.MaxStars < 0) throw std::invalid_argument("A step takes a negative number of stars");
         steps.push_back({step.Id, step.MaxStars, rewardablesController.GetRewardables(step.Rewards)});
     }
     if (steps.empty()) throw std::invalid_argument("The track has no step");
-    if (stepsLoop < 0 || stepsLoop > std::ssize(steps)) throw std::invalid_argument("The loop is longer than the track");
+    if (stepsLoop < 0 || stepsLoop > std::ssize(steps))
+        throw std::invalid_argument("The loop is longer than the track");
     if (std::any_of(steps.end() - stepsLoop, steps.end(), [](const Step& step) { return step.MaxStarsConfig == 0; })) {
         throw std::invalid_argument("A step of the loop takes no stars");
     }
 }
 
-Step GameRewards::FirstStep() const { return steps.at(0); }
+Step GameRewards::FirstStep() const {
+    return steps.at(0);
+}
 
-std::optional<Step> GameRewards::GetCurrentStep(int nbStars) const { return CopyOf(Locate(nbStars).step); }
+std::optional<Step> GameRewards::GetCurrentStep(int nbStars) const {
+    return CopyOf(Locate(nbStars).step);
+}
 
-std::optional<Step> GameRewards::GetNextStep(int id) const { return CopyOf(After(id)); }
+std::optional<Step> GameRewards::GetNextStep(int id) const {
+    return CopyOf(After(id));
+}
 
-int GameRewards::ZeroStarsFromNbStars(int nbStars) const { return Locate(nbStars).start; }
+int GameRewards::ZeroStarsFromNbStars(int nbStars) const {
+    return Locate(nbStars).start;
+}
 
 int GameRewards::MaxStarsStepFromStars(int nbStars) const {
     const auto [step, start] = Locate(nbStars);

@@ -9,8 +9,12 @@ constexpr std::string_view Music = "music";
 constexpr double MusicFadeDuration = 2;
 constexpr double SilenceDecibels = -80;
 
-double ToDecibels(double volume) { return volume > 0 ? std::max(20 * std::log10(volume), SilenceDecibels) : SilenceDecibels; }
-double ToVolume(double decibels) { return decibels > SilenceDecibels ? std::pow(10, decibels / 20) : 0; }
+double ToDecibels(double volume) {
+    return volume > 0 ? std::max(20 * std::log10(volume), SilenceDecibels) : SilenceDecibels;
+}
+double ToVolume(double decibels) {
+    return decibels > SilenceDecibels ? std::pow(10, decibels / 20) : 0;
+}
 
 }  // namespace
 

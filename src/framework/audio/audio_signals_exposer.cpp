@@ -20,7 +20,8 @@ std::vector<std::string> NumberedClips(const std::string& name, int count) {
 }
 
 AudioSignalsExposer::AudioSignalsExposer() {
-    for (const std::string& note : NumberedClips("selected-letter", 12)) SelectedLetters.emplace_back(std::vector{note});
+    for (const std::string& note : NumberedClips("selected-letter", 12))
+        SelectedLetters.emplace_back(std::vector{note});
 }
 
 void AudioSignalsExposer::PlaySelectedLetter(int selectedLettersCount) {

@@ -69,7 +69,8 @@ public:
     MultipleAudioSourcesExposer AddCoins{NumberedClips("add-coins", 3)};
     MultipleAudioSourcesExposer AddBubbleToBonusSound{NumberedClips("add-bubble-to-bonus", 3)};
     MultipleAudioSourcesExposer MysteryLetters{NumberedClips("mystery-letters", 3)};
-    MultipleAudioSourcesExposer LeaderboardResultCollectTrophiesSounds{NumberedClips("leaderboard-result-collect-trophies", 3)};
+    MultipleAudioSourcesExposer LeaderboardResultCollectTrophiesSounds{
+        NumberedClips("leaderboard-result-collect-trophies", 3)};
     MultipleAudioSourcesExposer AvatarOrCollectionRewardSounds{NumberedClips("avatar-or-collection-reward", 3)};
 
 private:

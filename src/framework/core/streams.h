@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/core/controller.h"
+#include "platform/log.h"
 
 namespace tessary {
 
@@ -48,7 +49,11 @@ private:
 
     void Connect() {
         if (std::exchange(connected, true)) return;
-        this->Describe().Subscribe([this](const ValueOf<X>& value) { hub.OnNext(value); }).AddTo(disposable);
+        const auto fail = [this](std::exception_ptr error) {
+            Log::Exception(error);
+            hub.OnError(std::move(error));
+        };
+        this->Describe().Subscribe([this](const ValueOf<X>& value) { hub.OnNext(value); }, fail).AddTo(disposable);
     }
 
     Hub hub;

@@ -4,11 +4,17 @@
 
 namespace tessary::framework::DateTimeHelper {
 
-int64_t GetUnixTimestamp(const IClock& clock) { return ToUnixTimestamp(clock.UtcNow()); }
+int64_t GetUnixTimestamp(const IClock& clock) {
+    return ToUnixTimestamp(clock.UtcNow());
+}
 
-int64_t ToUnixTimestamp(DateTime dateTime) { return (dateTime - UnixBaseDateTime).Ticks() / TimeSpan::TicksPerSecond; }
+int64_t ToUnixTimestamp(DateTime dateTime) {
+    return (dateTime - UnixBaseDateTime).Ticks() / TimeSpan::TicksPerSecond;
+}
 
-int64_t ToUnixTimestamp(std::string_view text) { return ToUnixTimestamp(ToDateTime(text)); }
+int64_t ToUnixTimestamp(std::string_view text) {
+    return ToUnixTimestamp(ToDateTime(text));
+}
 
 DateTime ToDateTime(std::string_view text) {
     const std::optional<DateTime> date = DateTime::TryParseExact(text, DateFormat);

@@ -28,7 +28,8 @@ private:
     Observable<Answer> Describe() override {
         return askSubject.SelectSwitch([this] {
             const std::string host = settings->Get("time.host");
-            if (host.empty() || device->Reachability() == NetworkReachability::NotReachable) return Observable<Answer>::Return({});
+            if (host.empty() || device->Reachability() == NetworkReachability::NotReachable)
+                return Observable<Answer>::Return({});
             return http->Get(host + "/api/timezone/Europe/London").SelectMany(Parse);
         });
     }

@@ -35,7 +35,8 @@ public:
     virtual void Ask() = 0;
 };
 
-/// For a feature that cannot trust the device's clock; none installs it at present. The host is the setting "time.host".
+/// For a feature that cannot trust the device's clock; none installs it at present. The host is the setting
+/// "time.host".
 struct DateInstaller {
     void InstallBindings(Container& container) const;
 };

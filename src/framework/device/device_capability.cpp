@@ -31,7 +31,8 @@ std::optional<DeviceCapability::Category> DeviceCapability::GetDeviceCategorySyn
 
 Task<DeviceCapability::Category> DeviceCapability::LookUp(CancellationToken token) {
     const std::string version = device->ApplicationVersion();
-    if (PreferenceStore::HasKey(DeviceCapabilityVersionKey) && PreferenceStore::GetString(DeviceCapabilityVersionKey) == version) {
+    if (PreferenceStore::HasKey(DeviceCapabilityVersionKey) &&
+        PreferenceStore::GetString(DeviceCapabilityVersionKey) == version) {
         co_return StoredCategory();
     }
     PreferenceStore::DeleteKey(DeviceCapabilityVersionKey);

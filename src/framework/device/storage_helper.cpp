@@ -6,7 +6,8 @@
 namespace tessary::framework {
 
 std::optional<uint64_t> StorageHelper::AvailableBytesInPersistentDataPath() {
-    const int64_t bytes = Attempt([] { return AvailableBytesAt(PersistentDataPath()); }).LogIfException().OrLazy([] { return -1; });
+    const int64_t bytes =
+        Attempt([] { return AvailableBytesAt(PersistentDataPath()); }).LogIfException().OrLazy([] { return -1; });
     if (bytes < 0) return std::nullopt;
     return static_cast<uint64_t>(bytes);
 }

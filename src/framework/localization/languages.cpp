@@ -6,8 +6,14 @@ namespace tessary::framework::LocalizationSavedLangHelper {
 
 constexpr std::string_view SavedLangKey = "CurrentLang";
 
-bool HasSaveLang() { return PreferenceStore::HasKey(SavedLangKey); }
-std::string GetSavedLang() { return PreferenceStore::GetString(SavedLangKey); }
-void SetSavedLang(std::string_view lang) { PrefsHelper::SetAndSaveString(SavedLangKey, lang); }
+bool HasSaveLang() {
+    return PreferenceStore::HasKey(SavedLangKey);
+}
+std::string GetSavedLang() {
+    return PreferenceStore::GetString(SavedLangKey);
+}
+void SetSavedLang(std::string_view lang) {
+    PrefsHelper::SetAndSaveString(SavedLangKey, lang);
+}
 
 }  // namespace tessary::framework::LocalizationSavedLangHelper

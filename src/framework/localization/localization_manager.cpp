@@ -35,7 +35,8 @@ std::string ILocalizationManager::Get(std::string_view key, std::string_view fal
     return Fill(Get(key, fallbackText), parameters);
 }
 
-std::string ILocalizationManager::GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix, std::string_view fallback,
+std::string ILocalizationManager::GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix,
+                                                         std::string_view fallback,
                                                          const std::vector<std::string>& parameters) const {
     return Fill(GetWithOrWithoutSuffix(key, suffix, fallback), parameters);
 }

@@ -10,7 +10,8 @@ void RemainingTimeTextController::InitializeController() {
 }
 
 RemainingTimeTextEntity RemainingTimeTextController::ManageText(const Text& textfield, DateTime endDateTime,
-                                                                std::string localizationKey, RemainingTimeTextFormat format) {
+                                                                std::string localizationKey,
+                                                                RemainingTimeTextFormat format) {
     RemainingTimeTextEntity entity{textfield, endDateTime, std::move(localizationKey), format};
     std::erase_if(managedTexts, [&](const RemainingTimeTextEntity& managed) { return managed.Textfield == textfield; });
     managedTexts.push_back(entity);
@@ -18,14 +19,17 @@ RemainingTimeTextEntity RemainingTimeTextController::ManageText(const Text& text
     return entity;
 }
 
-void RemainingTimeTextController::StopManagingText(const RemainingTimeTextEntity& entity) { std::erase(managedTexts, entity); }
+void RemainingTimeTextController::StopManagingText(const RemainingTimeTextEntity& entity) {
+    std::erase(managedTexts, entity);
+}
 
 void RemainingTimeTextController::UpdateTexts() {
     std::vector<RemainingTimeTextEntity> ended;
     for (const RemainingTimeTextEntity& entity : managedTexts) {
         const TimeSpan time = std::max(entity.EndDate - clock->Now(), TimeSpan::Zero()).RoundedToMilliseconds();
         const std::string text = TimeText(time, entity.Format);
-        entity.Textfield.SetText(entity.LocalizationKey.empty() ? text : localization->Get(entity.LocalizationKey, "", text));
+        entity.Textfield.SetText(entity.LocalizationKey.empty() ? text
+                                                                : localization->Get(entity.LocalizationKey, "", text));
         if (time == TimeSpan::Zero()) ended.push_back(entity);
     }
     // Announced after the pass, because a listener usually starts the next countdown on the same label.
@@ -39,10 +43,14 @@ std::string RemainingTimeTextController::TimeText(TimeSpan time, RemainingTimeTe
         return localization->Get(key, fallback, Format("{0:00}", larger), Format("{0:00}", smaller));
     };
     switch (format) {
-        case Dynamic: return TimeText(time, time.Days() > 0 ? DaysAndHours : time.Hours() > 0 ? HoursAndMinutes : MinutesAndSeconds);
+        case Dynamic:
+            return TimeText(time, time.Days() > 0    ? DaysAndHours
+                                  : time.Hours() > 0 ? HoursAndMinutes
+                                                     : MinutesAndSeconds);
         case DaysAndHours: return twoUnits("Date_Days_And_Hours", "*{0}j {1}h*", time.Days(), time.Hours());
         case HoursAndMinutes: return twoUnits("Date_Hours_And_Minutes", "*{0}h {1}m*", time.Hours(), time.Minutes());
-        case MinutesAndSeconds: return twoUnits("Date_Minutes_And_Seconds", "*{0}m {1}s*", time.Minutes(), time.Seconds());
+        case MinutesAndSeconds:
+            return twoUnits("Date_Minutes_And_Seconds", "*{0}m {1}s*", time.Minutes(), time.Seconds());
         case DigitalTimer: return Format("{0:00}:{1:00}", time.Minutes(), time.Seconds());
     }
     throw std::out_of_range("format");

@@ -9,7 +9,9 @@
 namespace tessary::framework {
 
 struct WantToInitializeFirebaseCrashlytics {};
-struct FirebaseCrashlyticsInitializedInfo { bool Success = false; };
+struct FirebaseCrashlyticsInitializedInfo {
+    bool Success = false;
+};
 
 struct WantToInitializeAdjustInfo {};
 struct AdjustInitializedInfo {};
@@ -61,7 +63,9 @@ struct WantToInitializeEndGameRewardsThemesInfo {};
 struct EndGameRewardsThemesInitializedInfo {};
 
 struct WantToInitializeMissionsInfo {};
-struct MissionsInitializedInfo { bool Success = false; };
+struct MissionsInitializedInfo {
+    bool Success = false;
+};
 
 struct WantToInitializeAchievementsInfo {};
 struct AchievementsInitializedInfo {};

@@ -32,7 +32,8 @@ protected:
 TEST_F(DeviceCategory, IsLookedUpOncePerVersion) {
     // The MD5 of "abc" starts with 90 01 50 98.
     EXPECT_EQ(DeviceList::Record("abc", 9), "\x03\x09\x90\x01\x50\x98");
-    ReplaceFile(list, DeviceList::Record("Tabletop", 0) + DeviceList::Record("Desktop", 9) + DeviceList::Record("Desktop", 0));
+    ReplaceFile(
+        list, DeviceList::Record("Tabletop", 0) + DeviceList::Record("Desktop", 9) + DeviceList::Record("Desktop", 0));
     EXPECT_EQ(AfterRestart(), Category::Excluded);
 
     ReplaceFile(list, "");

@@ -83,7 +83,8 @@ TEST_F(Reminders, AcceptingThemAfterTheFirstSpinAsksThePhone) {
     Options.Config["daily_bonus_min_level_to_show"] = "1";
     Restart();
     UntilLoaded();
-    for (const char* id : {"SplashMenu/DailyRewardButton", "DailyReward/SpinButton", "DailyReward/BackButton"}) TapWhenReady(id);
+    for (const char* id : {"SplashMenu/DailyRewardButton", "DailyReward/SpinButton", "DailyReward/BackButton"})
+        TapWhenReady(id);
     Until("DailyRewardAskNotifications");
     EXPECT_EQ(Phone().Permission(), NotificationPermission::NotRequested);
 

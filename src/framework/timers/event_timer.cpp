@@ -71,7 +71,9 @@ void DateTimeTimer::Resume() {
     SetRunning(true);
 }
 
-void DateTimeTimer::Begin() { startTime = clock.UtcNow(); }
+void DateTimeTimer::Begin() {
+    startTime = clock.UtcNow();
+}
 
 void DateTimeTimer::Reset() {
     timerDuration = totalPauseDuration = {};

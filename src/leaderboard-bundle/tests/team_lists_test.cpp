@@ -174,4 +174,10 @@ TEST_F(TeamListOnScreen, ShowsTheModelsThatTheGameMakes) {
 }
 
 }  // namespace
+
+// No screen uses these yet; this keeps them compiling.
+template struct BundleTeamMemberListUiInstaller<SceneComponent, std::string>;
+template struct BundleTeamTopLeaderboardListUiInstaller<SceneComponent, std::string>;
+template struct BundleTeamLeaderboardListUiInstaller<SceneComponent, std::string, SceneComponent, std::string>;
+
 }  // namespace tessary::leaderboard_bundle

@@ -12,7 +12,8 @@ std::optional<LeaderboardPeriodRewardJson> LeaderboardPeriodRewardJson::TryParse
     }
 }
 
-auto LeaderboardPeriodService::GetLeaderboardPendingPeriodResult(std::string userId, backend::GetSeasonResponse seasonInfo,
+auto LeaderboardPeriodService::GetLeaderboardPendingPeriodResult(std::string userId,
+                                                                 backend::GetSeasonResponse seasonInfo,
                                                                  CancellationToken token) -> Task<Answer> {
     using enum GetLeaderboardPendingPeriodResultError;
 
@@ -30,7 +31,9 @@ auto LeaderboardPeriodService::GetLeaderboardPendingPeriodResult(std::string use
 
     co_return Answer::Ok({.SeasonId = result.SeasonId,
                           .PeriodId = result.PeriodId,
-                          .SeasonLocalizationInfo = seasonInfo.LocalizationKey, .SeasonStartDate = seasonInfo.StartDate, .UserRank = own->Rank,
+                          .SeasonLocalizationInfo = seasonInfo.LocalizationKey,
+                          .SeasonStartDate = seasonInfo.StartDate,
+                          .UserRank = own->Rank,
                           .PrestigePoints = reward->Reward1Amount,
                           .Coins = reward->Reward2Amount});
 }

@@ -40,7 +40,8 @@ class LeaderboardPeriodService {
 public:
     using Answer = Result<PendingPeriodRewards, GetLeaderboardPendingPeriodResultError>;
 
-    Task<Answer> GetLeaderboardPendingPeriodResult(std::string userId, backend::GetSeasonResponse seasonInfo, CancellationToken token);
+    Task<Answer> GetLeaderboardPendingPeriodResult(std::string userId, backend::GetSeasonResponse seasonInfo,
+                                                   CancellationToken token);
 
 private:
     Inject<TessaryLeaderboardStatusService> status;

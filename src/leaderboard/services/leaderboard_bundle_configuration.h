@@ -12,8 +12,10 @@ inline constexpr auto Individual = backend::LeaderboardType::Individual;
 
 /// An error of the season query that is no failure.
 template <class T>
-bool IsNoActiveSeason(const leaderboard_bundle::BundleResult<T, leaderboard_bundle::GetCurrentSeasonInfoError>& answer) {
-    return answer.IsErr() && answer.UnsafeGetErr().Error == leaderboard_bundle::GetCurrentSeasonInfoError::NoActiveSeason;
+bool IsNoActiveSeason(
+    const leaderboard_bundle::BundleResult<T, leaderboard_bundle::GetCurrentSeasonInfoError>& answer) {
+    return answer.IsErr() &&
+           answer.UnsafeGetErr().Error == leaderboard_bundle::GetCurrentSeasonInfoError::NoActiveSeason;
 }
 
 /// The calendar of seasons and periods. The next season is remembered until it starts.

@@ -30,7 +30,9 @@ public:
     SafeGetCurrentGroupUserInfoAsync(CancellationToken token) override;
 
 private:
-    bool ShouldUpdateCache(bool forceUpdate) const { return forceUpdate || clock->Now() >= userPendingResultAvailableTime; }
+    bool ShouldUpdateCache(bool forceUpdate) const {
+        return forceUpdate || clock->Now() >= userPendingResultAvailableTime;
+    }
 
     backend::GetUserStatusResponse response;
     DateTime userPendingResultAvailableTime;

@@ -27,7 +27,8 @@ protected:
 
     int Fragments() const {
         int count = 0;
-        for (const auto& category : Resolve<meta::ICollectionService>(meta::CollectionType::Avatar).GetCollection().Categories) {
+        for (const auto& category :
+             Resolve<meta::ICollectionService>(meta::CollectionType::Avatar).GetCollection().Categories) {
             for (const auto& item : category.Items) count += item.IsCompleted() ? item.Target : item.Progress;
         }
         return count;

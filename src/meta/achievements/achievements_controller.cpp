@@ -78,7 +78,9 @@ void AchievementsController::InitializeController() {
             LoadConfiguration();
             LoadSave();
             for (const AchievementList& tiers : achievementsByType) {
-                counters->CounterOf(tiers.front().Type).Subscribe([this, &tiers](int value) { UpdateAchievement(tiers, value); }).AddTo(Disposable);
+                counters->CounterOf(tiers.front().Type)
+                    .Subscribe([this, &tiers](int value) { UpdateAchievement(tiers, value); })
+                    .AddTo(Disposable);
             }
         })
         .ObserveOnMainThread()
@@ -96,7 +98,8 @@ void AchievementsController::LoadConfiguration() {
 
     for (auto& [tier, reward] : configuration.Achievements) {
         if (!IconInfoOf(tier.Type)) continue;
-        if (tier.Type == AchievementType::UnlockedTheme && tier.StepCount == EveryTheme) tier.StepCount = themes->TotalThemesToUnlockCount();
+        if (tier.Type == AchievementType::UnlockedTheme && tier.StepCount == EveryTheme)
+            tier.StepCount = themes->TotalThemesToUnlockCount();
         tier.Reward = InCoins(rewardables->GetRewardable(reward), tier.Id);
         achievements.push_back(tier);
         completedStepsByType[tier.Type] = 0;
@@ -105,11 +108,13 @@ void AchievementsController::LoadConfiguration() {
         const auto row = RowOf(achievementsByType, tier.Type);
         (row == achievementsByType.end() ? achievementsByType.emplace_back() : *row).push_back(tier);
     }
-    for (AchievementList& tiers : achievementsByType) std::ranges::stable_sort(tiers, {}, &TessaryAchievement::StepCount);
+    for (AchievementList& tiers : achievementsByType)
+        std::ranges::stable_sort(tiers, {}, &TessaryAchievement::StepCount);
 }
 
 void AchievementsController::LoadSave() {
-    const auto save = io->ReadJsonFileOrDefault<AchievementsSaveFile>(AchievementsSaveDataPath(), {.useEncryption = true});
+    const auto save =
+        io->ReadJsonFileOrDefault<AchievementsSaveFile>(AchievementsSaveDataPath(), {.useEncryption = true});
     for (const int id : save.CompletedAchievementIds) {
         const auto tier = std::ranges::find(achievements, id, &TessaryAchievement::Id);
         if (tier != achievements.end()) Append(collected, *tier);
@@ -148,7 +153,8 @@ int AchievementsController::CompletedSteps(const TessaryAchievement& achievement
 
 void AchievementsController::Collect(TessaryAchievement achievement) {
     if (IsCollected(achievement)) return;
-    balances->TryTransaction(economy::CurrencyType::Coins, economy::CurrencyUpdateReason::EarnFromAchievement, achievement.Coins());
+    balances->TryTransaction(economy::CurrencyType::Coins, economy::CurrencyUpdateReason::EarnFromAchievement,
+                             achievement.Coins());
     Remove(waiting, achievement);
     Append(collected, achievement);
     Save();
@@ -190,11 +196,13 @@ std::string AchievementsController::GetAchievementShortDesc(const TessaryAchieve
 }
 
 // A tier may have a text of its own, under the key followed by its rank.
-std::string AchievementsController::GetAchievementTrad(const TessaryAchievement& achievement, std::string_view baseKey) const {
+std::string AchievementsController::GetAchievementTrad(const TessaryAchievement& achievement,
+                                                       std::string_view baseKey) const {
     const AchievementList& tiers = *RowOf(achievementsByType, achievement.Type);
     const auto rank = std::ranges::find(tiers, achievement) - tiers.begin() + 1;
     const std::string key = Format(baseKey, std::to_underlying(achievement.Type));
-    return localization->GetWithOrWithoutSuffix(key, std::to_string(rank), "*" + key + "*", {localization->GetNumberStringFormat(achievement.StepCount)});
+    return localization->GetWithOrWithoutSuffix(key, std::to_string(rank), "*" + key + "*",
+                                                {localization->GetNumberStringFormat(achievement.StepCount)});
 }
 
 }  // namespace tessary::meta

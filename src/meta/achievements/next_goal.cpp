@@ -17,9 +17,11 @@ bool IsCloser(const AchievementOrMission& a, const AchievementOrMission& b) {
 void AchievementAndDailyMissionSplashScreenShortcutController::InitializeController() {
     using menus::MenuType::SplashMenu;
     const auto progress = Merge(achievementUpdates->AsUnit(), missionUpdates->AsUnit()).SkipUntil(*loadingCompleted);
-    const auto homeOpening = menus->CurrentMenuState().Where([](const menus::MenuState& menu) { return menu.IsOpening(SplashMenu); });
+    const auto homeOpening =
+        menus->CurrentMenuState().Where([](const menus::MenuState& menu) { return menu.IsOpening(SplashMenu); });
     const auto homeUncovered = popups->CurrentPopupState().Where([this](const menus::PopupState& popup) {
-        return popup.TransitionState == menus::PopupTransitionState::Closing && menus->CurrentMenuState().Value().IsOpen(SplashMenu);
+        return popup.TransitionState == menus::PopupTransitionState::Closing &&
+               menus->CurrentMenuState().Value().IsOpen(SplashMenu);
     });
 
     Merge(loadingCompleted->First(), progress, Merge(homeOpening.AsUnit(), homeUncovered.AsUnit()).DelayFrames(1))
@@ -50,7 +52,8 @@ void AchievementAndDailyMissionSplashScreenShortcutExposer::Awake() {
         .AddTo(Disposable);
 }
 
-void AchievementAndDailyMissionSplashScreenShortcutExposer::SetAchievement(const TessaryAchievement& tier, int completedSteps) {
+void AchievementAndDailyMissionSplashScreenShortcutExposer::SetAchievement(const TessaryAchievement& tier,
+                                                                           int completedSteps) {
     Show({tier, completedSteps}, IconInfoOf(tier.Type)->TypeSprite, achievements->GetAchievementDesc(tier));
 }
 
@@ -59,11 +62,13 @@ void AchievementAndDailyMissionSplashScreenShortcutExposer::SetMission(MissionPt
     Show(AchievementOrMission(std::move(mission)), IconOf(type), missions->GetMissionTitle(type));
 }
 
-void AchievementAndDailyMissionSplashScreenShortcutExposer::Show(AchievementOrMission goal, std::string_view icon, const std::string& description) {
+void AchievementAndDailyMissionSplashScreenShortcutExposer::Show(AchievementOrMission goal, std::string_view icon,
+                                                                 const std::string& description) {
     Set("icon", icon);
     Set("description", description);
     Set("progress", goal.CompletionPercent());
-    Set("progressText", localization->GetNumberStringFormat(std::min(goal.CompletedSteps, goal.TotalSteps)) + " / " + localization->GetNumberStringFormat(goal.TotalSteps));
+    Set("progressText", localization->GetNumberStringFormat(std::min(goal.CompletedSteps, goal.TotalSteps)) + " / " +
+                            localization->GetNumberStringFormat(goal.TotalSteps));
     current = std::move(goal);
 }
 

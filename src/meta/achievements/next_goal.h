@@ -15,7 +15,10 @@ struct AchievementOrMission {
     AchievementOrMission(TessaryAchievement achievement, int completedSteps)
         : Achievement(std::move(achievement)), TotalSteps(Achievement->StepCount), CompletedSteps(completedSteps) {}
     explicit AchievementOrMission(MissionPtr mission)
-        : Mission(std::move(mission)), TotalSteps(Mission->TotalStepCount()), CompletedSteps(Mission->CompletedStepsCount), Collected(Mission->AllStepsCollected()) {}
+        : Mission(std::move(mission)),
+          TotalSteps(Mission->TotalStepCount()),
+          CompletedSteps(Mission->CompletedStepsCount),
+          Collected(Mission->AllStepsCollected()) {}
 
     bool Completed() const { return CompletedSteps >= TotalSteps; }
     double CompletionPercent() const { return Completed() ? 1 : static_cast<double>(CompletedSteps) / TotalSteps; }
@@ -32,7 +35,9 @@ struct AchievementOrMission {
 /// Picks the unfinished tier that is closest to its target.
 class AchievementAndDailyMissionSplashScreenShortcutController final : public AbstractController {
 public:
-    const IReadOnlyReactiveProperty<std::optional<AchievementOrMission>>& NextAchievementOrMissionToComplete() const { return next; }
+    const IReadOnlyReactiveProperty<std::optional<AchievementOrMission>>& NextAchievementOrMissionToComplete() const {
+        return next;
+    }
 
 private:
     void InitializeController() override;

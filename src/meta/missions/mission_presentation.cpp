@@ -6,9 +6,11 @@
 namespace tessary::meta {
 
 void InGameDailyMissionPresentationPopupController::InitializeController() {
-    const auto renewed = updates->Where([](const MissionV2Update& update) { return update.UpdateType == MissionV2UpdateType::Renew; });
+    const auto renewed =
+        updates->Where([](const MissionV2Update& update) { return update.UpdateType == MissionV2UpdateType::Renew; });
     const auto seenInGame = popupStates->Where([](const menus::PopupState& popup) {
-        return popup.IsOpened(menus::PopupType::DailyMissionCurrentState) && popup.OriginMenu == menus::MenuType::InGameMenu;
+        return popup.IsOpened(menus::PopupType::DailyMissionCurrentState) &&
+               popup.OriginMenu == menus::MenuType::InGameMenu;
     });
     Merge(renewed.To(false), seenInGame.To(true)).Subscribe(SetMissionPresentationsShown).AddTo(Disposable);
 }

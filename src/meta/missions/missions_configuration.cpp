@@ -79,7 +79,8 @@ bool MissionsV2ConfigurationController::Load() {
     }
 }
 
-const MissionV2Configuration* MissionsV2ConfigurationController::GetMissionConfiguration(MissionV2Type missionType) const {
+const MissionV2Configuration* MissionsV2ConfigurationController::GetMissionConfiguration(
+    MissionV2Type missionType) const {
     const auto found = std::ranges::find(missions, missionType, &MissionV2Configuration::MissionType);
     return found == missions.end() ? nullptr : &*found;
 }
@@ -89,17 +90,20 @@ const MissionV2Configuration* MissionsV2ConfigurationController::GetMissionConfF
     return found == missions.end() ? nullptr : &*found;
 }
 
-RunningMissionV2 MissionsV2ConfigurationController::CreateNewMissionFromConf(const MissionV2Configuration& configuration) const {
+RunningMissionV2 MissionsV2ConfigurationController::CreateNewMissionFromConf(
+    const MissionV2Configuration& configuration) const {
     const MissionV2Type type = configuration.MissionType;
     return {type, CreateStepsFromMissionType(type), GetEndDateTime(type)};
 }
 
-std::vector<MissionV2Step> MissionsV2ConfigurationController::CreateStepsFromMissionType(MissionV2Type missionType) const {
+std::vector<MissionV2Step> MissionsV2ConfigurationController::CreateStepsFromMissionType(
+    MissionV2Type missionType) const {
     return GetMissionConfiguration(missionType)->Steps;
 }
 
 DateTime MissionsV2ConfigurationController::GetEndDateTime(MissionV2Type missionType) const {
-    if (const MissionV2Configuration* mission = GetMissionConfiguration(missionType)) return mission->EndOfRun(clock->Now());
+    if (const MissionV2Configuration* mission = GetMissionConfiguration(missionType))
+        return mission->EndOfRun(clock->Now());
     Log::Error("Error with Mission - GetEndDateTime() => The config is null.");
     return clock->Now().AddSeconds(3);
 }

@@ -26,7 +26,8 @@ int TargetOfSteps(const std::vector<MissionV2Step>& steps, int count) {
 
 std::vector<int> RunningMissionV2::StepsToCollect() const {
     std::vector<int> reached;
-    for (int step = LastCollectedStepIndex + 1; step <= LastStepIndex() && CompletedStepsCount >= TargetOf(step); ++step)
+    for (int step = LastCollectedStepIndex + 1; step <= LastStepIndex() && CompletedStepsCount >= TargetOf(step);
+         ++step)
         reached.push_back(step);
     return reached;
 }

@@ -24,7 +24,8 @@ constexpr const char* CurvesFile = "data/PlayerProfileCurveReferenceValues/en_US
 constexpr const char* CumulativeKey = "LexicalIQRecordedValuesCumulative_en_US";
 
 TEST(LexicalIQScoringTest, EachCounterFeedsItsOwnScore) {
-    const auto values = ComputeCumulativeLexicalIQ({.Duration = 1, .ValidPlays = 90, .BonusWords = 10, .GameEnded = 0}, Curves);
+    const auto values =
+        ComputeCumulativeLexicalIQ({.Duration = 1, .ValidPlays = 90, .BonusWords = 10, .GameEnded = 0}, Curves);
     EXPECT_EQ(values.ScoreBrainActivity, 80);
     EXPECT_EQ(values.ScoreLexicalAgility, 80);
     EXPECT_NEAR(values.ScoreVisualization, 95.81, 0.01);
@@ -35,15 +36,19 @@ TEST(LexicalIQScoringTest, EachCounterFeedsItsOwnScore) {
 }
 
 TEST(LexicalIQScoringTest, TheLastPointHasNoNext) {
-    const auto nextAfter = [](float score) { return ComputeCumulativeLexicalIQ({.Duration = ComputeInvertSigmoid(score, Curve)}, Curves).NextDuration; };
+    const auto nextAfter = [](float score) {
+        return ComputeCumulativeLexicalIQ({.Duration = ComputeInvertSigmoid(score, Curve)}, Curves).NextDuration;
+    };
     EXPECT_EQ(nextAfter(199.2F), -1);
     EXPECT_EQ(nextAfter(198.9F), ComputeInvertSigmoid(199, Curve));
 }
 
 TEST(LexicalIQScoringTest, PlacesAScoreInThePopulation) {
-    for (const auto& [iq, top] : {std::pair(80, 0.9088), {100, 0.5}, {130, 0.0228}}) EXPECT_NEAR(ComputeTopPercentage(iq), top, 1e-4);
+    for (const auto& [iq, top] : {std::pair(80, 0.9088), {100, 0.5}, {130, 0.0228}})
+        EXPECT_NEAR(ComputeTopPercentage(iq), top, 1e-4);
     EXPECT_NEAR(ComputeCumulativeDistributionLogNormal(10 * std::exp(2), 10, 2), 0.8413, 1e-4);
-    for (const auto& [iq, next] : {std::pair(84.9F, 85), {85, 115}, {145, 200}, {200, 200}}) EXPECT_EQ(LexicalIQNextThreshold::Above(iq).Value, next);
+    for (const auto& [iq, next] : {std::pair(84.9F, 85), {85, 115}, {145, 200}, {200, 200}})
+        EXPECT_EQ(LexicalIQNextThreshold::Above(iq).Value, next);
 }
 
 class LexicalIQTest : public EditedContentTest {
@@ -176,10 +181,12 @@ TEST_F(LexicalIQTest, AnOrdinaryPlayerScoresNear100InEveryLanguage) {
 TEST_F(LexicalIQTest, OnlineReferenceValuesReplaceTheShippedOnes) {
     struct Host final : backend::IObservableHttpClientService {
         Observable<std::string> Get(const std::string& url, int) override {
- Url = url;
- return Reply;
- }
-        Observable<std::string> Post(const std::string&, const backend::WebHeaders&, const std::string&, int) override { return {}; }
+            Url = url;
+            return Reply;
+        }
+        Observable<std::string> Post(const std::string&, const backend::WebHeaders&, const std::string&, int) override {
+            return {};
+        }
 
         std::string Url;
         Subject<std::string> Reply;

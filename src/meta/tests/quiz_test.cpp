@@ -33,8 +33,13 @@ constexpr const char* TryAgainButton = "QuizMenu/BottomButtonContainer/TryAgainB
 std::string BankOf(int questions) {
     QuizConfiguration bank;
     for (int i = 1; i <= questions; ++i) {
-        bank.QuizEntries.push_back({.Index = i, .Id = Format("q{0}", i), .Category = "", .Question = "It is {0}.", .DidYouKnow = "",
-                                    .RightAnswer = 1, .Answers = {Format("a{0}", i), Format("b{0}", i), Format("c{0}", i)}});
+        bank.QuizEntries.push_back({.Index = i,
+                                    .Id = Format("q{0}", i),
+                                    .Category = "",
+                                    .Question = "It is {0}.",
+                                    .DidYouKnow = "",
+                                    .RightAnswer = 1,
+                                    .Answers = {Format("a{0}", i), Format("b{0}", i), Format("c{0}", i)}});
     }
     return SerializeJson(bank);
 }
@@ -47,7 +52,8 @@ protected:
     IDebugConsoleQuizController& Editor() const { return Resolve<IDebugConsoleQuizController>(); }
     std::vector<QuizEntrySave> Saved() const { return Resolve<IQuizSaveController>().Load().Entries; }
     void Reach(int level) const {
-        Resolve<IReadOnlyReactiveProperty<levels::CurrentUserSaveData>>().Value().UserSaveData->ForceLastCompletedLevel(level, "");
+        Resolve<IReadOnlyReactiveProperty<levels::CurrentUserSaveData>>().Value().UserSaveData->ForceLastCompletedLevel(
+            level, "");
     }
     void SetCoins(int coins) const { Book(Coins, coins - Balance(Coins)); }
 
@@ -61,7 +67,8 @@ protected:
     double Fill() const { return Item("QuizMenu/ProgressBar").Find("bar").Get("value").AsNumber(); }
     std::vector<std::string> Answers() const {
         std::vector<std::string> answers;
-        for (const Node& button : Item("QuizScreen").FindAll("answerButtons")) answers.push_back(button.Get("answer").AsString());
+        for (const Node& button : Item("QuizScreen").FindAll("answerButtons"))
+            answers.push_back(button.Get("answer").AsString());
         return answers;
     }
 };
@@ -193,7 +200,8 @@ TEST_F(QuizTest, ThePlayerGetsOutOfAQuizWithoutQuestionsOrRewards) {
     Unlock(0);
     Answer(true);
     Until("SplashMenu");
-    EXPECT_THAT(Saved(), ElementsAre(QuizEntrySave{0, SkippedOrNotFinished, true}, QuizEntrySave{5, SkippedOrNotFinished, true}));
+    EXPECT_THAT(Saved(), ElementsAre(QuizEntrySave{0, SkippedOrNotFinished, true},
+                                     QuizEntrySave{5, SkippedOrNotFinished, true}));
 }
 
 TEST_F(QuizTest, AScreenThatCannotBeMadeLeadsToTheNextLevel) {
@@ -259,7 +267,9 @@ TEST_F(QuizTest, TheIndexOfEarlierVersionsMovesIntoTheSaveFile) {
     PrefsHelper::SetAndSaveInt("quiz_progression_index_en_US", 1);
     Launch();
     EXPECT_FALSE(PreferenceStore::HasKey("quiz_progression_index_en_US"));
-    EXPECT_EQ(Resolve<framework::IIoService>().SafeReadText(PersistentDataPath("quizSaveData-en_US.json"), false).UnsafeUnwrap(),
+    EXPECT_EQ(Resolve<framework::IIoService>()
+                  .SafeReadText(PersistentDataPath("quizSaveData-en_US.json"), false)
+                  .UnsafeUnwrap(),
               R"({"Entries":[{"QuizIndex":0,"State":1,"Paid":false},{"QuizIndex":1,"State":2,"Paid":false}]})");
 }
 
@@ -278,17 +288,20 @@ TEST_F(QuizTest, AnalyticsHearTheAnswersPlaceInTheBank) {
     Unlock(1);
     Answer(true);
     ASSERT_TRUE(StepUntil([&] { return events.Lines.size() == 4; }));
-    Tap(Format("QuizMenu/AnswerButtonContainer/AnswerButton{0}", [](auto answers) { return std::ranges::find(answers, "c4") - answers.begin(); }(Answers())));
+    Tap(Format("QuizMenu/AnswerButtonContainer/AnswerButton{0}",
+               [](auto answers) { return std::ranges::find(answers, "c4") - answers.begin(); }(Answers())));
     TapWhenReady(LeaveButton);
     Until("SplashMenu");
     const std::string level = " level_id=q3-q4 level_index=1 ";
-    EXPECT_THAT(events.Lines, ElementsAre(
-        "GameStarted q3-q4 1 quiz",
-        "CustomEvent question_started false question_id=q3" + level + "lattice_type=quiz",
-        "CustomEvent question_ended false question_id=q3" + level + "response=B status=right lattice_type=quiz",
-        "CustomEvent question_started false question_id=q4" + level + "lattice_type=quiz",
-        "CustomEvent question_ended false question_id=q4" + level + "response=C status=quit lattice_type=quiz",
-        "GameEnded q3-q4 1 quiz 1"));
+    EXPECT_THAT(
+        events.Lines,
+        ElementsAre(
+            "GameStarted q3-q4 1 quiz",
+            "CustomEvent question_started false question_id=q3" + level + "lattice_type=quiz",
+            "CustomEvent question_ended false question_id=q3" + level + "response=B status=right lattice_type=quiz",
+            "CustomEvent question_started false question_id=q4" + level + "lattice_type=quiz",
+            "CustomEvent question_ended false question_id=q4" + level + "response=C status=quit lattice_type=quiz",
+            "GameEnded q3-q4 1 quiz 1"));
     reporting.Dispose();
 }
 
@@ -300,7 +313,8 @@ TEST_F(QuizTest, TheShippedBanksAndRewardsAreWhole) {
     EXPECT_EQ(drawn.size(), 9);
 
     for (const char* language : {"en_US", "fr_FR", "it_IT", "de_DE"}) {
-        const auto bank = DeserializeJson<QuizConfiguration>(Resolve<IAssets>().Read(Format("data/quiz/{0}.json", language)).value());
+        const auto bank =
+            DeserializeJson<QuizConfiguration>(Resolve<IAssets>().Read(Format("data/quiz/{0}.json", language)).value());
         EXPECT_TRUE(bank.QuizEntries.size() >= 120 && bank.QuizEntries.size() % 4 == 0) << language;
         int index = 0;
         for (const QuizEntry& entry : bank.QuizEntries) {
@@ -309,7 +323,8 @@ TEST_F(QuizTest, TheShippedBanksAndRewardsAreWhole) {
             EXPECT_EQ(std::set(entry.Answers.begin(), entry.Answers.end()).size(), QuizAnswerButtonCount);
             EXPECT_GE(QuizQuestion{entry}.RightButton(), 0);
             EXPECT_NE(entry.DidYouKnow, "");
-            for (const std::string& answer : entry.Answers) EXPECT_EQ(Split(answer, '/').size(), Split(entry.Question, '{').size() - 1);
+            for (const std::string& answer : entry.Answers)
+                EXPECT_EQ(Split(answer, '/').size(), Split(entry.Question, '{').size() - 1);
         }
     }
 }
@@ -319,7 +334,8 @@ TEST(QuizQuestionTest, EachPartOfAnAnswerGoesIntoItsBlank) {
     question.Entry.Question = "{1} < {0}";
     question.Entry.Answers = {"R&B / pop", "a / b", "c / d"};
     EXPECT_EQ(question.WithBlanks(), "_____ &lt; _____");
-    EXPECT_EQ(question.WithAnswerOn(1), R"(<font color="#00BD81">pop</font> &lt; <font color="#00BD81">R&amp;B</font>)");
+    EXPECT_EQ(question.WithAnswerOn(1),
+              R"(<font color="#00BD81">pop</font> &lt; <font color="#00BD81">R&amp;B</font>)");
     EXPECT_THAT(question.WithAnswerOn(0), HasSubstr(R"(<font color="#FF5B5B">a</font>)"));
 }
 

@@ -134,11 +134,12 @@ public:
     /// One `T`, made by a function that answers a shared pointer to it.
     template <class T, class Factory>
     Binder<T> BindFactory(Factory make) {
-        Binder<T> binder = Register<T>([this, make = std::move(make)]() -> std::shared_ptr<void> {
+        auto makeInjected = [this, make = std::move(make)]() -> std::shared_ptr<void> {
             const di::Construction scope(this, di::Consumer::Of<T>());
             return std::shared_ptr<T>(make());
-        }, di::UpcastIfBase<T, IInitializable>(), di::UpcastIfBase<T, IDisposable>());
-        return binder;
+        };
+        return Register<T>(std::move(makeInjected), di::UpcastIfBase<T, IInitializable>(),
+                           di::UpcastIfBase<T, IDisposable>());
     }
 
     /// A plain value, such as a configuration record or a function.
@@ -157,9 +158,10 @@ public:
     template <class T, class Owner, class Getter>
     Binder<T> BindFrom(Getter get) {
         return Register<T>([this, get] {
-            const T& part = std::invoke(get, Resolve<Owner>());
-            return std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<T*>(&part));
-        }).Lazy();
+                   const T& part = std::invoke(get, Resolve<Owner>());
+                   return std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<T*>(&part));
+               })
+            .Lazy();
     }
 
     /// A signal that anybody may raise: found as `Subject<X>` and as its stream.
@@ -171,7 +173,8 @@ public:
     /// Shared state: found as `ReactiveProperty<T>`, as the read-only property and as the stream.
     template <class T>
     Binder<ReactiveProperty<T>> BindProperty(T initial = {}) {
-        return Bind<ReactiveProperty<T>>(std::move(initial)).template As<IReadOnlyReactiveProperty<T>, IObservable<T>>();
+        return Bind<ReactiveProperty<T>>(std::move(initial))
+            .template As<IReadOnlyReactiveProperty<T>, IObservable<T>>();
     }
 
     /// From now on `Interface` is a `Decorator`, constructed with a reference to what it was so far.
@@ -179,7 +182,8 @@ public:
     Binder<Decorator> Decorate() {
         auto inner = Withdraw(typeid(Interface), {});
         if (!inner) throw ContainerError("Nothing to decorate: " + di::NameOf(typeid(Interface)));
-        return BindFactory<Decorator>([inner] { return std::make_shared<Decorator>(*static_cast<Interface*>(inner())); })
+        return BindFactory<Decorator>(
+                   [inner] { return std::make_shared<Decorator>(*static_cast<Interface*>(inner())); })
             .template As<Interface>();
     }
 
@@ -242,8 +246,9 @@ private:
         Binder<T> binder(Add(typeid(T), std::move(make), asInitializable, asDisposable));
         binder.template As<T>();
         if constexpr (requires { typename T::EmittedStreams; }) {
-            [&]<class... Stream>(std::tuple<Stream...>*) { binder.template As<Stream...>(); }(
-                static_cast<typename T::EmittedStreams*>(nullptr));
+            [&]<class... Stream>(std::tuple<Stream...>*) {
+                binder.template As<Stream...>();
+            }(static_cast<typename T::EmittedStreams*>(nullptr));
         }
         return binder;
     }

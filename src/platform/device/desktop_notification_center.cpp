@@ -8,7 +8,8 @@ namespace tessary {
 template <>
 struct JsonCodec<DeviceNotification> {
     static void Fields(JsonFields json, DeviceNotification& value) {
-        json("id", value.Id)("channel", value.ChannelId)("title", value.Title)("text", value.Text)("at", value.FireTime);
+        json("id", value.Id)("channel", value.ChannelId)("title", value.Title)("text", value.Text)("at",
+                                                                                                   value.FireTime);
     }
     static void Write(Json& node, DeviceNotification value) { Fields(JsonFields(node), value); }
     static void Read(const Json& node, DeviceNotification& value) { Fields(JsonFields(node), value); }

@@ -7,8 +7,12 @@ Observable<> Interval(double seconds, TimeMode mode) {
     return Observable<>(rx::Tick(seconds, seconds, mode, &unit));
 }
 
-Observable<> After(double seconds, TimeMode mode) { return Interval(seconds, mode).First(); }
+Observable<> After(double seconds, TimeMode mode) {
+    return Interval(seconds, mode).First();
+}
 
-Observable<> EveryUpdate() { return Interval(0); }
+Observable<> EveryUpdate() {
+    return Interval(0);
+}
 
 }  // namespace tessary

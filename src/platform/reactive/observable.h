@@ -59,7 +59,9 @@ public:
     }
 
     /// The next value (the current one of a stream that replays). Cancelled if the stream ends without one.
-    Task<T> FirstAsync(const CancellationToken& token) const { return Task<T>(rx::First(AsSource(), rx::Copy<T>, token)); }
+    Task<T> FirstAsync(const CancellationToken& token) const {
+        return Task<T>(rx::First(AsSource(), rx::Copy<T>, token));
+    }
 
     template <class Predicate>
     Observable<T> Where(Predicate keep) const {
@@ -86,7 +88,8 @@ public:
 
     template <class U, class Accumulator>
     Observable<U> Scan(U seed, Accumulator add) const {
-        return Select([total = std::move(seed), add](const T& value) mutable -> U { return total = add(total, value); });
+        return Select(
+            [total = std::move(seed), add](const T& value) mutable -> U { return total = add(total, value); });
     }
 
     /// Replaces every value with this one.
@@ -163,14 +166,17 @@ public:
             const V combined = combine(*static_cast<const T*>(a), *static_cast<const U*>(b));
             sink.Next(&combined);
         };
-        return Observable<V>(rx::CombineLatest(AsSource(), rx::Copy<T>, other.AsSource(), rx::Copy<U>, std::move(emit)));
+        return Observable<V>(
+            rx::CombineLatest(AsSource(), rx::Copy<T>, other.AsSource(), rx::Copy<U>, std::move(emit)));
     }
 
     /// One upstream subscription for as long as anybody listens.
     Observable<T> Share() const { return Observable<T>(rx::Share(AsSource())); }
 
     /// Always defers, to the start of the next step.
-    Observable<T> ObserveOnMainThread() const { return Observable<T>(rx::ObserveOnMainThread(AsSource(), rx::Copy<T>)); }
+    Observable<T> ObserveOnMainThread() const {
+        return Observable<T>(rx::ObserveOnMainThread(AsSource(), rx::Copy<T>));
+    }
 
     Observable<T> Delay(double seconds, TimeMode mode = TimeMode::Scaled) const {
         return Observable<T>(rx::Postpone(AsSource(), rx::Copy<T>, [seconds, mode](const CancellationToken& token) {
@@ -240,7 +246,8 @@ template <class List>
 auto MergeAll(const List& streams) {
     std::vector<rx::Source> sources;
     for (const auto* stream : streams) sources.push_back(stream->AsSource());
-    return Observable<typename std::remove_cvref_t<decltype(**streams.begin())>::StreamValue>(rx::Merge(std::move(sources)));
+    return Observable<typename std::remove_cvref_t<decltype(**streams.begin())>::StreamValue>(
+        rx::Merge(std::move(sources)));
 }
 
 Observable<> Interval(double seconds, TimeMode mode = TimeMode::Scaled);

@@ -18,9 +18,10 @@ std::function<void()> CountDown(const Sink& sink, const std::shared_ptr<size_t>&
 
 Source Reschedule(Source source, Copier copy, std::function<void(const Sink&, std::function<void()>)> later) {
     return [=](const Sink& sink) {
-        const Sink upstream([=](const void* value) { later(sink, [sink, held = copy(value)] { sink.Next(held.get()); }); },
-                            [=](std::exception_ptr error) { later(sink, [sink, error] { sink.Error(error); }); },
-                            [=] { later(sink, [sink] { sink.Complete(); }); });
+        const Sink upstream(
+            [=](const void* value) { later(sink, [sink, held = copy(value)] { sink.Next(held.get()); }); },
+            [=](std::exception_ptr error) { later(sink, [sink, error] { sink.Error(error); }); },
+            [=] { later(sink, [sink] { sink.Complete(); }); });
         sink.Life().Add(upstream.Life());
         source(upstream);
     };
@@ -104,7 +105,8 @@ Source Share(Source source) {
         if (first) shared->out = {};
         const Multicast out = shared->out;
         const Sink upstream([out](const void* value) { out.Next(value); },
-                            [out](std::exception_ptr error) { out.End(std::move(error)); }, [out] { out.End(nullptr); });
+                            [out](std::exception_ptr error) { out.End(std::move(error)); },
+                            [out] { out.End(nullptr); });
         if (first) shared->connection = upstream.Life();
         out.Attach(sink);
         sink.Life().Add(Subscription([out, connection = shared->connection] {
@@ -115,22 +117,24 @@ Source Share(Source source) {
 }
 
 Source Postpone(Source source, Copier copy, std::function<Task<>(const CancellationToken&)> begin) {
-    return Reschedule(std::move(source), copy, [begin = std::move(begin)](const Sink& sink, std::function<void()> deliver) {
-        // The subscription, not the scene, decides how long the wait lives.
-        const auto stop = std::make_shared<CancellationTokenSource>(Lifetime::App);
-        const Subscription pending([stop] { stop->Cancel(); });
-        const Task<> wait = begin(stop->Token());
-        sink.Life().Add(pending);
-        wait.State()->Then([pending, deliver = std::move(deliver), state = wait.State().get()] {
-            if (!state->error) deliver();
-            pending.Dispose();
-        });
-    });
+    return Reschedule(std::move(source), copy,
+                      [begin = std::move(begin)](const Sink& sink, std::function<void()> deliver) {
+                          // The subscription, not the scene, decides how long the wait lives.
+                          const auto stop = std::make_shared<CancellationTokenSource>(Lifetime::App);
+                          const Subscription pending([stop] { stop->Cancel(); });
+                          const Task<> wait = begin(stop->Token());
+                          sink.Life().Add(pending);
+                          wait.State()->Then([pending, deliver = std::move(deliver), state = wait.State().get()] {
+                              if (!state->error) deliver();
+                              pending.Dispose();
+                          });
+                      });
 }
 
 Source ObserveOnMainThread(Source source, Copier copy) {
-    return Reschedule(std::move(source), copy,
-                      [](const Sink&, std::function<void()> deliver) { FrameLoop::Current().Post(std::move(deliver)); });
+    return Reschedule(std::move(source), copy, [](const Sink&, std::function<void()> deliver) {
+        FrameLoop::Current().Post(std::move(deliver));
+    });
 }
 
 Source DoAfterSubscribe(Source source, std::function<void()> action) {

@@ -55,8 +55,9 @@ void Sink::Complete() const {
 
 Sink Sink::Relay(NextHandler next, std::function<void()> completed) const {
     if (!completed) completed = [self = *this] { self.Complete(); };
-    Sink upstream(std::move(next), [self = *this](std::exception_ptr error) { self.Error(std::move(error)); },
-                  std::move(completed));
+    Sink upstream(
+        std::move(next), [self = *this](std::exception_ptr error) { self.Error(std::move(error)); },
+        std::move(completed));
     life.Add(upstream.life);
     return upstream;
 }

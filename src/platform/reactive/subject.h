@@ -51,6 +51,7 @@ public:
         last->emplace(value);
         sinks.Next(&value);
     }
+    void OnError(std::exception_ptr error) const { sinks.End(std::move(error)); }
     const std::optional<ValueOf<X>>& Last() const { return *last; }
 
     rx::Source AsSource() const override {

@@ -37,7 +37,9 @@ void Subscription::Dispose() const {
     }
 }
 
-bool Subscription::IsDisposed() const { return !state || state->disposed; }
+bool Subscription::IsDisposed() const {
+    return !state || state->disposed;
+}
 
 void Subscription::Add(const Subscription& child) const {
     if (child.IsDisposed()) return;
@@ -49,7 +51,9 @@ void Subscription::Add(const Subscription& child) const {
     children.push_back(child);
 }
 
-void Subscription::AddTo(DisposableBag& bag) const { bag.Add(*this); }
+void Subscription::AddTo(DisposableBag& bag) const {
+    bag.Add(*this);
+}
 
 void DisposableBag::Clear() {
     if (!all.IsDisposed()) std::exchange(all, Subscription::Open()).Dispose();

@@ -23,7 +23,12 @@ enum class AppUpdateError {
     ErrorAppNotOwned = 13,
 };
 
-enum class UpdateAvailability { Unknown = 0, UpdateNotAvailable = 1, UpdateAvailable = 2, DeveloperTriggeredUpdateInProgress = 3 };
+enum class UpdateAvailability {
+    Unknown = 0,
+    UpdateNotAvailable = 1,
+    UpdateAvailable = 2,
+    DeveloperTriggeredUpdateInProgress = 3
+};
 enum class AppUpdateMode { Flexible, Immediate };
 
 struct AppUpdateInfo {

@@ -18,7 +18,9 @@ std::map<uint64_t, PendingWait>& PendingWaits() {
     return waits;
 }
 
-void Cancel(const detail::TaskStatePtr& state) { state->Finish(std::make_exception_ptr(OperationCanceled())); }
+void Cancel(const detail::TaskStatePtr& state) {
+    state->Finish(std::make_exception_ptr(OperationCanceled()));
+}
 
 std::vector<detail::TaskStatePtr> WaitsUpTo(Lifetime lifetime) {
     std::vector<detail::TaskStatePtr> found;
@@ -96,13 +98,19 @@ void PromiseBase::FinalAwaiter::await_suspend(std::coroutine_handle<> coroutine)
     state->Finish(std::move(failure));
 }
 
-Task<> Promise<void>::get_return_object() { return Task<>(state); }
+Task<> Promise<void>::get_return_object() {
+    return Task<>(state);
+}
 
 }  // namespace detail
 
-Task<>::Task() : state(std::make_shared<detail::TaskState>()) { state->done = true; }
+Task<>::Task() : state(std::make_shared<detail::TaskState>()) {
+    state->done = true;
+}
 
-Task<bool> Task<>::SuppressCancellation() const { return WasCancelled(*this); }
+Task<bool> Task<>::SuppressCancellation() const {
+    return WasCancelled(*this);
+}
 
 void Task<>::await_suspend(std::coroutine_handle<> waiting) const {
     state->Then([waiting] { waiting.resume(); });

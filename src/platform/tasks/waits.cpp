@@ -18,7 +18,9 @@ Task<> Poll(Phase phase, std::function<bool()> condition, const CancellationToke
 
 }  // namespace
 
-Task<> NextFrame(const CancellationToken& token) { return DelayFrames(1, token); }
+Task<> NextFrame(const CancellationToken& token) {
+    return DelayFrames(1, token);
+}
 
 Task<> EndOfFrame(const CancellationToken& token) {
     return Poll(Phase::EndOfFrame, [] { return true; }, token);
@@ -32,7 +34,8 @@ Task<> DelayFrames(int frames, const CancellationToken& token) {
 Task<> Delay(double seconds, const CancellationToken& token, TimeMode mode) {
     constexpr double rounding = 1e-6;
     const FrameLoop& loop = FrameLoop::Current();
-    return WaitUntil([&loop, mode, end = loop.Time(mode) + seconds - rounding] { return loop.Time(mode) >= end; }, token);
+    return WaitUntil([&loop, mode, end = loop.Time(mode) + seconds - rounding] { return loop.Time(mode) >= end; },
+                     token);
 }
 
 Task<> WaitUntil(std::function<bool()> condition, const CancellationToken& token) {
@@ -43,7 +46,9 @@ Task<> WaitWhile(std::function<bool()> condition, const CancellationToken& token
     return WaitUntil([condition = std::move(condition)] { return !condition(); }, token);
 }
 
-Task<> Never(const CancellationToken& token) { return Task<>(detail::BeginWait(token)); }
+Task<> Never(const CancellationToken& token) {
+    return Task<>(detail::BeginWait(token));
+}
 
 detail::TaskStatePtr detail::RunOnWorker(std::function<std::shared_ptr<void>()> work, const CancellationToken& token) {
     auto wait = BeginWait(token);

@@ -192,8 +192,8 @@ TEST_F(Injection, ReportsEverythingThatIsMissingAtOnce) {
     container.Bind<Doubled>();
     container.CreateSubContainer().Bind<Greeter>();
     EXPECT_THAT([&] { container.Initialize(); },
-                testing::ThrowsMessage<ContainerError>(AllOf(HasSubstr("IObservable<int>, needed by Doubled"),
-                                                             HasSubstr("\"Name\", needed by Greeter"))));
+                testing::ThrowsMessage<ContainerError>(
+                    AllOf(HasSubstr("IObservable<int>, needed by Doubled"), HasSubstr("\"Name\", needed by Greeter"))));
 }
 
 enum class Fruit { None = -1, Apple = 2, Melon = 4096 };

@@ -44,7 +44,8 @@ TEST(Json, TheStoredFormRoundTripsUnchanged) {
 }
 
 TEST(Json, MissingKeysKeepDefaultsAndNullEmptiesATextOrList) {
-    const auto save = DeserializeJson<Save>(R"({"unknown":1,"STATE":7,"title":null,"letters":null,"riddle":{"text":"ÉTÉ"}})");
+    const auto save =
+        DeserializeJson<Save>(R"({"unknown":1,"STATE":7,"title":null,"letters":null,"riddle":{"text":"ÉTÉ"}})");
     EXPECT_EQ(save.Level, 1);
     EXPECT_EQ(save.State, Status::Started);
     EXPECT_EQ(save.Title, "");

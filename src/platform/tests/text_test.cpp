@@ -25,7 +25,8 @@ constexpr const char* CentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 TEST(Format, FillsPlaceholdersInAnyOrderWithTheirPatterns) {
     EXPECT_EQ(Format("{1}_{0:00} {{{0}}}", 7, "day"), "day_07 {7}");
     EXPECT_EQ(Format("[{0,4}|{0,-4}]", 12), "[  12|12  ]");
-    EXPECT_EQ(Format("{0} {1} {2} {3}", true, u'É', 0.1F, int64_t{9'007'199'254'740'993}), "True É 0.1 9007199254740993");
+    EXPECT_EQ(Format("{0} {1} {2} {3}", true, u'É', 0.1F, int64_t{9'007'199'254'740'993}),
+              "True É 0.1 9007199254740993");
     EXPECT_EQ(Format("{0:yyyy-MM-dd HH:mm:ss.fff} {1}", DateTime(2024, 3, 5, 7, 8, 9), TimeSpan(1, 1, 1, 1)),
               "2024-03-05 07:08:09.000 1.01:01:01");
 }
@@ -41,11 +42,16 @@ TEST(Format, NumbersFollowThePatternAndTheCulture) {
         double value;
         const char *pattern, *culture, *expected;
     } cases[] = {
-        {1234.5, "#,##0.", "en_US", "1,235"},     {1234567, "#,##0.", "de_DE", "1.234.567"},
-        {1234.5, "N2", "fr_FR", "1\u00a0234,50"}, {2.5, "#,##0.##", "da_DK", "2,5"},
-        {2, "#,##0.##", "pt_BR", "2"},            {999.995, "N2", "en-US", "1,000.00"},
-        {2.675, "F2", "it_IT", "2,68"},           {-0.4, "N0", "es_ES", "0"},
-        {-1234, "N0", "nl_NL", "-1.234"},         {0, "00", "en_US", "00"},
+        {1234.5, "#,##0.", "en_US", "1,235"},
+        {1234567, "#,##0.", "de_DE", "1.234.567"},
+        {1234.5, "N2", "fr_FR", "1\u00a0234,50"},
+        {2.5, "#,##0.##", "da_DK", "2,5"},
+        {2, "#,##0.##", "pt_BR", "2"},
+        {999.995, "N2", "en-US", "1,000.00"},
+        {2.675, "F2", "it_IT", "2,68"},
+        {-0.4, "N0", "es_ES", "0"},
+        {-1234, "N0", "nl_NL", "-1.234"},
+        {0, "00", "en_US", "00"},
     };
     for (const auto& [value, pattern, culture, expected] : cases) {
         EXPECT_EQ(FormatNumber(value, pattern, *Culture::Find(culture)), expected) << pattern << " in " << culture;

@@ -94,7 +94,9 @@ struct FrameLoop::State {
     }
 };
 
-FrameLoop::FrameLoop() : state(std::make_unique<State>()) { state->outer = std::exchange(current, this); }
+FrameLoop::FrameLoop() : state(std::make_unique<State>()) {
+    state->outer = std::exchange(current, this);
+}
 
 FrameLoop::~FrameLoop() {
     state->worker.reset();
@@ -116,17 +118,25 @@ void FrameLoop::Step() {
     for (auto& phase : state->ticks) State::Run(phase);
 }
 
-int64_t FrameLoop::Frame() const { return state->frame; }
+int64_t FrameLoop::Frame() const {
+    return state->frame;
+}
 
 double FrameLoop::Time(TimeMode mode) const {
     return mode == TimeMode::Scaled ? state->time : static_cast<double>(state->frame) * StepSeconds;
 }
 
-double FrameLoop::DeltaTime(TimeMode mode) const { return mode == TimeMode::Scaled ? state->delta : StepSeconds; }
+double FrameLoop::DeltaTime(TimeMode mode) const {
+    return mode == TimeMode::Scaled ? state->delta : StepSeconds;
+}
 
-double FrameLoop::TimeScale() const { return state->scale; }
+double FrameLoop::TimeScale() const {
+    return state->scale;
+}
 
-void FrameLoop::SetTimeScale(double scale) { state->scale = scale; }
+void FrameLoop::SetTimeScale(double scale) {
+    state->scale = scale;
+}
 
 void FrameLoop::Schedule(Phase phase, std::function<bool()> tick) {
     state->ticks[static_cast<size_t>(phase)].push_back(std::move(tick));

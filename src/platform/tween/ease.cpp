@@ -51,7 +51,8 @@ double Curve::operator()(double time) const {
     if (next == Keys.begin()) return next->Value;
     const Key& previous = *std::prev(next);
     if (next == Keys.end()) return previous.Value;
-    return Lerp(previous.Value, next->Value, Evaluate(next->Approach, (time - previous.Time) / (next->Time - previous.Time)));
+    return Lerp(previous.Value, next->Value,
+                Evaluate(next->Approach, (time - previous.Time) / (next->Time - previous.Time)));
 }
 
 }  // namespace tessary

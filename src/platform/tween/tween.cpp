@@ -167,7 +167,9 @@ Tween Sequence() {
     return tween;
 }
 
-Tween Tween::SetEase(Ease ease) const { return SetEase(Curve::Of(ease)); }
+Tween Tween::SetEase(Ease ease) const {
+    return SetEase(Curve::Of(ease));
+}
 
 Tween Tween::SetEase(Curve curve) const {
     return With([&](State& s) { s.curve = std::move(curve); });
@@ -248,9 +250,13 @@ Tween Tween::InsertCallback(double at, std::function<void()> callback) const {
     return With([&](State&) { Insert(at, Sequence().OnComplete(std::move(callback))); });
 }
 
-double Tween::Duration() const { return state ? state->Total() : 0; }
+double Tween::Duration() const {
+    return state ? state->Total() : 0;
+}
 
-bool Tween::IsActive() const { return state && state->alive; }
+bool Tween::IsActive() const {
+    return state && state->alive;
+}
 
 void Tween::Kill() const {
     if (const auto held = state) held->End();

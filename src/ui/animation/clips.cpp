@@ -49,13 +49,12 @@ void ProgressBarTimelineScript::ProcessFrame(const ClipTime& time) {
     GetAsset().Set("value", std::abs(value - endPoint) < GetPrecision() ? endPoint : value);
 }
 
-
-
 void RotationBehaviour::ProcessFrame(const ClipTime& time) {
     const auto within = [&](double seconds) { return std::clamp(seconds, 0.0, time.Duration); };
     const double elapsed = std::max(0.0, within(time.Time) - within(time.Previous));
     const Node item = Get("item").AsNode();
-    item.SetRotation(std::fmod(item.Rotation() + Get("weight").AsNumber() * Get("anglePerSec").AsNumber() * elapsed, 360));
+    item.SetRotation(
+        std::fmod(item.Rotation() + Get("weight").AsNumber() * Get("anglePerSec").AsNumber() * elapsed, 360));
 }
 
 void ParticleSystemPlayStopCustomControlBehaviour::OnPlay() {

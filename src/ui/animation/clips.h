@@ -121,7 +121,6 @@ public:
     void ProcessFrame(const ClipTime& time) override;
 
 private:
-
     double startPoint = 0;
     double endPoint = 0;
 };

@@ -86,7 +86,8 @@ Vec2 PopulateAndTranslateConfig::GetLerpPos(double lerp, Vec2 bend) const {
 }
 
 Vec2 PopulateAndTranslateConfig::DrawBend() const {
-    return MiddlePoint ? GetBezierMidPointRandom(MiddlePoint.WorldRect().Center()) : GetBezierMidPoint(startPos, endPos);
+    return MiddlePoint ? GetBezierMidPointRandom(MiddlePoint.WorldRect().Center())
+                       : GetBezierMidPoint(startPos, endPos);
 }
 
 Vec2 PopulateAndTranslateConfig::GetBezierMidPoint(Vec2 from, Vec2 to) const {

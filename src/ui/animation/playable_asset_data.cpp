@@ -35,6 +35,8 @@ void PlayableAssetData::SampleNormalized(double normalizedTime) const {
     SetTime(playhead);
 }
 
-Task<> PlayableAssetData::WhilePlaying(const CancellationToken& token) const { return UntilStopped(*this, token); }
+Task<> PlayableAssetData::WhilePlaying(const CancellationToken& token) const {
+    return UntilStopped(*this, token);
+}
 
 }  // namespace tessary::ui

@@ -30,12 +30,14 @@ Task<> TutorialControllableMessageBox::ShowWithGotItButton(std::string text, Nod
 
 Task<bool> TutorialControllableMessageBox::ShowWithGotItButton(std::string text, Node zone, TaskCreator<> lifeTimeTask,
                                                                CancellationToken token) {
-    return Present(std::move(text), zone, box->GotItButtonRoot, std::move(lifeTimeTask), ClickOf(box->GotItButton()), token);
+    return Present(std::move(text), zone, box->GotItButtonRoot, std::move(lifeTimeTask), ClickOf(box->GotItButton()),
+                   token);
 }
 
 Task<bool> TutorialControllableMessageBox::ShowWithConfirmDeclineButton(std::string text, Node zone,
                                                                         CancellationToken token) {
-    return Present(std::move(text), zone, box->ConfirmDeclineButtonRoot, ClickOf(box->ConfirmButton()), ClickOf(box->DeclineButton()), token);
+    return Present(std::move(text), zone, box->ConfirmDeclineButtonRoot, ClickOf(box->ConfirmButton()),
+                   ClickOf(box->DeclineButton()), token);
 }
 
 void TutorialControllableMessageBox::Reset() {
@@ -64,7 +66,8 @@ Task<bool> TutorialControllableMessageBox::Present(std::string text, Node zone, 
     co_return answer;
 }
 
-std::shared_ptr<CancellationTokenSource> TutorialControllableMessageBox::HandleOpenTokenSource(const CancellationToken& token) {
+std::shared_ptr<CancellationTokenSource> TutorialControllableMessageBox::HandleOpenTokenSource(
+    const CancellationToken& token) {
     if (openTokenSource && !openTokenSource->IsCancellationRequested()) {
         Log::Exception("Trying to open Tutorial message box when a message box is already opened");
     }

@@ -89,9 +89,10 @@ struct InfiniteListV3Installer {
     std::string InfiniteListExposerId;
 
     void InstallBindings(Container& container) const {
-        BindInfiniteListController(container, [&container, id = InfiniteListExposerId]() -> IInfiniteListConfiguration& {
-            return container.Resolve<TConfiguration>(id);
-        });
+        BindInfiniteListController(container,
+                                   [&container, id = InfiniteListExposerId]() -> IInfiniteListConfiguration& {
+                                       return container.Resolve<TConfiguration>(id);
+                                   });
     }
 };
 

@@ -132,10 +132,13 @@ TEST_F(ClipsTest, TheSmallAnimatorsRunFromTheirTriggersToTheirRestingStates) {
     Show(R"(Item { id: a; objectName: "Face"; TwoStatesButtonAnimator { objectName: "Button"; item: a } }
             Item { id: b; ClickAnimator { objectName: "Click"; item: b } }
             Item { id: c; objectName: "Mark"; CheckMarkAnimator { objectName: "Check"; item: c } })");
-    const Recorder<std::string> seen(Merge(
-        Resolve<TwoStatesButtonFeedbackACDispatcher>("Button").BaseLayerDummyTwoStatesFeedbackPressedOverEnterSubject().To<std::string>("pressed"),
-        Resolve<CommonButtonACDispatcher>("Click").BaseLayerClickedExitSubject().To<std::string>("clicked"),
-        Resolve<MissionPopupItemControllerACDispatcher>("Check").BaseLayerCompletedEnterSubject().To<std::string>("done")));
+    const Recorder<std::string> seen(
+        Merge(Resolve<TwoStatesButtonFeedbackACDispatcher>("Button")
+                  .BaseLayerDummyTwoStatesFeedbackPressedOverEnterSubject()
+                  .To<std::string>("pressed"),
+              Resolve<CommonButtonACDispatcher>("Click").BaseLayerClickedExitSubject().To<std::string>("clicked"),
+              Resolve<MissionPopupItemControllerACDispatcher>("Check").BaseLayerCompletedEnterSubject().To<std::string>(
+                  "done")));
     const auto& button = Resolve<TwoStatesButtonFeedbackACReceiver>("Button");
 
     button.pressedSet();

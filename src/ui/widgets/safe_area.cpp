@@ -29,7 +29,10 @@ bool SafeAreaDispatcher::SaveResolution() {
 }
 
 void SafeAreaFollower::Awake() {
-    dispatcher->OnApplySafeArea().StartWith({}).Subscribe([this] { ApplySafeArea(dispatcher->SafeArea()); }).AddTo(Disposable);
+    dispatcher->OnApplySafeArea()
+        .StartWith({})
+        .Subscribe([this] { ApplySafeArea(dispatcher->SafeArea()); })
+        .AddTo(Disposable);
 }
 
 void SafeZoneScript::ApplySafeArea(Rect fractions) const {

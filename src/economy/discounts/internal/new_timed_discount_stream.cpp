@@ -14,11 +14,15 @@ Observable<NewTimedDiscount> DiscountsAmong(const IObservable<Rewardable>& rewar
 
 Observable<NewTimedDiscount> NewTimedDiscountStream::Describe() {
     using enum RewardableSource;
-    return Merge(DiscountsAmong(*dailyRewards, DailyReward),
-                 missionRewards->Select([](const CollectTimedDiscountRewardFromMission& won) { return NewTimedDiscount{Mission, won.Reward}; }),
-                 quizRewards->Select([](const TimedDiscountRewardFromQuiz& won) { return NewTimedDiscount{Quiz, won.TimedDiscount}; }),
-                 DiscountsAmong(videos->Select([this](const ads::AdRewardedResult& video) { return ExtensionEarnedBy(video); }), RewardedVideoExtension),
-                 DiscountsAmong(dailyPuzzleRewards->Select(&daily::DailyPuzzleEndGameReward::Reward), DailyPuzzle));
+    return Merge(
+        DiscountsAmong(*dailyRewards, DailyReward),
+        missionRewards->Select(
+            [](const CollectTimedDiscountRewardFromMission& won) { return NewTimedDiscount{Mission, won.Reward}; }),
+        quizRewards->Select(
+            [](const TimedDiscountRewardFromQuiz& won) { return NewTimedDiscount{Quiz, won.TimedDiscount}; }),
+        DiscountsAmong(videos->Select([this](const ads::AdRewardedResult& video) { return ExtensionEarnedBy(video); }),
+                       RewardedVideoExtension),
+        DiscountsAmong(dailyPuzzleRewards->Select(&daily::DailyPuzzleEndGameReward::Reward), DailyPuzzle));
 }
 
 Rewardable NewTimedDiscountStream::ExtensionEarnedBy(const ads::AdRewardedResult& video) const {

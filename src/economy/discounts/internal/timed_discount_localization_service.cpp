@@ -13,7 +13,8 @@ TimedDiscountTexts TimedDiscountLocalizationService::GetLocalizationText(TimedDi
     parameters.push_back(localization->GetNumberStringFormat(duration));
 
     return {localization->Get(Format("TimedDiscount_Popup_Title_{0}", terms.TextName)),
-            localization->Get(Format("TimedDiscount_Popup_Desc_{0}", terms.TextName), terms.FallbackDescription, parameters)};
+            localization->Get(Format("TimedDiscount_Popup_Desc_{0}", terms.TextName), terms.FallbackDescription,
+                              parameters)};
 }
 
 }  // namespace tessary::economy

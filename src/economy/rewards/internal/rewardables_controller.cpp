@@ -24,7 +24,8 @@ public:
         try {
             switch (RewardableType{type}) {
                 case RewardableType::Theme: return MakeReward<Theme>(config().Id);
-                case RewardableType::TimedDiscount: return MakeReward<TimedDiscount>(config().Discount, config().Minutes);
+                case RewardableType::TimedDiscount:
+                    return MakeReward<TimedDiscount>(config().Discount, config().Minutes);
                 case RewardableType::AvatarPart: return MakeReward<AvatarPart>(config().Amount);
                 case RewardableType::CollectionImagePart: return MakeReward<CollectionImagePart>(config().Amount);
                 case RewardableType::LeaderboardTrophy: return MakeReward<LeaderboardTrophy>(config().Amount);
@@ -38,7 +39,8 @@ public:
 
     std::optional<std::string> GetRewardName(const IRewardable& rewardable) const override {
         if (const auto* discount = rewardable.As<TimedDiscount>()) {
-            return localization.Get(Format("TimedDiscount_{0}_Type", std::to_underlying(discount->Type)), "*TimedDiscount*");
+            return localization.Get(Format("TimedDiscount_{0}_Type", std::to_underlying(discount->Type)),
+                                    "*TimedDiscount*");
         }
         switch (rewardable.GetRewardType()) {
             case RewardableType::Theme: return localization.Get("Rewardable_2_Name", "*Theme*");
@@ -55,9 +57,13 @@ private:
 
 }  // namespace
 
-void RewardablesController::InitializeController() { AddFactory(std::make_unique<RewardableFactory>(*localization)); }
+void RewardablesController::InitializeController() {
+    AddFactory(std::make_unique<RewardableFactory>(*localization));
+}
 
-void RewardablesController::AddFactory(std::unique_ptr<IRewardableFactory> factory) { factories.push_back(std::move(factory)); }
+void RewardablesController::AddFactory(std::unique_ptr<IRewardableFactory> factory) {
+    factories.push_back(std::move(factory));
+}
 
 Rewardable RewardablesController::GetRewardable(int type, const std::string& paramsJson) const {
     for (const auto& factory : factories) {

@@ -23,7 +23,9 @@ struct RewardablesSaveJson {
     void Fields(JsonFields& json) { json("Theme", Theme); }
 };
 
-std::string RewardablesPath() { return PersistentDataPath("rewardables.json"); }
+std::string RewardablesPath() {
+    return PersistentDataPath("rewardables.json");
+}
 
 }  // namespace
 

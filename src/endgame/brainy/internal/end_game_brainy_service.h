@@ -11,7 +11,16 @@
 
 namespace tessary::endgame {
 
-enum class BrainyType { StarBooster, DailyReward, DailyPuzzle, LexicalIQ, Profile, Quiz, Leaderboard, LeaderboardPeriodActive };
+enum class BrainyType {
+    StarBooster,
+    DailyReward,
+    DailyPuzzle,
+    LexicalIQ,
+    Profile,
+    Quiz,
+    Leaderboard,
+    LeaderboardPeriodActive
+};
 
 /// A `BrainyHint`.
 class LexicalIQEndGameExposer : public SceneComponent {

@@ -38,7 +38,8 @@ int TreasureChestValueController::PayOut() {
 }
 
 void TreasureChestValueController::CheckCurrentValue(economy::CurrencyUpdateReason reason) {
-    if (CurrentAmount() > MaxValue()) balances->TryTransaction(CurrencyType::Safe, reason, MaxValue() - CurrentAmount());
+    if (CurrentAmount() > MaxValue())
+        balances->TryTransaction(CurrencyType::Safe, reason, MaxValue() - CurrentAmount());
 }
 
 }  // namespace tessary::endgame

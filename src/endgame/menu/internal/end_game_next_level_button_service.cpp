@@ -7,7 +7,8 @@ namespace tessary::endgame {
 void EndGameNextLevelButtonService::Setup() const {
     view->SetText(level->IsDailyPuzzle()
                       ? localization->Get("EndGameMenu_NextDailyPuzzle_LevelName", "NEXT")
-                      : localization->Get("EndGameMenu_NextLevel_LevelName", "Level {0}", localization->GetNumberStringFormat(level->NextLevelIndex())));
+                      : localization->Get("EndGameMenu_NextLevel_LevelName", "Level {0}",
+                                          localization->GetNumberStringFormat(level->NextLevelIndex())));
 }
 
 void EndGameNextLevelButtonService::Reset() const {

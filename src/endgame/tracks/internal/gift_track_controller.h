@@ -9,8 +9,9 @@
 namespace tessary::endgame {
 
 /// Loads the gift track at start-up.
-class EndGameRewardsNoThemeConfigurationController final : public AbstractController,
-                                                           public Replays<framework::EndGameRewardsNoThemeInitializedInfo> {
+class EndGameRewardsNoThemeConfigurationController final
+    : public AbstractController,
+      public Replays<framework::EndGameRewardsNoThemeInitializedInfo> {
 public:
     const IEndGameRewardsService& Track() const { return track; }
 

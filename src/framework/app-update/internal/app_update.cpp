@@ -46,7 +46,8 @@ UpdateType VersionCodes::GetPriority(int currentVersionCode) const {
 
 UpdateType VersionCodes::GetPriority(int availableVersionCode, int currentVersionCode) const {
     const UpdateType priority = GetPriority(currentVersionCode);
-    return availableVersionCode >= (priority == MinimumUpdateAvailable ? Minimum : Target) ? priority : NoUpdateAvailable;
+    return availableVersionCode >= (priority == MinimumUpdateAvailable ? Minimum : Target) ? priority
+                                                                                           : NoUpdateAvailable;
 }
 
 Task<UpdateResponse> AppUpdateController::AppUpdateCheck(CancellationToken token) {
@@ -90,7 +91,8 @@ Task<UpdateResponse> AppUpdateController::AskStore(VersionCodes codes, Cancellat
     if (!info) Log::Error(EnumName(error));
     if (info && info->Availability == UpdateAvailability::Unknown) co_return {Error, error};
     if (info && info->Availability == UpdateAvailability::UpdateNotAvailable) co_return {NoUpdateAvailable, error};
-    if (error == ErrorStoreNotFound || error == ErrorAppNotOwned) co_return {codes.GetPriority(current) | GoToStore | Error, error};
+    if (error == ErrorStoreNotFound || error == ErrorAppNotOwned)
+        co_return {codes.GetPriority(current) | GoToStore | Error, error};
     if (!info) co_return {Error, error};
     if (error != NoError) co_return {None, error};
     co_return co_await TryUpdate(*info, codes.GetPriority(info->AvailableVersionCode, current), token);
@@ -102,13 +104,15 @@ Task<UpdateResponse> AppUpdateController::TryUpdate(AppUpdateInfo info, UpdateTy
     return FromResult(UpdateResponse{NoUpdateAvailable});
 }
 
-Task<UpdateResponse> AppUpdateController::TryImmediateUpdate(AppUpdateInfo info, UpdateType priority, CancellationToken token) {
+Task<UpdateResponse> AppUpdateController::TryImmediateUpdate(AppUpdateInfo info, UpdateType priority,
+                                                             CancellationToken token) {
     if (!info.IsImmediateAllowed) co_return co_await TryFlexibleUpdate(info, priority, token);
     const AppUpdateError error = co_await store->StartUpdate(AppUpdateMode::Immediate, token);
     co_return {error == NoError ? priority : priority | Error, error};
 }
 
-Task<UpdateResponse> AppUpdateController::TryFlexibleUpdate(AppUpdateInfo info, UpdateType priority, CancellationToken token) {
+Task<UpdateResponse> AppUpdateController::TryFlexibleUpdate(AppUpdateInfo info, UpdateType priority,
+                                                            CancellationToken token) {
     if (!info.IsFlexibleAllowed) co_return {priority | Error, NoErrorPartiallyAllowed};
     const AppUpdateError error = co_await store->StartUpdate(AppUpdateMode::Flexible, token);
     co_return {priority | (error == NoError ? DownloadComplete : Error), error};

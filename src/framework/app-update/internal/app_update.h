@@ -22,7 +22,9 @@ enum class UpdateType {
     GoToStore = 64,
 };
 
-constexpr UpdateType operator|(UpdateType a, UpdateType b) { return UpdateType{std::to_underlying(a) | std::to_underlying(b)}; }
+constexpr UpdateType operator|(UpdateType a, UpdateType b) {
+    return UpdateType{std::to_underlying(a) | std::to_underlying(b)};
+}
 
 struct UpdateResponse {
     UpdateType Type = UpdateType::None;

@@ -26,6 +26,8 @@ class AppUpdateAtLoadController final : public AbstractController {
 
 }  // namespace
 
-void AppUpdateInstaller::InstallBindings(Container& container) const { BindController<AppUpdateAtLoadController>(container); }
+void AppUpdateInstaller::InstallBindings(Container& container) const {
+    BindController<AppUpdateAtLoadController>(container);
+}
 
 }  // namespace tessary::framework

@@ -10,7 +10,8 @@ namespace {
 namespace LocalizationConvertHelper {
 
 /// A language's id is its place here, counted from 1.
-constexpr std::array<std::string_view, 9> KnownLanguages{"fr_FR", "en_US", "de_DE", "it_IT", "es_ES", "pt_BR", "nl_NL", "tr_TR", "da_DK"};
+constexpr std::array<std::string_view, 9> KnownLanguages{"fr_FR", "en_US", "de_DE", "it_IT", "es_ES",
+                                                         "pt_BR", "nl_NL", "tr_TR", "da_DK"};
 
 int IdOf(std::string_view language) {
     return FindIndex(KnownLanguages, [&](std::string_view code) { return code == language; }) + 1;

@@ -17,7 +17,8 @@ private:
     std::vector<std::string> languages{"en_US", "fr_FR", "de_DE", "it_IT", "es_ES", "pt_BR", "da_DK", "nl_NL"};
 };
 
-class LocalizationHelperService final : public ILocalizationHelperService, public Emits<DeviceLanguageNotAvailableSignal> {
+class LocalizationHelperService final : public ILocalizationHelperService,
+                                        public Emits<DeviceLanguageNotAvailableSignal> {
 public:
     std::string GetLanguageFromPlayerPrefOrPhoneSettings() override;
     void SaveLanguagePlayerPref(const std::string& lang) override;

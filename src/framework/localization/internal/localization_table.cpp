@@ -34,7 +34,8 @@ size_t LocalizationManager::ChooseColumn(const CsvRow& header) {
         Log::Error("Impossible to find lang {0} in localization file !, switch to {1}", currentLang, DefaultLang());
         column = std::ranges::find(header, DefaultLang());
         // Checked before switching: an unreadable table must not cost the player the language that the saves are in.
-        if (column == header.end()) throw std::runtime_error("Impossible to load localization ! No viable language found !");
+        if (column == header.end())
+            throw std::runtime_error("Impossible to load localization ! No viable language found !");
         SetLanguage(DefaultLang());
     }
     return static_cast<size_t>(column - header.begin());
@@ -49,7 +50,8 @@ void LocalizationManager::LoadFromString(const std::string& lang, std::string_vi
     const size_t column = ChooseColumn(header);
     for (CsvRow& row : std::span(rows).subspan(1)) {
         if (row.size() != header.size()) {
-            throw std::runtime_error(Format("The row \"{0}\" has {1} cells instead of {2}", row[0], row.size(), header.size()));
+            throw std::runtime_error(
+                Format("The row \"{0}\" has {1} cells instead of {2}", row[0], row.size(), header.size()));
         }
         if (!trad.try_emplace(row[0], std::move(row[column])).second) {
             Log::Error("Localization error: Key \"{0}\" is duplicated, discard second entry !", row[0]);
@@ -63,7 +65,8 @@ std::string LocalizationManager::Get(std::string_view key, std::string_view fall
     return std::string(fallbackText.empty() ? key : fallbackText);
 }
 
-std::string LocalizationManager::GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix, std::string_view fallback) const {
+std::string LocalizationManager::GetWithOrWithoutSuffix(std::string_view key, std::string_view suffix,
+                                                        std::string_view fallback) const {
     const std::string suffixed = std::string(key).append("_").append(suffix);
     for (const std::string_view candidate : {std::string_view(suffixed), key}) {
         if (const auto found = trad.find(candidate); found != trad.end()) return found->second;

@@ -30,9 +30,13 @@ NotificationType LocalNotificationsAndroidService::SendNotification(const LocalN
     return localNotification.Id;
 }
 
-void LocalNotificationsAndroidService::CancelNotification(NotificationType id) { center->Cancel(std::to_underlying(id)); }
+void LocalNotificationsAndroidService::CancelNotification(NotificationType id) {
+    center->Cancel(std::to_underlying(id));
+}
 
-void LocalNotificationsAndroidService::ClearNotifications() { center->ClearDisplayed(); }
+void LocalNotificationsAndroidService::ClearNotifications() {
+    center->ClearDisplayed();
+}
 
 bool LocalNotificationsAndroidService::MustAskNotification() const {
     return center->Permission() == NotificationPermission::NotRequested;
@@ -45,7 +49,8 @@ Task<> LocalNotificationsAndroidService::AskForNotification(CancellationToken to
 
 std::string LocalNotificationsAndroidService::ChannelId() {
     if (center->HasChannel("default")) return "default";
-    const NotificationChannel channel{"channel_id", "Default Channel", "Generic notifications", NotificationImportance::Default};
+    const NotificationChannel channel{"channel_id", "Default Channel", "Generic notifications",
+                                      NotificationImportance::Default};
     center->RegisterChannel(channel);
     return channel.Id;
 }

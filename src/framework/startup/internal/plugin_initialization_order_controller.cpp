@@ -10,26 +10,30 @@ PluginInitializationOrderController::Step& PluginInitializationOrderController::
 }
 
 PluginInitializationOrderController::PluginInitializationOrderController() {
-AddStep<WantToInitializeFirebaseCrashlytics, FirebaseCrashlyticsInitializedInfo>("Init_Crashlytics");
-AddStep<WantToInitializeAdjustInfo, AdjustInitializedInfo>("Init_Adjust");
-AddStep<WantToInitializeLocalizationInfo, LocalizationInitializedInfo>("Init_Localization");
-AddStep<WantToInitializeCustomTessaryFirebaseTagInfo, CustomTessaryFirebaseTagInitializedInfo>("Init_CustomTYFirebaseTag");
-AddStep<WantToInitializeFirebaseTagInfo, FirebaseTagInitializedInfo>("Init_FirebaseTag");
-AddStep<WantToInitializeConfigValuesInfo, ConfigValuesInitializedInfo>("Init_DefaultConfig").afterwards = [this] { Emit(WantToInitializeAdInfo{}); };
-AddStep<WantToInitializeCurrenciesInfo, CurrenciesInitializedInfo>("Init_Currencies");
-AddStep<WantToInitializeGameConfigurationInfo, GameConfigurationInitializedInfo>("Init_GameConfiguration");
-AddStep<WantToInitializeDailyGameConfigurationInfo, DailyGameConfigurationInitializedInfo>("Init_DailyGameConfiguration");
-AddStep<WantToInitializeUserSaveDataInfo, UserSaveDataInitializedInfo>("Init_UserSaveData");
-AddStep<WantToInitializeDailyGameSaveDataInfo, DailyGameSaveDataInitialized>("Init_DailyGameSaveData");
-AddStep<WantToInitializeEndGameRewardsCurrenciesInfo, EndGameRewardsNoThemeInitializedInfo>("Init_EndGameRewards");
-AddStep<WantToInitializeDailyRewardInfo, DailyRewardInitializedInfo>("Init_DailyRewardInfo");
-AddStep<WantToInitializePremiumDailyRewardInfo, PremiumDailyRewardInitializedInfo>("Init_PremiumDailyRewardInfo");
-AddStep<WantToInitializeThemeSaveInfo, ThemeSaveInitializedInfo>("Init_ThemeSaveInfo");
-AddStep<WantToInitializeEndGameRewardsThemesInfo, EndGameRewardsThemesInitializedInfo>("Init_EndGameRewardsThemes");
-AddStep<WantToInitializeMissionsInfo, MissionsInitializedInfo>("Init_Missions");
-AddStep<WantToInitializeAchievementsInfo, AchievementsInitializedInfo>("Init_Achievements");
-AddStep<WantToInitializeQuizConfiguration, QuizInitializedInfo>("Init_QuizConfiguration");
-AddStep<WantToInitializeCollectionConfigs, CollectionConfigsInitializedInfo>("Init_Collections");
+    AddStep<WantToInitializeFirebaseCrashlytics, FirebaseCrashlyticsInitializedInfo>("Init_Crashlytics");
+    AddStep<WantToInitializeAdjustInfo, AdjustInitializedInfo>("Init_Adjust");
+    AddStep<WantToInitializeLocalizationInfo, LocalizationInitializedInfo>("Init_Localization");
+    AddStep<WantToInitializeCustomTessaryFirebaseTagInfo, CustomTessaryFirebaseTagInitializedInfo>(
+        "Init_CustomTYFirebaseTag");
+    AddStep<WantToInitializeFirebaseTagInfo, FirebaseTagInitializedInfo>("Init_FirebaseTag");
+    AddStep<WantToInitializeConfigValuesInfo, ConfigValuesInitializedInfo>("Init_DefaultConfig").afterwards = [this] {
+        Emit(WantToInitializeAdInfo{});
+    };
+    AddStep<WantToInitializeCurrenciesInfo, CurrenciesInitializedInfo>("Init_Currencies");
+    AddStep<WantToInitializeGameConfigurationInfo, GameConfigurationInitializedInfo>("Init_GameConfiguration");
+    AddStep<WantToInitializeDailyGameConfigurationInfo, DailyGameConfigurationInitializedInfo>(
+        "Init_DailyGameConfiguration");
+    AddStep<WantToInitializeUserSaveDataInfo, UserSaveDataInitializedInfo>("Init_UserSaveData");
+    AddStep<WantToInitializeDailyGameSaveDataInfo, DailyGameSaveDataInitialized>("Init_DailyGameSaveData");
+    AddStep<WantToInitializeEndGameRewardsCurrenciesInfo, EndGameRewardsNoThemeInitializedInfo>("Init_EndGameRewards");
+    AddStep<WantToInitializeDailyRewardInfo, DailyRewardInitializedInfo>("Init_DailyRewardInfo");
+    AddStep<WantToInitializePremiumDailyRewardInfo, PremiumDailyRewardInitializedInfo>("Init_PremiumDailyRewardInfo");
+    AddStep<WantToInitializeThemeSaveInfo, ThemeSaveInitializedInfo>("Init_ThemeSaveInfo");
+    AddStep<WantToInitializeEndGameRewardsThemesInfo, EndGameRewardsThemesInitializedInfo>("Init_EndGameRewardsThemes");
+    AddStep<WantToInitializeMissionsInfo, MissionsInitializedInfo>("Init_Missions");
+    AddStep<WantToInitializeAchievementsInfo, AchievementsInitializedInfo>("Init_Achievements");
+    AddStep<WantToInitializeQuizConfiguration, QuizInitializedInfo>("Init_QuizConfiguration");
+    AddStep<WantToInitializeCollectionConfigs, CollectionConfigsInitializedInfo>("Init_Collections");
 }
 
 void PluginInitializationOrderController::InitializeController() {
@@ -40,7 +44,12 @@ void PluginInitializationOrderController::InitializeController() {
         .AddTo(Disposable);
 
     for (size_t index = 0; index < steps.size(); ++index) {
-        steps[index].answer().First().ObserveOnMainThread().Subscribe([this, index] { Finish(index); }).AddTo(Disposable);
+        steps[index]
+            .answer()
+            .First()
+            .ObserveOnMainThread()
+            .Subscribe([this, index] { Finish(index); })
+            .AddTo(Disposable);
     }
 }
 

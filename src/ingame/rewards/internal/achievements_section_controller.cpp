@@ -6,8 +6,13 @@
 namespace tessary::ingame {
 
 void InGameRewardsPopupAchievementsSectionController::InitializeController() {
-    completions->Subscribe([this](const meta::AchievementCompletedSignal& completed) { AddBlock(completed.Achievement); }).AddTo(Disposable);
-    collections->Subscribe([this](const meta::AchievementCollectedSignal& collected) { TakeBlock(collected.Achievement).Destroy(); }).AddTo(Disposable);
+    completions
+        ->Subscribe([this](const meta::AchievementCompletedSignal& completed) { AddBlock(completed.Achievement); })
+        .AddTo(Disposable);
+    collections
+        ->Subscribe(
+            [this](const meta::AchievementCollectedSignal& collected) { TakeBlock(collected.Achievement).Destroy(); })
+        .AddTo(Disposable);
 }
 
 void InGameRewardsPopupAchievementsSectionController::AddBlock(const meta::TessaryAchievement& tier) {
@@ -30,7 +35,8 @@ void InGameRewardsPopupAchievementsSectionController::AddBlock(const meta::Tessa
         .AddTo(Disposable);
 }
 
-Task<> InGameRewardsPopupAchievementsSectionController::Collect(meta::TessaryAchievement tier, CancellationToken token) {
+Task<> InGameRewardsPopupAchievementsSectionController::Collect(meta::TessaryAchievement tier,
+                                                                CancellationToken token) {
     // Taken first, so that the signal of the collection leaves the block to its animation.
     const Node block = TakeBlock(tier);
     busy.Set(true);
@@ -40,7 +46,8 @@ Task<> InGameRewardsPopupAchievementsSectionController::Collect(meta::TessaryAch
     });
 
     achievements->Collect(tier);
-    co_await reveals->WaitForRewardAnimation(economy::GiftReveal(economy::AnimationSource::InGameRewardAchievementSection, tier.Reward), token);
+    co_await reveals->WaitForRewardAnimation(
+        economy::GiftReveal(economy::AnimationSource::InGameRewardAchievementSection, tier.Reward), token);
     block.Set("collected", true);
     co_await block.Component<InGameRewardsPopupSectionContentExposer>().GetCloseAnimationSequence().Await(token);
 }

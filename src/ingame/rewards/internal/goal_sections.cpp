@@ -13,7 +13,9 @@ namespace {
 
 class InGameRewardsPopupNextGoalSectionController final : public AbstractController {
     void InitializeController() override {
-        goals->NextAchievementOrMissionToComplete().Subscribe([this](const std::optional<meta::AchievementOrMission>& goal) { Show(goal); }).AddTo(Disposable);
+        goals->NextAchievementOrMissionToComplete()
+            .Subscribe([this](const std::optional<meta::AchievementOrMission>& goal) { Show(goal); })
+            .AddTo(Disposable);
     }
 
     void Show(const std::optional<meta::AchievementOrMission>& goal) const {
@@ -33,19 +35,24 @@ class InGameRewardsPopupNextGoalSectionController final : public AbstractControl
 /// The daily puzzle, the leaderboard and the quiz, each for as long as it is locked.
 class InGameRewardsPopupUnlockSectionsController final : public AbstractController {
     void InitializeController() override {
-        saves->SkipUntil(*loadingCompleted).Subscribe([this](const levels::UserSaveDataPtr& save) { Update(save->MaxLevelIndexCompleted()); }).AddTo(Disposable);
+        saves->SkipUntil(*loadingCompleted)
+            .Subscribe([this](const levels::UserSaveDataPtr& save) { Update(save->MaxLevelIndexCompleted()); })
+            .AddTo(Disposable);
     }
 
     void Update(int completed) const {
-        const auto show = [&](const InGameRewardsPopupSectionContentExposer& section, const char* levelKey, const char* textKey, bool offered = true) {
+        const auto show = [&](const InGameRewardsPopupSectionContentExposer& section, const char* levelKey,
+                              const char* textKey, bool offered = true) {
             const int unlockLevel = config->GetIntValue(levelKey);
             section.SetActive(offered && completed < unlockLevel);
             section.UpdateProgress(completed, unlockLevel);
-            section.SetDescription(localization->Get(textKey, "*CLEAR THE LEVEL {0} TO UNLOCK IT!*", localization->GetNumberStringFormat(unlockLevel)));
+            section.SetDescription(localization->Get(textKey, "*CLEAR THE LEVEL {0} TO UNLOCK IT!*",
+                                                     localization->GetNumberStringFormat(unlockLevel)));
         };
         using namespace levels::DefaultConfigKeys;
         show(*dailyPuzzle, DailyPuzzleMinLevel, "InGame_Rewards_Popup_Daily_Puzzle_Unlock_Text");
-        show(*leaderboard, GameServiceLeaderboardUnlockMinLevelCompleted, "InGame_Rewards_Popup_Leaderboard_Unlock_Text");
+        show(*leaderboard, GameServiceLeaderboardUnlockMinLevelCompleted,
+             "InGame_Rewards_Popup_Leaderboard_Unlock_Text");
         show(*quiz, QuizMinLevel, "InGame_Rewards_Popup_Quiz_Unlock_Text", quizzes->QuizAvailableForLanguage() == true);
     }
 
@@ -61,7 +68,10 @@ class InGameRewardsPopupUnlockSectionsController final : public AbstractControll
 
 class InGameRewardsPopupNextQuizSectionController final : public AbstractController {
     void InitializeController() override {
-        Merge(saves->AsUnit(), quizSaves->CurrentSave().AsUnit()).SkipUntil(*loadingCompleted).Subscribe([this] { Update(); }).AddTo(Disposable);
+        Merge(saves->AsUnit(), quizSaves->CurrentSave().AsUnit())
+            .SkipUntil(*loadingCompleted)
+            .Subscribe([this] { Update(); })
+            .AddTo(Disposable);
     }
 
     void Update() const {
@@ -69,7 +79,9 @@ class InGameRewardsPopupNextQuizSectionController final : public AbstractControl
         section->SetActive(next && quizzes->QuizAvailable() == true);
         if (!next) return;
         section->UpdateProgress(next->CurrentProgress, next->TotalSteps);
-        section->SetDescription(localization->Get("InGame_Rewards_Popup_Next_Quiz_Text", "*CLEAR THE LEVEL {0} TO PLAY THE NEXT QUIZ*", localization->GetNumberStringFormat(next->LevelIndex)));
+        section->SetDescription(localization->Get("InGame_Rewards_Popup_Next_Quiz_Text",
+                                                  "*CLEAR THE LEVEL {0} TO PLAY THE NEXT QUIZ*",
+                                                  localization->GetNumberStringFormat(next->LevelIndex)));
     }
 
     Inject<InGameRewardsPopupSectionContentExposer> section{RewardsSectionId("NextQuiz")};

@@ -4,13 +4,16 @@ namespace tessary::ingame {
 
 void InGameRewardsPopupSectionContentExposer::UpdateProgress(int completedSteps, int totalSteps) const {
     Set("progress", totalSteps > 0 ? static_cast<double>(completedSteps) / totalSteps : 1);
-    Set("progressText", localization->GetNumberStringFormat(completedSteps) + "/" + localization->GetNumberStringFormat(totalSteps));
+    Set("progressText",
+        localization->GetNumberStringFormat(completedSteps) + "/" + localization->GetNumberStringFormat(totalSteps));
 }
 
-void InGameRewardsPopupSectionContentExposer::UpdateAchievementProgress(int completedSteps, const meta::TessaryAchievement& achievement) const {
+void InGameRewardsPopupSectionContentExposer::UpdateAchievementProgress(
+    int completedSteps, const meta::TessaryAchievement& achievement) const {
     UpdateProgress(completedSteps, achievement.StepCount);
     if (achievement.Type == meta::AchievementType::GameTime)
-        Set("progressText", meta::ConvertTimespan(completedSteps) + " / " + meta::ConvertTimespan(achievement.StepCount));
+        Set("progressText",
+            meta::ConvertTimespan(completedSteps) + " / " + meta::ConvertTimespan(achievement.StepCount));
 }
 
 Tween InGameRewardsPopupSectionContentExposer::GetCloseAnimationSequence() const {

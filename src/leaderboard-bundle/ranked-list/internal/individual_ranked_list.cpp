@@ -16,7 +16,7 @@ using ResultOutcome = BundleOutcome<ResultError>;
 class IndividualLeaderboardRankedListController {
 public:
     Task<GroupOutcome> SafePrepareToShowCurrentGroupRankedList(int seasonId, std::optional<int> rewardConfigurationId,
-                                        CancellationToken token) try {
+                                                               CancellationToken token) try {
         const std::string gameId = authenticationService->GetGameId();
         auto rewards = co_await GetRewardTableAsync(leaderboardService.Get(), gameId, rewardConfigurationId, token);
         const auto group = co_await leaderboardService->GetCurrentGroupAsync(gameId, seasonId, token);
@@ -32,8 +32,8 @@ public:
         co_await Show(std::move(users), token);
         co_return GroupOutcome::Ok();
     } catch (...) {
- co_return FailureFromCaught<GroupOutcome>();
-}
+        co_return FailureFromCaught<GroupOutcome>();
+    }
 
     Task<ResultOutcome> SafePrepareToShowLastPeriodResultRankedList(int seasonId, CancellationToken token) try {
         using Status = backend::PeriodResultStatus;
@@ -49,8 +49,8 @@ public:
         co_await Show(std::move(users), token);
         co_return ResultOutcome::Ok();
     } catch (...) {
- co_return FailureFromCaught<ResultOutcome>();
-}
+        co_return FailureFromCaught<ResultOutcome>();
+    }
 
 private:
     static RankedUser& Append(std::vector<RankedUser>& users, const std::string& userId, double score) {
@@ -88,7 +88,8 @@ class ClientBundleIndividualLeaderboardUiService final : public IClientBundleInd
             }
             const GetCurrentSeasonInfoResult& info = current.UnsafeUnwrap();
             if (!info.CurrentPeriod) co_return Failure<GroupOutcome>(GroupError::NoActivePeriod);
-            co_return co_await controller.SafePrepareToShowCurrentGroupRankedList(info.Season.Id, info.CurrentPeriod->RewardId, token);
+            co_return co_await controller.SafePrepareToShowCurrentGroupRankedList(info.Season.Id,
+                                                                                  info.CurrentPeriod->RewardId, token);
         } catch (...) {
             co_return FailureFromCaught<GroupOutcome>();
         }

@@ -11,7 +11,8 @@ constexpr double FillSeconds = 0.5;
 
 }  // namespace
 
-Task<> SeasonPrestige::InitLeaderboardPrestigePointResult(int seasonId, DateTime startDate, DateTime endDate, CancellationToken token) {
+Task<> SeasonPrestige::InitLeaderboardPrestigePointResult(int seasonId, DateTime startDate, DateTime endDate,
+                                                          CancellationToken token) {
     // A season can begin in the last days of the month before its own.
     const DateTime middle = startDate.AddDays((endDate - startDate).TotalDays() / 2).ToLocalTime();
     const auto found = configurations->GetSeasonRewardsConfiguration(middle);

@@ -35,7 +35,8 @@ public:
     int Points() const { return currentValues->Balance(economy::CurrencyType::PrestigePoints); }
 
     /// The points start again from zero if the player last saw another season. Throws when it has no reward steps.
-    Task<> InitLeaderboardPrestigePointResult(int seasonId, DateTime startDate, DateTime endDate, CancellationToken token);
+    Task<> InitLeaderboardPrestigePointResult(int seasonId, DateTime startDate, DateTime endDate,
+                                              CancellationToken token);
     void Hide();
 
     /// Adds the points, and grants the reward of each step that they reach.

@@ -51,8 +51,8 @@ class UserSaveDataToSaveStream final : public AbstractHotStream<IUserSaveDataToS
         const auto cheated = cheatedLevels->Skip(1).Where([this](int levelIndex) {
             return save && catalogue->HasValue() && levelIndex != save->MaxLevelIndexCompleted();
         });
-        return Merge(finished.Select([this](const EndGameResult& result) { return GetUserSaveData(result); }), *additionalSaves,
-                     cheated.Select([this](int levelIndex) { return ForceProgress(levelIndex); }));
+        return Merge(finished.Select([this](const EndGameResult& result) { return GetUserSaveData(result); }),
+                     *additionalSaves, cheated.Select([this](int levelIndex) { return ForceProgress(levelIndex); }));
     }
 
     UserSaveDataPtr GetUserSaveData(const EndGameResult& result) const {

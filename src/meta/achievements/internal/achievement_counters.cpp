@@ -22,7 +22,9 @@ Observable<int> AchievementCounters::CounterOf(AchievementType type) const {
     switch (type) {
         case Login: return account->TotalDaysConnected().Select(&levels::TotalDaysConnected::Days);
         case CompletedLevels: return saves->Select(&levels::IUserSaveData::MaxLevelIndexCompleted);
-        case UnlockedTheme: return themes->UnlockedThemes().Select([](const std::vector<ColorsAndBackGround>& owned) { return static_cast<int>(owned.size()); });
+        case UnlockedTheme:
+            return themes->UnlockedThemes().Select(
+                [](const std::vector<ColorsAndBackGround>& owned) { return static_cast<int>(owned.size()); });
         case BonusWord: return Total(TotalBonusWordFound);
         case BonusWordMeter: return Total(TotalBonusWordBarCompleted);
         case Stars: return currencies->CurrencyCurrentValue(economy::CurrencyType::Stars);
@@ -30,7 +32,8 @@ Observable<int> AchievementCounters::CounterOf(AchievementType type) const {
         case TripleHint: return Total(HintTripleHintTotalUsage);
         case Hint: return Total(HintShowStartTotalUsage);
         case MagicWand: return Total(HintShowAvailableTotalUsage);
-        case LexicalIQ: return bestIq->Select([](const AllTimeBestLexicalIQValue& best) { return static_cast<int>(best.Value); });
+        case LexicalIQ:
+            return bestIq->Select([](const AllTimeBestLexicalIQValue& best) { return static_cast<int>(best.Value); });
         case DailyMissions: return missions->TotalMissionsCompleted();
         case GameTime: return lifetime->Select(SecondsPlayed).DistinctUntilChanged();
         case UniqueWords: return lifetime->Select(WordsFound).DistinctUntilChanged();

@@ -23,7 +23,8 @@ void AchievementsPopupController::InitializeController() {
 void AchievementsPopupController::ShowRows() const {
     std::vector<AchievementList> rows = achievements->AchievementsByType();
     if (!lexicalIq->IsEligible())
-        std::erase_if(rows, [](const AchievementList& tiers) { return tiers.front().Type == AchievementType::LexicalIQ; });
+        std::erase_if(rows,
+                      [](const AchievementList& tiers) { return tiers.front().Type == AchievementType::LexicalIQ; });
     list->Show(std::move(rows));
 }
 
@@ -33,7 +34,8 @@ Task<> AchievementsPopupController::WantToCollect(AchievementSingleElemExposer* 
 
     const TessaryAchievement tier = medal->Achievement();
     achievements->Collect(tier);
-    co_await reveals->WaitForRewardAnimation({economy::AnimationSource::AchievementsPopup, economy::AnimationType::Coins, {tier.Reward}}, token);
+    co_await reveals->WaitForRewardAnimation(
+        {economy::AnimationSource::AchievementsPopup, economy::AnimationType::Coins, {tier.Reward}}, token);
     // A list that was still coasting may have given the medal to another tier.
     if (medal->Achievement() == tier) co_await medal->PlayCollectedAnimation(token);
 }

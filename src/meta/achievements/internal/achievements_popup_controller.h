@@ -14,7 +14,8 @@ inline constexpr const char* AchievementsListId = "Popup/Achievements/Achievemen
 class AchievementsPopupController final : public menus::PopupWithBackButtonAbstractController {
 public:
     AchievementsPopupController()
-        : PopupWithBackButtonAbstractController(menus::PopupType::Achievements, AchievementsPopupId, menus::BackControl::Button) {}
+        : PopupWithBackButtonAbstractController(menus::PopupType::Achievements, AchievementsPopupId,
+                                                menus::BackControl::Button) {}
 
 private:
     void InitializeController() override;

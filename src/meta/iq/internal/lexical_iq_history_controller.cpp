@@ -37,7 +37,8 @@ void LexicalIQCurrentUserRecordedValuesHistoryController::InitializeController()
         .DistinctUntilChanged()
         .Subscribe([this] { run = Run{.Start = clock->Now()}; })
         .AddTo(Disposable);
-    moves->Subscribe([this](const ingame::UserPlayOccurredInfo& move) { CountMove(move.MoveStatus); }).AddTo(Disposable);
+    moves->Subscribe([this](const ingame::UserPlayOccurredInfo& move) { CountMove(move.MoveStatus); })
+        .AddTo(Disposable);
     completions
         ->Subscribe([this] {
             if (const auto ended = std::exchange(run, std::nullopt)) Record(*ended);
@@ -64,14 +65,16 @@ void LexicalIQCurrentUserRecordedValuesHistoryController::CountMove(gameplay_mod
 void LexicalIQCurrentUserRecordedValuesHistoryController::Record(const Run& ended) {
     const DateTime now = clock->Now();
     // A clock that was set back must not take time off the totals.
-    const LexicalIQCurrentUserRecordedValues level{.Duration = static_cast<float>(std::max(0.0, (now - ended.Start).TotalSeconds())),
-                                                   .ValidPlays = ended.ValidPlays,
-                                                   .BonusWords = ended.BonusWords,
-                                                   .GameEnded = 1,
-                                                   .RecordedDate = now.Ticks()};
+    const LexicalIQCurrentUserRecordedValues level{
+        .Duration = static_cast<float>(std::max(0.0, (now - ended.Start).TotalSeconds())),
+        .ValidPlays = ended.ValidPlays,
+        .BonusWords = ended.BonusWords,
+        .GameEnded = 1,
+        .RecordedDate = now.Ticks()};
 
     History days = history.Value();
-    const auto today = std::ranges::find_if(days.RecordedValues, [now](const auto& day) { return DaysSince(day, now) == 0; });
+    const auto today =
+        std::ranges::find_if(days.RecordedValues, [now](const auto& day) { return DaysSince(day, now) == 0; });
     Accumulate(today == days.RecordedValues.end() ? days.RecordedValues.emplace_back() : *today, level);
     Store(std::move(days));
 

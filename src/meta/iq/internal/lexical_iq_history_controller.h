@@ -13,7 +13,8 @@
 namespace tessary::meta {
 
 /// Watches each level from its loading to its completion, and adds it to today's record and to the lifetime totals.
-class LexicalIQCurrentUserRecordedValuesHistoryController final : public AbstractController, public IDebugConsoleLexicalIQController {
+class LexicalIQCurrentUserRecordedValuesHistoryController final : public AbstractController,
+                                                                  public IDebugConsoleLexicalIQController {
 public:
     using History = LexicalIQCurrentUserRecordedValuesHistory;
     using Cumulative = LexicalIQCurrentUserRecordedValuesCumulative;

@@ -27,9 +27,10 @@ public:
     /// The language's file in that folder of the game's data. A failure is logged.
     template <class Record>
     std::optional<Record> ReadShipped(const std::string& folder) const {
-        const auto read = levels::TextAsset::Load(*assets, FileIn("data/" + folder)).MapSafe([](const levels::TextAsset& file) {
-            return DeserializeJson<Record>(file.Text);
-        });
+        const auto read =
+            levels::TextAsset::Load(*assets, FileIn("data/" + folder)).MapSafe([](const levels::TextAsset& file) {
+                return DeserializeJson<Record>(file.Text);
+            });
         if (!read.IsErr()) return read.UnsafeUnwrap();
         Log::Error("#LexicalIQ# LOCAL EXCEPTION : {}", read.UnsafeGetErr().Message());
         return std::nullopt;

@@ -21,7 +21,8 @@ Task<> LexicalIQReferenceValuesController::Load(CancellationToken token) {
     const std::string host = settings->Get("iq.reference_host");
     if (host.empty()) co_return;
     try {
-        const std::string online = co_await http->Get(language.FileIn(host + "/player_profile_reference_values")).FirstAsync(token);
+        const std::string online =
+            co_await http->Get(language.FileIn(host + "/player_profile_reference_values")).FirstAsync(token);
         property.Set(DeserializeJson<LexicalIQReferenceValues>(online));
     } catch (const OperationCanceled&) {
         throw;

@@ -13,9 +13,13 @@ constexpr float ScoreRange = MaximumLexicalIQ - MinimumLexicalIQ;
 constexpr double PopulationMean = 100;
 constexpr double PopulationDeviation = 15;
 
-float ComputeExpValue(float score) { return 2 / ((score - MinimumLexicalIQ) / ScoreRange + 1) - 1; }
+float ComputeExpValue(float score) {
+    return 2 / ((score - MinimumLexicalIQ) / ScoreRange + 1) - 1;
+}
 
-float ComputeXValue(float expValue, SigmoidDescriptor curve) { return std::exp(std::pow(std::log(expValue) / -curve.k, 1 / curve.j)); }
+float ComputeXValue(float expValue, SigmoidDescriptor curve) {
+    return std::exp(std::pow(std::log(expValue) / -curve.k, 1 / curve.j));
+}
 
 float CounterOfNextPoint(float score, SigmoidDescriptor curve) {
     return score + 1 < MaximumLexicalIQ ? ComputeInvertSigmoid(std::floor(score) + 1, curve) : -1;
@@ -23,7 +27,9 @@ float CounterOfNextPoint(float score, SigmoidDescriptor curve) {
 
 }  // namespace
 
-std::string SigmoidDescriptor::ToString() const { return Format("1 / (1 + Exp[(- {0} * Log[x] ^ {1})]", k, j); }
+std::string SigmoidDescriptor::ToString() const {
+    return Format("1 / (1 + Exp[(- {0} * Log[x] ^ {1})]", k, j);
+}
 
 std::string LexicalIQStatisticsValues::ToString() const {
     const std::pair<const char*, float> lines[] = {
@@ -62,7 +68,9 @@ float ComputeClampedValueFromSigmoid(float counter, SigmoidDescriptor curve) {
     return std::clamp(ComputeValueFromSigmoid(counter, curve), MinimumLexicalIQ, MaximumLexicalIQ);
 }
 
-float ComputeInvertSigmoid(float score, SigmoidDescriptor curve) { return ComputeXValue(ComputeExpValue(score), curve); }
+float ComputeInvertSigmoid(float score, SigmoidDescriptor curve) {
+    return ComputeXValue(ComputeExpValue(score), curve);
+}
 
 float ComputeValueFromPolynomialDescription(float x, std::span<const SigmoidDescriptor> terms) {
     float sum = 0;
@@ -70,7 +78,9 @@ float ComputeValueFromPolynomialDescription(float x, std::span<const SigmoidDesc
     return sum;
 }
 
-double ComputeTopPercentage(double iq) { return std::erfc((iq - PopulationMean) / (PopulationDeviation * std::numbers::sqrt2)) / 2; }
+double ComputeTopPercentage(double iq) {
+    return std::erfc((iq - PopulationMean) / (PopulationDeviation * std::numbers::sqrt2)) / 2;
+}
 
 double ComputeCumulativeDistributionLogNormal(double x, double mean, double deviation) {
     return (std::erf(std::log(x / mean) / deviation / std::numbers::sqrt2) + 1) / 2;
@@ -101,17 +111,23 @@ LexicalIQStatisticsValues ComputeCumulativeLexicalIQ(const LexicalIQCurrentUserR
     values.CumulativeRangeVisualization = cumulative.BonusWords;
     values.CumulativeRangeVocabulary = cumulative.ValidPlays + cumulative.BonusWords;
 
-    values.ScoreBrainActivity = ComputeClampedValueFromSigmoid(values.CumulativeRangeBrainActivity, curves.DurationCoeficient);
-    values.ScoreLexicalAgility = ComputeClampedValueFromSigmoid(values.CumulativeRangeLexicalAgility, curves.GameEndedCoeficient);
-    values.ScoreVisualization = ComputeClampedValueFromSigmoid(values.CumulativeRangeVisualization, curves.BonusWordCoeficient);
-    values.ScoreVocabulary = ComputeClampedValueFromSigmoid(values.CumulativeRangeVocabulary, curves.ValidePlayCoeficient);
+    values.ScoreBrainActivity =
+        ComputeClampedValueFromSigmoid(values.CumulativeRangeBrainActivity, curves.DurationCoeficient);
+    values.ScoreLexicalAgility =
+        ComputeClampedValueFromSigmoid(values.CumulativeRangeLexicalAgility, curves.GameEndedCoeficient);
+    values.ScoreVisualization =
+        ComputeClampedValueFromSigmoid(values.CumulativeRangeVisualization, curves.BonusWordCoeficient);
+    values.ScoreVocabulary =
+        ComputeClampedValueFromSigmoid(values.CumulativeRangeVocabulary, curves.ValidePlayCoeficient);
 
     values.NextDuration = CounterOfNextPoint(values.ScoreBrainActivity, curves.DurationCoeficient);
     values.NextGameEnded = CounterOfNextPoint(values.ScoreLexicalAgility, curves.GameEndedCoeficient);
     values.NextBonusWord = CounterOfNextPoint(values.ScoreVisualization, curves.BonusWordCoeficient);
     values.NextPlays = CounterOfNextPoint(values.ScoreVocabulary, curves.ValidePlayCoeficient);
 
-    values.LexicalIQ = (values.ScoreBrainActivity + values.ScoreLexicalAgility + values.ScoreVisualization + values.ScoreVocabulary) / 4;
+    values.LexicalIQ =
+        (values.ScoreBrainActivity + values.ScoreLexicalAgility + values.ScoreVisualization + values.ScoreVocabulary) /
+        4;
     values.TopPercentage = static_cast<float>(ComputeTopPercentage(values.LexicalIQ));
     return values;
 }

@@ -14,7 +14,8 @@ constexpr const char* ThresholdBaseLocalizationKey = "LexicalIQ_Threshold_";
 void LexicalIQCurveValueController::InitializeController() {
     language.OnKnown()
         .Subscribe([this] {
-            if (const auto curves = language.ReadShipped<LexicalIQCurveValues>("PlayerProfileCurveReferenceValues")) property.Set(*curves);
+            if (const auto curves = language.ReadShipped<LexicalIQCurveValues>("PlayerProfileCurveReferenceValues"))
+                property.Set(*curves);
         })
         .AddTo(Disposable);
 }
@@ -36,7 +37,10 @@ LexicalIQNextThreshold LexicalIQNextThreshold::Above(float iq) {
 }
 
 void LexicalIQNextThresholdController::InitializeController() {
-    statistics->Subscribe([this](const LexicalIQStatisticsValues& values) { property.Set(LexicalIQNextThreshold::Above(values.LexicalIQ)); })
+    statistics
+        ->Subscribe([this](const LexicalIQStatisticsValues& values) {
+            property.Set(LexicalIQNextThreshold::Above(values.LexicalIQ));
+        })
         .AddTo(Disposable);
 }
 

@@ -15,18 +15,24 @@ constexpr double FlightSeconds = 0.7;
 constexpr double FadeSeconds = 0.1;
 
 /// Pays for a moon word, and flies its moons to the rewards icon.
-class MissionsV2CrescentMoonsController final : public AbstractController, public Emits<CrescentMoonCollectAnimationComplete> {
+class MissionsV2CrescentMoonsController final : public AbstractController,
+                                                public Emits<CrescentMoonCollectAnimationComplete> {
     void InitializeController() override {
-        MergeAll(wordsFound).Subscribe([this](const ingame::CrescentMoonsWordFoundSignal& found) { Pay(found.Word); }).AddTo(Disposable);
+        MergeAll(wordsFound)
+            .Subscribe([this](const ingame::CrescentMoonsWordFoundSignal& found) { Pay(found.Word); })
+            .AddTo(Disposable);
         MergeAll(wordsGenerated).Subscribe([this] { ClearMoons(); }).AddTo(Disposable);
         MergeAll(moonsCollected)
-            .Subscribe([this](const CrescentMoonCollectedSignal& collected) { Fly(collected.Exposer, flights.Token()).Forget(); })
+            .Subscribe([this](const CrescentMoonCollectedSignal& collected) {
+                Fly(collected.Exposer, flights.Token()).Forget();
+            })
             .AddTo(Disposable);
     }
 
     // The first letter carries no moon, but it pays one too.
     void Pay(const std::u16string& word) const {
-        balances->TryTransaction(economy::CurrencyType::CrescentMoon, economy::CurrencyUpdateReason::EarnFromMission, static_cast<int>(word.size()));
+        balances->TryTransaction(economy::CurrencyType::CrescentMoon, economy::CurrencyUpdateReason::EarnFromMission,
+                                 static_cast<int>(word.size()));
     }
 
     void ClearMoons() {

@@ -15,7 +15,8 @@ public:
 
     void Setup() override {
         const MissionPtr& mission = missions->RunningMission().Value();
-        const bool shown = missions->MissionsUnlocked(level->MaxLevelIndexCompleted()) && mission && !mission->AllStepsCollected();
+        const bool shown =
+            missions->MissionsUnlocked(level->MaxLevelIndexCompleted()) && mission && !mission->AllStepsCollected();
         root->SetActive(shown);
         if (!shown) return;
         root->Set("icon", IconOf(mission->MissionType));

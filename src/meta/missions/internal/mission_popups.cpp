@@ -28,7 +28,8 @@ struct WantToShowDailyMissionRewardCollectionPopup {};
 /// Shows how the mission stands, until the player taps.
 class DailyMissionCurrentStatePopupController final : public menus::PopupWithBackButtonAbstractController {
 public:
-    DailyMissionCurrentStatePopupController() : PopupWithBackButtonAbstractController(PopupType::DailyMissionCurrentState, CurrentStateId) {}
+    DailyMissionCurrentStatePopupController()
+        : PopupWithBackButtonAbstractController(PopupType::DailyMissionCurrentState, CurrentStateId) {}
 };
 
 /// Opens by itself in a level when a step is reached, pays that one step, and closes.
@@ -36,7 +37,8 @@ class DailyMissionRewardCollectionPopupController final : public menus::PopupWit
                                                           public Emits<WantToShowDailyMissionRewardCollectionPopup> {
 public:
     DailyMissionRewardCollectionPopupController()
-        : PopupWithBackButtonAbstractController(PopupType::DailyMissionRewardCollection, RewardCollectionId, menus::BackControl::None) {}
+        : PopupWithBackButtonAbstractController(PopupType::DailyMissionRewardCollection, RewardCollectionId,
+                                                menus::BackControl::None) {}
 
 private:
     void InitializeController() override {
@@ -44,7 +46,9 @@ private:
 
         Merge(updates->AsUnit(), moonsLanded->AsUnit(), cues->On(ingame::InGameSignal::EnterLevelUIAnimationDoneSignal),
               cues->On(ingame::InGameSignal::EnterLevelFirstTimeUIAnimationDoneSignal))
-            .Where([this] { return HasStepToCollect() && menus->CurrentMenuState().Value().Current == menus::MenuType::InGameMenu; })
+            .Where([this] {
+                return HasStepToCollect() && menus->CurrentMenuState().Value().Current == menus::MenuType::InGameMenu;
+            })
             .Subscribe([this] { OpenWhenAllowed(opening.Renew(Token())).Forget(); })
             .AddTo(Disposable);
         popupStates->Where([this](const menus::PopupState& popup) { return popup.IsOpened(myPopupType); })
@@ -75,13 +79,16 @@ private:
         vibration->Vibrate();
 
         co_await tessary::Delay(WaitAfterCollectSeconds, token);
-        if (granted) reveals->PlayRewardAnimation(economy::GiftReveal(economy::AnimationSource::DailyMissionRewardCollectionPopup, reward), token);
+        if (granted)
+            reveals->PlayRewardAnimation(
+                economy::GiftReveal(economy::AnimationSource::DailyMissionRewardCollectionPopup, reward), token);
         ClosePopup();
     }
 
     bool Grant(const economy::IRewardable& reward) const {
         if (const auto* currency = reward.As<economy::Currency>()) {
-            balances->TryTransaction(currency->CurrencyType, economy::CurrencyUpdateReason::EarnFromMission, currency->Amount);
+            balances->TryTransaction(currency->CurrencyType, economy::CurrencyUpdateReason::EarnFromMission,
+                                     currency->Amount);
             return true;
         }
         if (const auto* discount = reward.As<economy::TimedDiscount>()) {
@@ -89,7 +96,8 @@ private:
             return true;
         }
         if (!reward.As<economy::CollectionImagePart>())
-            Log::Error("DailyMissionRewardCollectionPopupController - CollectReward() => {} is not handled", EnumName(reward.GetRewardType()));
+            Log::Error("DailyMissionRewardCollectionPopupController - CollectReward() => {} is not handled",
+                       EnumName(reward.GetRewardType()));
         return false;
     }
 
@@ -116,7 +124,8 @@ void InstallMissionPopups(Container& container) {
 
     BindController<DailyMissionCurrentStatePopupController>(container);
     menus::BindPopupLayout(container, PopupType::DailyMissionCurrentState, CurrentStateId);
-    menus::ShowPopupOn<endgame::WantToShowDailyMissionCurrentStateFromEndGame>(container, PopupType::DailyMissionCurrentState);
+    menus::ShowPopupOn<endgame::WantToShowDailyMissionCurrentStateFromEndGame>(container,
+                                                                               PopupType::DailyMissionCurrentState);
     container.BindSubject<WantToShowDailyMissionCurrentStateFromInGame>();
     menus::ShowPopupOn<WantToShowDailyMissionCurrentStateFromInGame>(container, PopupType::DailyMissionCurrentState);
     BindController<InGameDailyMissionPresentationPopupController>(container);

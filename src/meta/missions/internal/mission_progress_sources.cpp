@@ -42,14 +42,16 @@ public:
 
 private:
     bool IsPlaying() const {
-        return menus->CurrentMenuState().Value().IsOpen(menus::MenuType::InGameMenu) && popups->CurrentPopupState().Value().IsClosed();
+        return menus->CurrentMenuState().Value().IsOpen(menus::MenuType::InGameMenu) &&
+               popups->CurrentPopupState().Value().IsClosed();
     }
 
     Observable<int> Earned(economy::CurrencyType currency) const {
         return currencyUpdates
             ->Where([currency](const economy::CurrencyUpdate& update) {
                 using enum economy::CurrencyUpdateReason;
-                return update.Type == currency && update.Amount > 0 && update.Reason != Initialize && update.Reason != Loading;
+                return update.Type == currency && update.Amount > 0 && update.Reason != Initialize &&
+                       update.Reason != Loading;
             })
             .Select(&economy::CurrencyUpdate::Amount);
     }

@@ -32,8 +32,9 @@ void InGameRewardsMissionSectionExposer::GenerateStepExposers(const RunningMissi
     for (int step = 0; step <= mission.LastStepIndex(); ++step) {
         const int target = mission.TargetOf(step);
         const int wholeUnits = target / unit;
-        steps.emplace_back(Value::Record{{"label", localization->GetNumberStringFormat(wholeUnits)},
-                                         {"place", static_cast<double>(target) / std::max(1, mission.TotalStepCount())}});
+        steps.emplace_back(
+            Value::Record{{"label", localization->GetNumberStringFormat(wholeUnits)},
+                          {"place", static_cast<double>(target) / std::max(1, mission.TotalStepCount())}});
     }
     Set("steps", steps);
 }
@@ -42,13 +43,15 @@ void InGameRewardsMissionSectionExposer::UpdateProgress(const RunningMissionV2& 
     const int total = mission.TotalStepCount();
     const int done = std::min(mission.CompletedStepsCount, total);
     Set("progress", static_cast<double>(done) / std::max(1, total));
-    Set("progressText", mission.MissionType == MissionV2Type::PlayDuration
-                            ? MinutesAndSeconds(done) + " / " + MinutesAndSeconds(total)
-                            : localization->GetNumberStringFormat(done) + "/" + localization->GetNumberStringFormat(total));
+    Set("progressText",
+        mission.MissionType == MissionV2Type::PlayDuration
+            ? MinutesAndSeconds(done) + " / " + MinutesAndSeconds(total)
+            : localization->GetNumberStringFormat(done) + "/" + localization->GetNumberStringFormat(total));
 }
 
 std::string InGameRewardsMissionSectionExposer::MinutesAndSeconds(int seconds) const {
-    return localization->Get("Date_Minutes_And_Seconds", "*{0}m {1}s*", Format("{0:00}", seconds / 60), Format("{0:00}", seconds % 60));
+    return localization->Get("Date_Minutes_And_Seconds", "*{0}m {1}s*", Format("{0:00}", seconds / 60),
+                             Format("{0:00}", seconds % 60));
 }
 
 }  // namespace tessary::meta

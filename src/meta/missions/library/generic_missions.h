@@ -63,7 +63,10 @@ class Mission final : public Emits<MissionUpdatedSignal<TData>> {
 public:
     Mission() = default;
     Mission(int missionConfigurationId, int levelId, int rewardAmount, int64_t totalSteps)
-        : configurationId(missionConfigurationId), levelId(levelId), rewardAmount(rewardAmount), totalSteps(totalSteps) {}
+        : configurationId(missionConfigurationId),
+          levelId(levelId),
+          rewardAmount(rewardAmount),
+          totalSteps(totalSteps) {}
 
     int MissionConfigurationId() const { return configurationId; }
     int LevelId() const { return levelId; }
@@ -119,12 +122,17 @@ public:
     using Running = Optional<meta::RunningMissions<TData>>;
 
     const IReadOnlyReactiveProperty<Running>& RunningMissions() const { return running; }
-    void SetRunningMissions(meta::RunningMissions<TData> missions) { running.SetAndForceNotify(Optionals::Of(std::move(missions))); }
+    void SetRunningMissions(meta::RunningMissions<TData> missions) {
+        running.SetAndForceNotify(Optionals::Of(std::move(missions)));
+    }
 
     /// Does nothing for a mission that is collected already, or is not of a running kind.
     void Collect(Mission<TData>& mission) {
-        const auto sameKind = [&](const auto& other) { return other->MissionConfigurationId() == mission.MissionConfigurationId(); };
-        if (!running.Value() || std::ranges::none_of(running.Value()->Missions, sameKind) || mission.Collected()) return;
+        const auto sameKind = [&](const auto& other) {
+            return other->MissionConfigurationId() == mission.MissionConfigurationId();
+        };
+        if (!running.Value() || std::ranges::none_of(running.Value()->Missions, sameKind) || mission.Collected())
+            return;
         mission.SetAsCollected();
         this->Emit(MissionCollectedSignal<TData>{&mission});
     }
@@ -145,7 +153,9 @@ private:
             .AddTo(Disposable);
     }
 
-    void Save() const { PrefsHelper::SetAndSaveString(MissionsUserPrefKeys::RunningMissionsKey, SerializeJson(*running.Value())); }
+    void Save() const {
+        PrefsHelper::SetAndSaveString(MissionsUserPrefKeys::RunningMissionsKey, SerializeJson(*running.Value()));
+    }
 
     ReactiveProperty<Running> running;
 };

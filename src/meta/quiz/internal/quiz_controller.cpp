@@ -28,8 +28,10 @@ void QuizController::InitializeController() {
 void QuizController::Load(const std::string& language) {
     if (!HasQuizzes(language)) return Log::Info("Quiz not available for language {}, skip load quiz config", language);
 
-    const auto bank = levels::TextAsset::Load(*assets, Format(ConfigName, language))
-                          .MapSafe([](const levels::TextAsset& file) { return DeserializeJson<QuizConfiguration>(file.Text); });
+    const auto bank =
+        levels::TextAsset::Load(*assets, Format(ConfigName, language)).MapSafe([](const levels::TextAsset& file) {
+            return DeserializeJson<QuizConfiguration>(file.Text);
+        });
     if (bank.IsErr()) {
         Log::Error("Error loading quiz configuration !");
         Log::Error("Loading quiz error: \"{}\"", bank.UnsafeGetErr().Message());
@@ -56,7 +58,8 @@ std::optional<bool> QuizAvailableController::QuizAvailable() const {
 
 std::optional<bool> QuizAvailableController::QuizAvailableForLevel() const {
     if (!userSave->HasValue()) return std::nullopt;
-    return userSave->Value().UserSaveData->MaxLevelIndexCompleted() >= config->GetIntValue(levels::DefaultConfigKeys::QuizMinLevel);
+    return userSave->Value().UserSaveData->MaxLevelIndexCompleted() >=
+           config->GetIntValue(levels::DefaultConfigKeys::QuizMinLevel);
 }
 
 std::optional<bool> QuizAvailableController::QuizAvailableForLanguage() const {

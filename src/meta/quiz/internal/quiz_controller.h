@@ -17,7 +17,9 @@ struct QuizConfiguration {
 };
 
 /// Loads the question bank at start-up. The game goes on without quizzes if it cannot.
-class QuizController final : public AbstractController, public IQuizService, public Emits<framework::QuizInitializedInfo> {
+class QuizController final : public AbstractController,
+                             public IQuizService,
+                             public Emits<framework::QuizInitializedInfo> {
 public:
     int NumberOfEntries() const override { return static_cast<int>(entries.size()); }
     std::optional<QuizEntry> GetQuizEntry(int index) const override;

@@ -19,7 +19,8 @@ class QuizDebugController final : public AbstractController {
 
     static void LogSave(const QuizSave& save) {
         Log::Info("#QUIZ#currentSave : ");
-        for (const QuizEntrySave& entry : save.Entries) Log::Info("#QUIZ#... quiz index : {0} : {1}", entry.QuizIndex, EnumName(entry.State));
+        for (const QuizEntrySave& entry : save.Entries)
+            Log::Info("#QUIZ#... quiz index : {0} : {1}", entry.QuizIndex, EnumName(entry.State));
     }
 
     static void LogFlow(const QuizFlowStatus& status) {

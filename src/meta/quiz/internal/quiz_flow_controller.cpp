@@ -18,7 +18,8 @@ bool QuizMenuExposerProvider::LoadScene() {
 }
 
 void QuizFlowController::InitializeController() {
-    endOfLevelExits->Where([](const ingame::WantToHideEndGameMenu& exit) { return exit.NextMenu == MenuType::QuizMenu; })
+    endOfLevelExits
+        ->Where([](const ingame::WantToHideEndGameMenu& exit) { return exit.NextMenu == MenuType::QuizMenu; })
         .Subscribe([this](const ingame::WantToHideEndGameMenu& exit) {
             Start({.QuizIndex = progression->GetNextQuizIndexToUnlock(),
                    .FromMenu = MenuType::EndGameMenu,
@@ -27,7 +28,8 @@ void QuizFlowController::InitializeController() {
         })
         .AddTo(Disposable);
     paid->Subscribe([this](const QuizPaid& quiz) {
-            Start({.QuizIndex = quiz.QuizIndex, .FromMenu = MenuType::SplashMenu, .PostQuizMenu = MenuType::SplashMenu});
+            Start(
+                {.QuizIndex = quiz.QuizIndex, .FromMenu = MenuType::SplashMenu, .PostQuizMenu = MenuType::SplashMenu});
         })
         .AddTo(Disposable);
     ended->Subscribe([this] { End(status.Value()); }).AddTo(Disposable);
@@ -66,7 +68,8 @@ void QuizPaidController::TryToPay(int quizIndex, QuizPaidReason reason) {
     using economy::CurrencyType;
     if (reason != QuizPaidReason::UnlockQuiz) throw std::out_of_range("reason");
     if (balances->Balance(CurrencyType::Coins) >= PayQuizAmount::UnlockQuiz) Emit(QuizPaid{reason, quizIndex});
-    transactions->TryTransaction(CurrencyType::Coins, economy::CurrencyUpdateReason::SpendForUnlockQuiz, -PayQuizAmount::UnlockQuiz);
+    transactions->TryTransaction(CurrencyType::Coins, economy::CurrencyUpdateReason::SpendForUnlockQuiz,
+                                 -PayQuizAmount::UnlockQuiz);
 }
 
 }  // namespace tessary::meta

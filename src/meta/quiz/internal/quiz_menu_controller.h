@@ -14,10 +14,11 @@
 namespace tessary::meta {
 
 /// Plays one quiz at a time. Inputs become events of the machine, and each state that it enters does its part.
-class QuizMenuController final : public AbstractController,
-                                 public ICurrentQuiz,
-                                 public Emits<QuizStarted, QuizEnded, QuizQuestionStarted, QuizQuestionEnded, UserQuizStartedInfo, UserQuizEndedInfo,
-                                              UserQuestionStartedInfo, UserQuestionEndedInfo> {
+class QuizMenuController final
+    : public AbstractController,
+      public ICurrentQuiz,
+      public Emits<QuizStarted, QuizEnded, QuizQuestionStarted, QuizQuestionEnded, UserQuizStartedInfo,
+                   UserQuizEndedInfo, UserQuestionStartedInfo, UserQuestionEndedInfo> {
 public:
     int CurrentQuizIndex() const override { return quizIndex; }
 

@@ -106,9 +106,13 @@ Task<> QuizMenuExposer::Close() {
     return Timeline(Find("closing")).PlayAsync(Token());
 }
 
-Task<> QuizMenuExposer::FadeChoices(bool fadeIn) const { return choices.Fade(fadeIn, FadeSeconds).Await(Token()); }
+Task<> QuizMenuExposer::FadeChoices(bool fadeIn) const {
+    return choices.Fade(fadeIn, FadeSeconds).Await(Token());
+}
 
-Task<> QuizMenuExposer::AdvanceProgress() const { return ProgressBar().GetAdvanceProgressAnimation().Await(Token()); }
+Task<> QuizMenuExposer::AdvanceProgress() const {
+    return ProgressBar().GetAdvanceProgressAnimation().Await(Token());
+}
 
 Task<> QuizMenuExposer::Mark(QuizCheckMarkerState state) const {
     ProgressBar().SetMarkerState(state);

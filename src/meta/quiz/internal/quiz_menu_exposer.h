@@ -43,7 +43,9 @@ private:
     static Observable<> Clicks(const Node& button) { return button.Component<ui::IButton>().OnClickAsObservable(); }
 
     QuizProgressBarExposer& ProgressBar() const { return Find("progressBar").Component<QuizProgressBarExposer>(); }
-    QuizAnswerButtonExposer& AnswerButton(int button) const { return answerButtons.at(button).Component<QuizAnswerButtonExposer>(); }
+    QuizAnswerButtonExposer& AnswerButton(int button) const {
+        return answerButtons.at(button).Component<QuizAnswerButtonExposer>();
+    }
 
     Task<> FadeQuestionIn(QuizQuestion asked);
     Task<> FadeChoices(bool fadeIn) const;

@@ -16,14 +16,18 @@ void QuizMenuController::InitializeController() {
         .Subscribe([this] { OnMenuOpen(); })
         .AddTo(Disposable);
 
-    videoResults->Where([](const ads::AdRewardedResult& result) { return result.SourceInfo == ads::RewardedAdSourceType::QuizTryAgain; })
+    videoResults
+        ->Where([](const ads::AdRewardedResult& result) {
+            return result.SourceInfo == ads::RewardedAdSourceType::QuizTryAgain;
+        })
         .Subscribe([this](const ads::AdRewardedResult& result) {
             Raise(result.ResultType == ads::AdRewardedResultType::Completed ? TryAgainSuccess : TryAgainFailed);
         })
         .AddTo(Disposable);
 
-    const auto credited = currencyUpdates->Where(
-        [](const economy::CurrencyUpdate& update) { return update.Reason == economy::CurrencyUpdateReason::EarnFromQuiz; });
+    const auto credited = currencyUpdates->Where([](const economy::CurrencyUpdate& update) {
+        return update.Reason == economy::CurrencyUpdateReason::EarnFromQuiz;
+    });
     const auto discounted = newDiscounts->Where(
         [](const economy::NewTimedDiscount& discount) { return discount.Source == economy::RewardableSource::Quiz; });
     Merge(credited.AsUnit(), discounted.AsUnit()).Subscribe([this] { Raise(RewardSuccess); }).AddTo(Disposable);
@@ -38,16 +42,18 @@ void QuizMenuController::Prepare(const QuizFlowStatus& flowStatus) {
 
     const int count = static_cast<int>(entries.size());
     const bool hasGift = !AlreadyRewarded();
-    Screen().Prepare({.QuestionCount = count,
-                      .HasGift = hasGift,
-                      .HelpText = localization->Get(hasGift ? "Quiz_Jingle_Menu_Help" : "Quiz_Jingle_Menu_Help_Rewarded", "", count),
-                      .ContinuePrice = localization->GetNumberStringFormat(ContinuePrice())});
+    Screen().Prepare(
+        {.QuestionCount = count,
+         .HasGift = hasGift,
+         .HelpText = localization->Get(hasGift ? "Quiz_Jingle_Menu_Help" : "Quiz_Jingle_Menu_Help_Rewarded", "", count),
+         .ContinuePrice = localization->GetNumberStringFormat(ContinuePrice())});
     ListenToScreen();
 }
 
 void QuizMenuController::ListenToScreen() {
     QuizMenuExposer& screen = Screen();
-    Merge(screen.OnPlay().To(StartQuiz), screen.OnLeave().To(Leaving), screen.OnTryAgain().To(TryAgain), screen.OnContinue().To(Continue))
+    Merge(screen.OnPlay().To(StartQuiz), screen.OnLeave().To(Leaving), screen.OnTryAgain().To(TryAgain),
+          screen.OnContinue().To(Continue))
         .Subscribe([this](QuizMenuEvent event) { Raise(event); })
         .AddTo(screen.Token());
     for (int button = 0; button < QuizAnswerButtonCount; ++button) {
@@ -57,7 +63,9 @@ void QuizMenuController::ListenToScreen() {
         .Where([this] { return IsIn(QuizMenuState::DidYouKnow_WaitForPlayer); })
         .Subscribe([this] { Raise(NextOrEnd()); })
         .AddTo(screen.Token());
-    videoReadiness->IsRewardedVideoReady().Subscribe([&screen](bool ready) { screen.SetTryAgainOffered(ready); }).AddTo(screen.Token());
+    videoReadiness->IsRewardedVideoReady()
+        .Subscribe([&screen](bool ready) { screen.SetTryAgainOffered(ready); })
+        .AddTo(screen.Token());
 }
 
 void QuizMenuController::OnMenuOpen() {

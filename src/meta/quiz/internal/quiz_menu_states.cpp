@@ -14,9 +14,7 @@ Task<> QuizMenuController::Enter(QuizMenuState state) {
             Emit(UserQuizStartedInfo{quizIndex, quizId});
             co_await Screen().PlayJingle();
             co_return Raise(Opening_TransitionComplete);
-        case WaitForStartQuiz:
-            co_await CountDown(countdown.Renew(Token()));
-            co_return Raise(StartQuiz);
+        case WaitForStartQuiz: co_await CountDown(countdown.Renew(Token())); co_return Raise(StartQuiz);
         case StartQuiz_Transition:
             countdown.Cancel();
             co_await Screen().ShowFirstQuestion(DealQuestion());
@@ -28,9 +26,7 @@ Task<> QuizMenuController::Enter(QuizMenuState state) {
             co_await Screen().ShowVerdict(lastButton);
             co_return Raise(ChoosingCorrectAnswer_TransitionComplete);
         case CorrectAnswer: co_return Raise(question.Entry.DidYouKnow.empty() ? NextOrEnd() : DidYouKnow_Request);
-        case DidYouKnow_Transition:
-            co_await Screen().ShowFact();
-            co_return Raise(DidYouKnow_TransitionComplete);
+        case DidYouKnow_Transition: co_await Screen().ShowFact(); co_return Raise(DidYouKnow_TransitionComplete);
         case NextQuestion_Transition:
         case DidYouKnow_NextQuestion_Transition:
             ++entryIndex;
@@ -50,9 +46,7 @@ Task<> QuizMenuController::Enter(QuizMenuState state) {
             ReportAnswer(Status::Continue);
             co_await Screen().CorrectAnswer();
             co_return Raise(ContinueSuccess_TransitionComplete);
-        case Leaving_Transition_Wrong:
-            ReportAnswer(Status::Quit);
-            co_return Raise(Leaving_TransitionComplete);
+        case Leaving_Transition_Wrong: ReportAnswer(Status::Quit); co_return Raise(Leaving_TransitionComplete);
 
         case WaitForRewardResult:
         case DidYouKnow_WaitForRewardResult: co_return GrantReward();
@@ -64,7 +58,8 @@ Task<> QuizMenuController::Enter(QuizMenuState state) {
         case CollectReward_Transition:
             ++entryIndex;
             co_await Screen().CollectGift();
-            co_await rewardOverlay->WaitForRewardAnimation(GiftReveal(economy::AnimationSource::QuizMenu, reward), Token());
+            co_await rewardOverlay->WaitForRewardAnimation(GiftReveal(economy::AnimationSource::QuizMenu, reward),
+                                                           Token());
             co_return Raise(CollectReward_TransitionComplete);
 
         case Leaving_Transition_Correct: co_return Raise(Leaving_TransitionComplete);
@@ -98,14 +93,16 @@ QuizMenuEvent QuizMenuController::PayToContinue() {
     using economy::CurrencyType;
     const bool affordable = balances->Balance(CurrencyType::Coins) >= ContinuePrice();
     // Asked for either way: a refusal is what opens the shop.
-    transactions->TryTransaction(CurrencyType::Coins, economy::CurrencyUpdateReason::SpendForQuizContinue, -ContinuePrice());
+    transactions->TryTransaction(CurrencyType::Coins, economy::CurrencyUpdateReason::SpendForQuizContinue,
+                                 -ContinuePrice());
     return affordable ? ContinueSuccess : ContinueFailed;
 }
 
 void QuizMenuController::GrantReward() {
     reward = rewardTable->Draw();
     if (const auto* currency = reward->As<economy::Currency>()) {
-        transactions->TryTransaction(currency->CurrencyType, economy::CurrencyUpdateReason::EarnFromQuiz, currency->Amount);
+        transactions->TryTransaction(currency->CurrencyType, economy::CurrencyUpdateReason::EarnFromQuiz,
+                                     currency->Amount);
     } else {
         discountGrants->OnNext({*reward->As<economy::TimedDiscount>()});
     }

@@ -23,7 +23,8 @@ std::vector<QuizEntry> QuizProgressionController::GetQuizEntries(int quizIndex) 
     for (int index = first; index < first + count; ++index) {
         if (auto entry = bank->GetQuizEntry(index)) entries.push_back(std::move(*entry));
     }
-    if (std::ssize(entries) < count) Log::Error("Insufficient quiz entries found for Quiz Menu #{0} starting with Id{1}", quizIndex, first);
+    if (std::ssize(entries) < count)
+        Log::Error("Insufficient quiz entries found for Quiz Menu #{0} starting with Id{1}", quizIndex, first);
     return entries;
 }
 
@@ -37,7 +38,8 @@ std::optional<QuizProgression> QuizProgressionController::GetNextQuizToUnlockPro
     if (!AnyQuizLeft() || !availability->QuizAvailableForLanguage().value_or(false)) return std::nullopt;
 
     const int completed = LevelsCompleted();
-    if (!availability->QuizAvailableForLevel().value_or(false)) return QuizProgression{completed, MinLevel(), MinLevel()};
+    if (!availability->QuizAvailableForLevel().value_or(false))
+        return QuizProgression{completed, MinLevel(), MinLevel()};
     const int since = LevelsSinceQuiz(completed);
     return QuizProgression{since, Frequency(), completed + Frequency() - since};
 }
@@ -46,9 +48,13 @@ bool QuizProgressionController::ShouldShowQuizMenuAfterLevelIndex(int levelIndex
     return availability->QuizAvailable().value_or(false) && LevelsSinceQuiz(levelIndex) == 0 && AnyQuizLeft();
 }
 
-int QuizProgressionController::NumberOfQuizzes() const { return QuestionCount() == 0 ? 0 : bank->NumberOfEntries() / QuestionCount(); }
+int QuizProgressionController::NumberOfQuizzes() const {
+    return QuestionCount() == 0 ? 0 : bank->NumberOfEntries() / QuestionCount();
+}
 
-int QuizProgressionController::NumberOpened() const { return static_cast<int>(saves->CurrentSave().Value().Entries.size()); }
+int QuizProgressionController::NumberOpened() const {
+    return static_cast<int>(saves->CurrentSave().Value().Entries.size());
+}
 
 std::vector<int> QuizProgressionController::Unfinished() const {
     std::vector<int> indexes;

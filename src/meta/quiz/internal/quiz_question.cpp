@@ -6,7 +6,9 @@
 namespace tessary::meta {
 namespace {
 
-std::string Escaped(std::string_view text) { return Replace(Replace(text, "&", "&amp;"), "<", "&lt;"); }
+std::string Escaped(std::string_view text) {
+    return Replace(Replace(text, "&", "&amp;"), "<", "&lt;");
+}
 
 /// Each part of the answer goes through `insert` into its blank.
 std::string Fill(std::string_view question, std::string_view answer, std::string_view insert) {
@@ -29,7 +31,9 @@ int QuizQuestion::RightButton() const {
     return -1;
 }
 
-std::string QuizQuestion::WithBlanks() const { return Fill(Entry.Question, AnswerOn(0), "_____"); }
+std::string QuizQuestion::WithBlanks() const {
+    return Fill(Entry.Question, AnswerOn(0), "_____");
+}
 
 std::string QuizQuestion::WithAnswerOn(int button) const {
     return Fill(Entry.Question, AnswerOn(button),

@@ -20,12 +20,16 @@ bool FitsInGiftBox(const economy::Rewardable& reward) {
 
 }  // namespace
 
-void QuizRewardTable::InitializeController() { initializeRequests->Subscribe([this] { Load(); }).AddTo(Disposable); }
+void QuizRewardTable::InitializeController() {
+    initializeRequests->Subscribe([this] { Load(); }).AddTo(Disposable);
+}
 
 void QuizRewardTable::Load() {
     lines.clear();
-    const auto table = levels::TextAsset::Load(*assets, "data/rewards/QuizRewards.json")
-                           .MapSafe([](const levels::TextAsset& file) { return DeserializeJson<QuizRewardsJson>(file.Text); });
+    const auto table =
+        levels::TextAsset::Load(*assets, "data/rewards/QuizRewards.json").MapSafe([](const levels::TextAsset& file) {
+            return DeserializeJson<QuizRewardsJson>(file.Text);
+        });
     if (table.IsErr()) return Log::Error("Failed to Initialize Quiz Rewards config.");
 
     for (const economy::RewardableProbabilityJson& line : table.UnsafeUnwrap().Lines) {

@@ -25,15 +25,23 @@ QuizEntryState StateAfter(QuizEndStatus status) {
 
 void QuizSaveController::InitializeController() {
     initialized->Subscribe([this] { Restore(); }).AddTo(Disposable);
-    started->Subscribe([this](const QuizStarted& quiz) { Update({quiz.QuizIndex, SkippedOrNotFinished}); }).AddTo(Disposable);
-    ended->Subscribe([this](const QuizEnded& quiz) { Update({quiz.QuizIndex, StateAfter(quiz.Status)}); }).AddTo(Disposable);
-    paid->Subscribe([this](const QuizPaid& quiz) { Update({.QuizIndex = quiz.QuizIndex, .State = SkippedOrNotFinished, .Paid = true}); })
+    started->Subscribe([this](const QuizStarted& quiz) { Update({quiz.QuizIndex, SkippedOrNotFinished}); })
+        .AddTo(Disposable);
+    ended->Subscribe([this](const QuizEnded& quiz) { Update({quiz.QuizIndex, StateAfter(quiz.Status)}); })
+        .AddTo(Disposable);
+    paid->Subscribe([this](const QuizPaid& quiz) {
+            Update({.QuizIndex = quiz.QuizIndex, .State = SkippedOrNotFinished, .Paid = true});
+        })
         .AddTo(Disposable);
 }
 
-void QuizSaveController::Save(const QuizSave& save) { io->WriteJsonFile(save, Path()).LogIfExceptionAndCondition(true); }
+void QuizSaveController::Save(const QuizSave& save) {
+    io->WriteJsonFile(save, Path()).LogIfExceptionAndCondition(true);
+}
 
-QuizSave QuizSaveController::Load() { return io->ReadJsonFileOrDefault<QuizSave>(Path()); }
+QuizSave QuizSaveController::Load() {
+    return io->ReadJsonFileOrDefault<QuizSave>(Path());
+}
 
 void QuizSaveController::Restore() {
     currentSave.SetAndForceNotify(Load());
@@ -51,7 +59,8 @@ void QuizSaveController::Update(QuizEntrySave entry) {
 
 void QuizSaveController::ForceUpdate(QuizEntrySave entry) {
     QuizSave save = currentSave.Value();
-    if (const auto old = std::ranges::find(save.Entries, entry.QuizIndex, &QuizEntrySave::QuizIndex); old != save.Entries.end()) {
+    if (const auto old = std::ranges::find(save.Entries, entry.QuizIndex, &QuizEntrySave::QuizIndex);
+        old != save.Entries.end()) {
         entry.Paid = entry.Paid || old->Paid;
         save.Entries.erase(old);
     }
@@ -65,9 +74,13 @@ void QuizSaveController::Publish(QuizSave save) {
     currentSave.SetAndForceNotify(std::move(save));
 }
 
-std::string QuizSaveController::Path() const { return PersistentDataPath("quizSaveData-" + localization->GetLanguage() + ".json"); }
+std::string QuizSaveController::Path() const {
+    return PersistentDataPath("quizSaveData-" + localization->GetLanguage() + ".json");
+}
 
-std::string QuizSaveController::LegacyKey() const { return Format(QuizProgressionIndexKey, localization->GetLanguage()); }
+std::string QuizSaveController::LegacyKey() const {
+    return Format(QuizProgressionIndexKey, localization->GetLanguage());
+}
 
 void QuizSaveController::ClearAllQuizSave() {
     PrefsHelper::DeleteAndSave(LegacyKey());
@@ -78,9 +91,13 @@ int QuizSaveController::GetNbQuizRewarded() const {
     return static_cast<int>(std::ranges::count(currentSave.Value().Entries, Rewarded, &QuizEntrySave::State));
 }
 
-int QuizSaveController::GetNbQuizSeen() const { return static_cast<int>(currentSave.Value().Entries.size()); }
+int QuizSaveController::GetNbQuizSeen() const {
+    return static_cast<int>(currentSave.Value().Entries.size());
+}
 
-void QuizSaveController::SetQuizRewarded(int index, bool rewarded) { ForceUpdate({index, rewarded ? Rewarded : SkippedOrNotFinished}); }
+void QuizSaveController::SetQuizRewarded(int index, bool rewarded) {
+    ForceUpdate({index, rewarded ? Rewarded : SkippedOrNotFinished});
+}
 
 void QuizSaveController::SetNbQuizCompleted(int nbQuiz) {
     QuizSave save;

@@ -18,7 +18,10 @@ public:
 };
 
 /// Remembers, for each language, which quizzes were opened, won and bought.
-class QuizSaveController final : public AbstractController, public IQuizSaveController, public ICurrentQuizSaveController, public IDebugConsoleQuizController {
+class QuizSaveController final : public AbstractController,
+                                 public IQuizSaveController,
+                                 public ICurrentQuizSaveController,
+                                 public IDebugConsoleQuizController {
 public:
     void Save(const QuizSave& save) override;
     QuizSave Load() override;

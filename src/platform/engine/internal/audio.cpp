@@ -14,7 +14,9 @@ namespace {
 
 constexpr double Inaudible = 0.001;
 
-double Now() { return FrameLoop::Current().Time(TimeMode::Unscaled); }
+double Now() {
+    return FrameLoop::Current().Time(TimeMode::Unscaled);
+}
 
 std::optional<double> WavDuration(const std::filesystem::path& path) {
     constexpr int headerSize = 44;

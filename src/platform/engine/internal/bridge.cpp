@@ -18,7 +18,9 @@ std::unordered_map<const QObject*, std::shared_ptr<NodeLink>>& Links() {
     return links;
 }
 
-Color FromQt(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
+Color FromQt(const QColor& color) {
+    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+}
 
 struct VariantMaker {
     QVariant operator()(std::monostate) const { return {}; }
@@ -74,12 +76,17 @@ Node bridge::NodeOf(QObject* object) {
     return Node(link);
 }
 
-QObject* bridge::ObjectOf(const Node& node) { return node.Link() ? node.Link()->object.data() : nullptr; }
+QObject* bridge::ObjectOf(const Node& node) {
+    return node.Link() ? node.Link()->object.data() : nullptr;
+}
 
-QVariant bridge::ToVariant(const Value& value) { return std::visit(VariantMaker(), value.Held()); }
+QVariant bridge::ToVariant(const Value& value) {
+    return std::visit(VariantMaker(), value.Held());
+}
 
 Value bridge::FromVariant(const QVariant& variant) {
-    if (variant.metaType() == QMetaType::fromType<QJSValue>()) return FromVariant(variant.value<QJSValue>().toVariant());
+    if (variant.metaType() == QMetaType::fromType<QJSValue>())
+        return FromVariant(variant.value<QJSValue>().toVariant());
     if (variant.metaType().flags() & QMetaType::PointerToQObject) return NodeOf(variant.value<QObject*>());
     switch (variant.typeId()) {
         case QMetaType::UnknownType:
@@ -91,7 +98,8 @@ Value bridge::FromVariant(const QVariant& variant) {
         case QMetaType::QVariantMap: {
             Value::Record fields;
             const QVariantMap map = variant.toMap();
-            for (const auto [key, value] : map.asKeyValueRange()) fields.emplace_back(key.toStdString(), FromVariant(value));
+            for (const auto [key, value] : map.asKeyValueRange())
+                fields.emplace_back(key.toStdString(), FromVariant(value));
             return fields;
         }
         default: break;
@@ -107,7 +115,8 @@ void bridge::Walk(QObject* root, const std::function<bool(QObject*)>& visit) {
         QObject* object = queue.front();
         if (!visit(object)) return;
         // Items count where they are shown; timelines and the like where they are declared.
-        if (const auto* item = qobject_cast<QQuickItem*>(object)) std::ranges::copy(item->childItems(), std::back_inserter(queue));
+        if (const auto* item = qobject_cast<QQuickItem*>(object))
+            std::ranges::copy(item->childItems(), std::back_inserter(queue));
         for (QObject* child : object->children()) {
             const auto* item = qobject_cast<QQuickItem*>(child);
             if (!item || !item->parentItem()) queue.push_back(child);
@@ -138,20 +147,30 @@ QQuickItem* bridge::InputItemAt(QQuickItem* root, QPointF windowPoint) {
     return inside && takesPress ? root : nullptr;
 }
 
-bool Value::AsBool() const { return AsNumber() != 0; }
+bool Value::AsBool() const {
+    return AsNumber() != 0;
+}
 
-double Value::AsNumber() const { return HeldOrDefault<bool>(*this) ? 1 : HeldOrDefault<double>(*this); }
+double Value::AsNumber() const {
+    return HeldOrDefault<bool>(*this) ? 1 : HeldOrDefault<double>(*this);
+}
 
-std::string Value::AsString() const { return HeldOrDefault<std::string>(*this); }
+std::string Value::AsString() const {
+    return HeldOrDefault<std::string>(*this);
+}
 
 Color Value::AsColor() const {
     const auto* name = std::get_if<std::string>(&content);
     return name ? FromQt(QColor(bridge::ToQt(*name))) : HeldOrDefault<Color>(*this);
 }
 
-Node Value::AsNode() const { return HeldOrDefault<Node>(*this); }
+Node Value::AsNode() const {
+    return HeldOrDefault<Node>(*this);
+}
 
-Value::List Value::AsList() const { return HeldOrDefault<List>(*this); }
+Value::List Value::AsList() const {
+    return HeldOrDefault<List>(*this);
+}
 
 Curve Value::AsCurve() const {
     if (const auto* name = std::get_if<std::string>(&content)) return Curve::Of(EaseNamed(*name));
@@ -162,7 +181,8 @@ Curve Value::AsCurve() const {
             Log::Error("A key needs a time and a value");
             continue;
         }
-        curve.Keys.push_back({key[0].AsNumber(), key[1].AsNumber(), key.size() > 2 ? EaseNamed(key[2].AsString()) : Ease::InOutSine});
+        curve.Keys.push_back(
+            {key[0].AsNumber(), key[1].AsNumber(), key.size() > 2 ? EaseNamed(key[2].AsString()) : Ease::InOutSine});
     }
     return curve;
 }

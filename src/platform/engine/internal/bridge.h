@@ -33,7 +33,9 @@ T* As(const Node& node) {
 QVariant ToVariant(const Value& value);
 Value FromVariant(const QVariant& variant);
 
-inline QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString ToQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 /// `root` and everything below it, nearest first, until `visit` answers false.
 void Walk(QObject* root, const std::function<bool(QObject*)>& visit);

@@ -7,7 +7,9 @@
 
 namespace tessary {
 
-WindowInput::WindowInput(QQuickWindow& window, QQuickItem& canvas) : canvas(canvas) { window.installEventFilter(this); }
+WindowInput::WindowInput(QQuickWindow& window, QQuickItem& canvas) : canvas(canvas) {
+    window.installEventFilter(this);
+}
 
 void WindowInput::BeginFrame() {
     backPressed = pendingBacks > 0;

@@ -37,7 +37,8 @@ public:
             const QMetaType type = signal.parameterMetaType(i);
             const void* argument = arguments[i + 1];
             const bool boxed = type.id() == QMetaType::QVariant;
-            values.push_back(bridge::FromVariant(boxed ? *static_cast<const QVariant*>(argument) : QVariant(type, argument)));
+            values.push_back(
+                bridge::FromVariant(boxed ? *static_cast<const QVariant*>(argument) : QVariant(type, argument)));
         }
         // A handler may unsubscribe, which deletes this relay.
         rx::Sink(sink).Next(&values);
@@ -60,9 +61,13 @@ QMetaMethod SignalNamed(const QObject& object, std::string_view name) {
 
 }  // namespace
 
-Node::operator bool() const { return ObjectOf(*this) != nullptr; }
+Node::operator bool() const {
+    return ObjectOf(*this) != nullptr;
+}
 
-std::string Node::Name() const { return *this ? ObjectOf(*this)->objectName().toStdString() : ""; }
+std::string Node::Name() const {
+    return *this ? ObjectOf(*this)->objectName().toStdString() : "";
+}
 
 Node Node::Find(std::string_view name) const {
     Node found = TryFind(name);
@@ -154,7 +159,9 @@ Value Node::Get(std::string_view property) const {
     return bridge::FromVariant(found.read());
 }
 
-Value Node::Call(std::string_view function) const { return Call(function, {}); }
+Value Node::Call(std::string_view function) const {
+    return Call(function, {});
+}
 
 Value Node::Call(std::string_view function, const std::vector<Value>& arguments) const {
     QQmlEngine* engine = *this ? qmlEngine(ObjectOf(*this)) : nullptr;
@@ -183,18 +190,32 @@ Observable<std::vector<Value>> Node::OnSignal(std::string_view signal) const {
     });
 }
 
-void Node::SetActive(bool active) const { Set("visible", active); }
+void Node::SetActive(bool active) const {
+    Set("visible", active);
+}
 
-bool Node::IsActiveInHierarchy() const { return As(*this) && As(*this)->isVisible(); }
+bool Node::IsActiveInHierarchy() const {
+    return As(*this) && As(*this)->isVisible();
+}
 
-void Node::SetAlpha(double alpha) const { Set("opacity", Clamp01(alpha)); }
+void Node::SetAlpha(double alpha) const {
+    Set("opacity", Clamp01(alpha));
+}
 
-double Node::Alpha() const { return Get("opacity").AsNumber(); }
+double Node::Alpha() const {
+    return Get("opacity").AsNumber();
+}
 
-void Node::SetColor(Color color) const { Set("color", color); }
+void Node::SetColor(Color color) const {
+    Set("color", color);
+}
 
-Color Node::GetColor() const { return Get("color").AsColor(); }
+Color Node::GetColor() const {
+    return Get("color").AsColor();
+}
 
-void Node::SetOrder(double order) const { Set("z", order); }
+void Node::SetOrder(double order) const {
+    Set("z", order);
+}
 
 }  // namespace tessary

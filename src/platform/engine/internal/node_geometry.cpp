@@ -16,9 +16,13 @@ QPointF ToItem(const QQuickItem& item, Vec2 fromCentre) {
     return {item.width() / 2 + fromCentre.X, item.height() / 2 - fromCentre.Y};
 }
 
-Vec2 FromItem(const QQuickItem& item, QPointF point) { return {point.x() - item.width() / 2, item.height() / 2 - point.y()}; }
+Vec2 FromItem(const QQuickItem& item, QPointF point) {
+    return {point.x() - item.width() / 2, item.height() / 2 - point.y()};
+}
 
-QPointF PivotOf(QQuickItem& item) { return QQuickItemPrivate::get(&item)->computeTransformOrigin(); }
+QPointF PivotOf(QQuickItem& item) {
+    return QQuickItemPrivate::get(&item)->computeTransformOrigin();
+}
 
 Vec2 WorldOf(const QQuickItem& item, QPointF point) {
     const QQuickItem& canvas = Scene::Current().Canvas();
@@ -68,7 +72,9 @@ QQuickItem* PlacedItem(const Node& node) {
 
 }  // namespace
 
-bool Node::IsActive() const { return As(*this) && QQuickItemPrivate::get(As(*this))->explicitVisible; }
+bool Node::IsActive() const {
+    return As(*this) && QQuickItemPrivate::get(As(*this))->explicitVisible;
+}
 
 Vec2 Node::Position() const {
     QQuickItem* item = As(*this);
@@ -108,7 +114,9 @@ void Node::SetScale(Vec2 scale) const {
     item->setScale(even ? scale.X : 1);
 }
 
-double Node::Rotation() const { return As(*this) ? -As(*this)->rotation() : 0; }
+double Node::Rotation() const {
+    return As(*this) ? -As(*this)->rotation() : 0;
+}
 
 void Node::SetRotation(double degrees) const {
     if (QQuickItem* item = As(*this)) item->setRotation(-degrees);
@@ -162,6 +170,8 @@ void Node::Cover(const Node& target) const {
     item->setPosition(area.topLeft());
 }
 
-void Node::ForceLayout() { QQuickWindowPrivate::get(Scene::Current().Canvas().window())->polishItems(); }
+void Node::ForceLayout() {
+    QQuickWindowPrivate::get(Scene::Current().Canvas().window())->polishItems();
+}
 
 }  // namespace tessary

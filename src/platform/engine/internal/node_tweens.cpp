@@ -7,18 +7,23 @@ namespace {
 
 template <class T>
 Tween Animate(const Node& node, T (Node::*get)() const, void (Node::*set)(T) const, T to, double duration) {
-    return Tween::To([=] { return (node.*get)(); }, [=](T value) { (node.*set)(value); }, to, duration).SetTarget(node.Id());
+    return Tween::To([=] { return (node.*get)(); }, [=](T value) { (node.*set)(value); }, to, duration)
+        .SetTarget(node.Id());
 }
 
 template <class T>
-Tween Punch(const Node& node, T (Node::*get)() const, void (Node::*set)(T) const, T amount, double duration, int vibrato) {
+Tween Punch(const Node& node, T (Node::*get)() const, void (Node::*set)(T) const, T amount, double duration,
+            int vibrato) {
     const auto rest = std::make_shared<T>();
     const double swings = std::max(1.0, std::round(vibrato * duration));
     const auto swing = [=](double t) {
         const double fading = t * swings < 0.5 ? 1 : (1 - t) / (1 - 0.5 / swings);
         (node.*set)(*rest + amount * (std::sin(t * swings * std::numbers::pi) * fading));
     };
-    return Tween::Progress(duration, swing).SetEase(Ease::Linear).OnStart([=] { *rest = (node.*get)(); }).SetTarget(node.Id());
+    return Tween::Progress(duration, swing)
+        .SetEase(Ease::Linear)
+        .OnStart([=] { *rest = (node.*get)(); })
+        .SetTarget(node.Id());
 }
 
 Task<> AwaitFade(Group group, bool fadeIn, double duration, TweenCancelBehaviour onCancel, CancellationToken token) {
@@ -29,19 +34,29 @@ Task<> AwaitFade(Group group, bool fadeIn, double duration, TweenCancelBehaviour
 
 }  // namespace
 
-Tween Node::FadeTo(double alpha, double duration) const { return Animate(*this, &Node::Alpha, &Node::SetAlpha, alpha, duration); }
+Tween Node::FadeTo(double alpha, double duration) const {
+    return Animate(*this, &Node::Alpha, &Node::SetAlpha, alpha, duration);
+}
 
-Tween Node::ColorTo(Color color, double duration) const { return Animate(*this, &Node::GetColor, &Node::SetColor, color, duration); }
+Tween Node::ColorTo(Color color, double duration) const {
+    return Animate(*this, &Node::GetColor, &Node::SetColor, color, duration);
+}
 
-Tween Node::MoveTo(Vec2 world, double duration) const { return Animate(*this, &Node::Position, &Node::SetPosition, world, duration); }
+Tween Node::MoveTo(Vec2 world, double duration) const {
+    return Animate(*this, &Node::Position, &Node::SetPosition, world, duration);
+}
 
 Tween Node::LocalMoveTo(Vec2 local, double duration) const {
     return Animate(*this, &Node::LocalPosition, &Node::SetLocalPosition, local, duration);
 }
 
-Tween Node::ScaleTo(double scale, double duration) const { return ScaleTo({scale, scale}, duration); }
+Tween Node::ScaleTo(double scale, double duration) const {
+    return ScaleTo({scale, scale}, duration);
+}
 
-Tween Node::ScaleTo(Vec2 scale, double duration) const { return Animate<Vec2>(*this, &Node::Scale, &Node::SetScale, scale, duration); }
+Tween Node::ScaleTo(Vec2 scale, double duration) const {
+    return Animate<Vec2>(*this, &Node::Scale, &Node::SetScale, scale, duration);
+}
 
 Tween Node::RotateTo(double degrees, double duration) const {
     return Animate(*this, &Node::Rotation, &Node::SetRotation, degrees, duration);
@@ -65,7 +80,9 @@ Tween Node::PunchRotation(double degrees, double duration, int vibrato) const {
     return Punch(*this, &Node::Rotation, &Node::SetRotation, degrees, duration, vibrato);
 }
 
-void Node::KillTweens(bool complete) const { Tween::KillAll(Id(), complete); }
+void Node::KillTweens(bool complete) const {
+    Tween::KillAll(Id(), complete);
+}
 
 Tween Group::Fade(bool fadeIn, double duration) const {
     const auto switchInput = [group = *this, fadeIn] { group.SetInput(fadeIn); };
@@ -78,7 +95,8 @@ Tween Group::FadeFromTo(const Group& from, const Group& to, double duration) {
     return Sequence().Join(from ? from.Fade(false, duration) : Tween()).Join(to ? to.Fade(true, duration) : Tween());
 }
 
-Task<> Group::FadeTweenTask(bool fadeIn, double duration, TweenCancelBehaviour onCancel, const CancellationToken& token) const {
+Task<> Group::FadeTweenTask(bool fadeIn, double duration, TweenCancelBehaviour onCancel,
+                            const CancellationToken& token) const {
     return AwaitFade(*this, fadeIn, duration, onCancel, token);
 }
 

@@ -22,7 +22,8 @@ std::string ShortName(const std::type_info& type) {
 
 SceneComponent::SceneComponent() : Node(Scene::Current().NodeBeingAttached()) {}
 
-SceneComponent& SceneComponent::Attach(const Node& node, di::Consumer consumer, std::unique_ptr<SceneComponent> (*make)()) {
+SceneComponent& SceneComponent::Attach(const Node& node, di::Consumer consumer,
+                                       std::unique_ptr<SceneComponent> (*make)()) {
     return Scene::Current().Attach(node, consumer, make);
 }
 
@@ -84,8 +85,10 @@ void Scene::EndFrame() {
         delete bridge::ObjectOf(node);
     }
     if (!std::exchange(anyRetired, false)) return;
-    const auto gone = std::ranges::stable_partition(components, [](const auto& component) { return static_cast<bool>(*component); });
-    const std::vector<std::unique_ptr<SceneComponent>> dying(std::move_iterator(gone.begin()), std::move_iterator(gone.end()));
+    const auto gone =
+        std::ranges::stable_partition(components, [](const auto& component) { return static_cast<bool>(*component); });
+    const std::vector<std::unique_ptr<SceneComponent>> dying(std::move_iterator(gone.begin()),
+                                                             std::move_iterator(gone.end()));
     components.erase(gone.begin(), gone.end());
 }
 
@@ -104,7 +107,9 @@ QQmlComponent& Scene::ViewNamed(std::string_view type) {
 QObject* Scene::Create(QQmlComponent& view, QQuickItem& parent) {
     ++creating;
     const Finally done([this] { --creating; });
-    QObject* object = view.isReady() ? view.beginCreate(view.creationContext() ? view.creationContext() : qml.rootContext()) : nullptr;
+    QObject* object = view.isReady()
+                          ? view.beginCreate(view.creationContext() ? view.creationContext() : qml.rootContext())
+                          : nullptr;
     if (!object) {
         Log::Error(view.errorString().toStdString());
         return nullptr;
@@ -145,7 +150,8 @@ SceneComponent& Scene::Attach(const Node& node, di::Consumer consumer, std::uniq
     SceneComponent& component = *components.emplace_back(std::move(made));
     if (!node) return component;
     node.Link()->components.push_back(&component);
-    QObject::connect(bridge::ObjectOf(node), &QObject::destroyed, watcher.get(), [this, &component] { Retire(component); });
+    QObject::connect(bridge::ObjectOf(node), &QObject::destroyed, watcher.get(),
+                     [this, &component] { Retire(component); });
     if (awake) {
         Run(component, &SceneComponent::Awake);
         Run(component, &SceneComponent::Start);

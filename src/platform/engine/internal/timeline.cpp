@@ -16,13 +16,18 @@ Object* Expect(const Node& node) {
     return object;
 }
 
-TimelineObject* Of(const Timeline& timeline) { return Expect<TimelineObject>(timeline); }
+TimelineObject* Of(const Timeline& timeline) {
+    return Expect<TimelineObject>(timeline);
+}
 
-AnimatorObject* Of(const Animator& animator) { return Expect<AnimatorObject>(animator); }
+AnimatorObject* Of(const Animator& animator) {
+    return Expect<AnimatorObject>(animator);
+}
 
 Observable<> OnNamed(const Node& node, std::string_view signal, std::string name) {
     return node.OnSignal(signal)
-        .Where([name = std::move(name)](const std::vector<Value>& arguments) { return arguments[0].AsString() == name; })
+        .Where(
+            [name = std::move(name)](const std::vector<Value>& arguments) { return arguments[0].AsString() == name; })
         .AsUnit();
 }
 
@@ -56,15 +61,21 @@ void Timeline::Stop() const {
     if (auto* timeline = Of(*this)) timeline->stop();
 }
 
-bool Timeline::IsPlaying() const { return Of(*this) && Of(*this)->IsPlaying(); }
+bool Timeline::IsPlaying() const {
+    return Of(*this) && Of(*this)->IsPlaying();
+}
 
 void Timeline::SetSpeed(double speed) const {
     if (auto* timeline = Of(*this)) timeline->SetSpeed(speed);
 }
 
-double Timeline::Duration() const { return Of(*this) ? Of(*this)->End() : 0; }
+double Timeline::Duration() const {
+    return Of(*this) ? Of(*this)->End() : 0;
+}
 
-double Timeline::Time() const { return Of(*this) ? Of(*this)->Time() : 0; }
+double Timeline::Time() const {
+    return Of(*this) ? Of(*this)->Time() : 0;
+}
 
 void Timeline::SetTime(double seconds) const {
     if (auto* timeline = Of(*this)) timeline->SetTime(seconds);
@@ -87,7 +98,9 @@ Tween Timeline::GetSequenceFromPlayable() const {
     return Tween::Progress(Duration(), follow).SetEase(Ease::Linear).OnStart(rewind).OnComplete(rewind).OnKill(rewind);
 }
 
-Observable<> Timeline::OnCue(std::string name) const { return OnNamed(*this, "cue", std::move(name)); }
+Observable<> Timeline::OnCue(std::string name) const {
+    return OnNamed(*this, "cue", std::move(name));
+}
 
 void Timeline::MuteRootTracks(std::string_view name, bool mute) const {
     if (auto* timeline = Of(*this)) timeline->Mute(ToQt(name), mute, false);
@@ -105,12 +118,20 @@ void Animator::ResetTrigger(std::string_view trigger) const {
     if (auto* animator = Of(*this)) animator->ResetTrigger(ToQt(trigger));
 }
 
-bool Animator::GetTrigger(std::string_view trigger) const { return Of(*this) && Of(*this)->HasTrigger(ToQt(trigger)); }
+bool Animator::GetTrigger(std::string_view trigger) const {
+    return Of(*this) && Of(*this)->HasTrigger(ToQt(trigger));
+}
 
-bool Animator::IsIn(std::string_view state) const { return Of(*this) && Of(*this)->IsIn(ToQt(state)); }
+bool Animator::IsIn(std::string_view state) const {
+    return Of(*this) && Of(*this)->IsIn(ToQt(state));
+}
 
-Observable<> Animator::OnEnter(std::string state) const { return OnNamed(*this, "entered", std::move(state)); }
+Observable<> Animator::OnEnter(std::string state) const {
+    return OnNamed(*this, "entered", std::move(state));
+}
 
-Observable<> Animator::OnExit(std::string state) const { return OnNamed(*this, "exited", std::move(state)); }
+Observable<> Animator::OnExit(std::string state) const {
+    return OnNamed(*this, "exited", std::move(state));
+}
 
 }  // namespace tessary

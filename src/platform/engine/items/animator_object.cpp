@@ -57,7 +57,8 @@ void AnimatorObject::TakeTriggers() {
     for (const QString& trigger : QStringList(pending)) {
         const auto target = std::ranges::find_if(states, [&](const AnimatorStateObject* state) {
             const auto reachable = [this](const QString& source) { return IsIn(source); };
-            return state->triggers.contains(trigger) && (state->from.isEmpty() || std::ranges::any_of(state->from, reachable));
+            return state->triggers.contains(trigger) &&
+                   (state->from.isEmpty() || std::ranges::any_of(state->from, reachable));
         });
         if (target != states.end() && pending.removeOne(trigger)) Enter(**target);
     }

@@ -28,8 +28,10 @@ void RegisterQmlTypes() {
     Register<AnimatorStateObject>("AnimatorState");
     qmlRegisterAnonymousType<TimelinePart>(Module, 1);
     qmlRegisterUncreatableType<SceneAttached>(Module, 1, 0, "Scene", "Scene only attaches properties");
-    qmlRegisterSingletonType<StageObject>(Module, 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return new StageObject; });
-    qmlRegisterSingletonType<AudioObject>(Module, 1, 0, "Audio", [](QQmlEngine*, QJSEngine*) { return new AudioObject; });
+    qmlRegisterSingletonType<StageObject>(Module, 1, 0, "Stage",
+                                          [](QQmlEngine*, QJSEngine*) { return new StageObject; });
+    qmlRegisterSingletonType<AudioObject>(Module, 1, 0, "Audio",
+                                          [](QQmlEngine*, QJSEngine*) { return new AudioObject; });
 }
 
 StageObject& StageObject::Of(QQmlEngine& engine) {
@@ -50,26 +52,42 @@ void StageObject::Resize(QSizeF size, double pixelsPerUnit) {
     Q_EMIT resized();
 }
 
-void StageObject::Raise(const QString& cue) const { cues->OnNext({cue.toStdString()}); }
+void StageObject::Raise(const QString& cue) const {
+    cues->OnNext({cue.toStdString()});
+}
 
-QString StageObject::pictureUrl(const QString& key) const { return bridge::ToQt(assets->PictureUrl(key.toStdString())); }
+QString StageObject::pictureUrl(const QString& key) const {
+    return bridge::ToQt(assets->PictureUrl(key.toStdString()));
+}
 
-void StageObject::Play(const QString& sound) const { audio->Play(sound.toStdString()); }
+void StageObject::Play(const QString& sound) const {
+    audio->Play(sound.toStdString());
+}
 
-void AudioObject::play(const QString& sound) const { StageObject::Of(*qmlEngine(this)).Play(sound); }
+void AudioObject::play(const QString& sound) const {
+    StageObject::Of(*qmlEngine(this)).Play(sound);
+}
 
 void SceneAttached::SetScript(const QString& names) {
     script = names;
     for (const QString& name : names.split(',', Qt::SkipEmptyParts)) Scene::Current().Declare(parent(), name.trimmed());
 }
 
-TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) { setAcceptedMouseButtons(Qt::LeftButton); }
+TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
 
-bool TapArea::IsUsable() { return interactable && bridge::IsInteractable(this); }
+bool TapArea::IsUsable() {
+    return interactable && bridge::IsInteractable(this);
+}
 
-void TapArea::mousePressEvent(QMouseEvent*) { SetPressed(armed = IsUsable()); }
+void TapArea::mousePressEvent(QMouseEvent*) {
+    SetPressed(armed = IsUsable());
+}
 
-void TapArea::mouseMoveEvent(QMouseEvent* event) { SetPressed(armed && contains(event->position())); }
+void TapArea::mouseMoveEvent(QMouseEvent* event) {
+    SetPressed(armed && contains(event->position()));
+}
 
 void TapArea::mouseReleaseEvent(QMouseEvent* event) {
     const bool hit = armed && IsUsable() && contains(event->position());
@@ -77,7 +95,9 @@ void TapArea::mouseReleaseEvent(QMouseEvent* event) {
     if (hit) Q_EMIT clicked();
 }
 
-void TapArea::mouseUngrabEvent() { SetPressed(armed = false); }
+void TapArea::mouseUngrabEvent() {
+    SetPressed(armed = false);
+}
 
 void TapArea::SetPressed(bool value) {
     if (std::exchange(pressed, value) != value) Q_EMIT pressedChanged();

@@ -25,12 +25,15 @@ const TrackObject::Keyframes& TrackObject::Frames() const {
     return *frames;
 }
 
-double TrackObject::End() const { return Frames().curve.Keys.empty() ? 0 : Frames().curve.Keys.back().Time; }
+double TrackObject::End() const {
+    return Frames().curve.Keys.empty() ? 0 : Frames().curve.Keys.back().Time;
+}
 
 Value TrackObject::ValueAt(double time) const {
     const auto& [curve, values] = Frames();
     if (std::holds_alternative<double>(values.front().Held())) return curve(time);
-    const auto next = static_cast<size_t>(std::ranges::upper_bound(curve.Keys, time, {}, &Curve::Key::Time) - curve.Keys.begin());
+    const auto next =
+        static_cast<size_t>(std::ranges::upper_bound(curve.Keys, time, {}, &Curve::Key::Time) - curve.Keys.begin());
     if (next == 0) return values.front();
     if (next == values.size() || destination->propertyType() != QMetaType::QColor) return values[next - 1];
     const double from = curve.Keys[next - 1].Time;
@@ -53,7 +56,8 @@ void CueObject::Apply(const Sweep& sweep) {
 
 void ClipObject::Apply(const Sweep& sweep) {
     const ClipTime time{sweep.To - start, std::max(sweep.From - start, 0.0), duration};
-    if (const double now = time.Time < 0 ? 0 : time.Progress(); std::exchange(progress, now) != now) Q_EMIT progressChanged();
+    if (const double now = time.Time < 0 ? 0 : time.Progress(); std::exchange(progress, now) != now)
+        Q_EMIT progressChanged();
 
     auto* behaviour = bridge::NodeOf(this).TryComponent<TimelineClip>();
     if (!behaviour) return;

@@ -22,7 +22,8 @@ Observable<ForegroundShopIconClickedInfo> ForegroundShopIconClickedStream::Descr
 }
 
 void ForegroundShopIconController::InitializeController() {
-    const auto navigation = Merge(menuStateController->CurrentMenuState().AsUnit(), popupController->CurrentPopupState().AsUnit());
+    const auto navigation =
+        Merge(menuStateController->CurrentMenuState().AsUnit(), popupController->CurrentPopupState().AsUnit());
     navigation.Subscribe([this] { UpdateVisibility(); }).AddTo(Disposable);
     Merge(navigation, inGameAsyncActionAllowedService->ActionAllowed().AsUnit())
         .Subscribe([this] { UpdateInteractability(); })

@@ -24,7 +24,9 @@ private:
             .AddTo(Disposable);
     }
 
-    void UpdateStars(int stars) const { counter->CounterText.SetText(localizationManager->GetNumberStringFormat(stars)); }
+    void UpdateStars(int stars) const {
+        counter->CounterText.SetText(localizationManager->GetNumberStringFormat(stars));
+    }
 
     bool isOpen = false;
 

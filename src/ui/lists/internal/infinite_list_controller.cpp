@@ -58,7 +58,6 @@ void InfiniteListV3Controller::Rebuild() {
 }
 
 void InfiniteListV3Controller::InitializeList() {
-
     Scroll(-offset);
     if (IsUpwards()) {
         RefreshFromIndexUpWards(conf.StartElementIndex.Value());
