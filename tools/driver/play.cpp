@@ -75,6 +75,8 @@ void Driver::Act() {
         Tap("DailyReward/SpinButton");
     } else if (!Popup().empty()) {
         if (IsOpen(Popup())) Back();
+    } else if (CanTap("BurgerMenu/GrayBackgroundButton")) {
+        Tap("BurgerMenu/GrayBackgroundButton");
     } else if (IsOpen("InGameMenu")) {
         MakeMove();
     } else if (IsOpen("QuizMenu")) {
