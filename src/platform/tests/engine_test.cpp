@@ -248,5 +248,19 @@ TEST_F(Scenes, WhatChangedWhileHiddenIsDrawnOnceShown) {
     EXPECT_TRUE(changeAndShow(true) == changeAndShow(false));
 }
 
+TEST_F(Scenes, WhatIsHiddenAgainLeavesThePicture) {
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() + "/shot.png";
+    StartScene(R"(Item { Rectangle { objectName: "Box"; visible: false; width: 200; height: 90; color: "red" } })");
+    std::vector<decltype(ReadFile(file))> pictures;
+    for (const bool shown : {false, true, false}) {
+        Item("Box").SetActive(shown);
+        Shot(file);
+        pictures.push_back(ReadFile(file));
+    }
+    EXPECT_FALSE(pictures[1] == pictures[0]);
+    EXPECT_TRUE(pictures[2] == pictures[0]);
+}
+
 }  // namespace
 }  // namespace tessary

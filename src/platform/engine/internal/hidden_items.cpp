@@ -18,8 +18,9 @@ void SkipHiddenItems(QQuickWindow& window) {
         for (QQuickItem* next = QQuickWindowPrivate::get(&window)->dirtyItemList; next;) {
             QQuickItemPrivate& item = *QQuickItemPrivate::get(next);
             next = item.nextDirtyItem;
-            // It remembers what has changed, and showing it puts it back on the list.
-            if (!IsDrawn(item)) item.removeFromDirtyList();
+            // It remembers what has changed, and showing it puts it back on the list. One that has been drawn before
+            // must stay on it, or its old nodes would remain on screen.
+            if (!IsDrawn(item) && !item.itemNodeInstance) item.removeFromDirtyList();
         }
     });
 }
