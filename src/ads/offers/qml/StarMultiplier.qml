@@ -36,9 +36,12 @@ Item {
         outlined: true
         scale: Math.max(0, 1 - 2 * multiplier.counted)
         visible: scale > 0
+        trailWidth: star.size + 4
 
         Icon {
-            x: parent.width - size - 14
+            id: star
+
+            x: button.trailX + 4
             anchors.verticalCenter: parent.verticalCenter
             name: multiplier.tokens ? "triple-star" : "star"
             size: 48

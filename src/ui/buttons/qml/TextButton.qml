@@ -16,10 +16,13 @@ ThickButton {
     // Room for something else in front of the caption.
     property real leadWidth: icon || glyph ? height * 0.56 + 8 : 0
     readonly property real leadX: caption.x - leadWidth
+    // Room for something else after the caption, so that the three stay centred together.
+    property real trailWidth: 0
+    readonly property real trailX: caption.x + caption.width
     readonly property real sidePadding: height * 0.32
 
     script: "FeedbackTextButtonScript"
-    implicitWidth: Math.min(maximumWidth, Math.max(2.4 * height, leadWidth + caption.naturalWidth + 3 * sidePadding))
+    implicitWidth: Math.min(maximumWidth, Math.max(2.4 * height, leadWidth + caption.naturalWidth + trailWidth + 3 * sidePadding))
     implicitHeight: 72
     color: Style.go
     lip: height > 84 ? 8 : Style.lip
@@ -41,9 +44,9 @@ ThickButton {
     Label {
         id: caption
 
-        x: (button.width - width + button.leadWidth) / 2
+        x: (button.width - width + button.leadWidth - button.trailWidth) / 2
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(naturalWidth, button.width - button.leadWidth - 2 * button.sidePadding)
+        width: Math.min(naturalWidth, button.width - button.leadWidth - button.trailWidth - 2 * button.sidePadding)
         size: Math.max(20, Math.round(button.height * 0.37))
         color: button.textColor
         raised: !Style.isPale(button.faceColor)
