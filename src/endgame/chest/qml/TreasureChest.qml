@@ -26,7 +26,8 @@ Item {
     width: 80
     height: 96
 
-    Item { id: highlight; anchors.fill: parent; anchors.margins: -10 }
+    // Only upwards and downwards: the footer's neighbours stand close on either side.
+    Item { id: highlight; anchors.fill: parent; anchors.topMargin: -10; anchors.bottomMargin: -10 }
 
     FeedbackButton {
         id: button
