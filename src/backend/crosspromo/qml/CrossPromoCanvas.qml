@@ -29,6 +29,8 @@ Item {
         height: overlay.side
 
         Image { anchors.fill: parent; source: overlay.picture; mipmap: true }
+
+        NumberAnimation on scale { from: 0.8; to: 1; duration: Style.smooth; easing.type: Easing.OutBack }
     }
 
     SafeZone {
@@ -41,6 +43,9 @@ Item {
             width: Math.max(overlay.smallestTarget, (overlay.closeSize + overlay.closeMargin) * overlay.unit)
             height: width
             visible: false
+            opacity: visible ? 1 : 0
+
+            Behavior on opacity { NumberAnimation { duration: Style.smooth } }
 
             Rectangle {
                 objectName: "CrossPromoCloseCircle"
@@ -60,4 +65,6 @@ Item {
             }
         }
     }
+
+    Component.onCompleted: Audio.play("popup-open")
 }
