@@ -51,8 +51,12 @@ void ChildProcess::Kill() const {
 
 bool ChildProcess::Wait() {
     for (std::string rest; ReadLine(rest);) continue;
-    int status = 0;
-    return process != 0 && waitpid(std::exchange(process, 0), &status, 0) > 0 && status == 0;
+    if (process == 0 || waitpid(std::exchange(process, 0), &status, 0) <= 0) return false;
+    return status == 0;
+}
+
+bool ChildProcess::WasKilled() const {
+    return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 }  // namespace tessary::driver

@@ -20,10 +20,13 @@ public:
     void Kill() const;
     /// Waits for its end, and answers whether it succeeded. Its remaining output is dropped.
     bool Wait();
+    /// After Wait: whether it was Kill that ended it, rather than a crash or its own exit.
+    bool WasKilled() const;
 
 private:
     pid_t process = 0;
     int output = -1;
+    int status = -1;
 };
 
 }  // namespace tessary::driver

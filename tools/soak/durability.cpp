@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/ranges.h>
+
 #include "driver/child_process.h"
 #include "economy/currencies/currencies.h"
 #include "levels/user/user_save_data.h"
@@ -19,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int KillsPerFolder = 25;
-/// Enough to meet every feature that keeps a file.
+/// Enough to meet every feature that keeps a file, with a daily puzzle besides.
 constexpr int LevelsBeforeDamage = 31;
 
 Progress ProgressOf(const driver::Driver& game) {
@@ -29,37 +31,60 @@ Progress ProgressOf(const driver::Driver& game) {
             balances.Balance(economy::CurrencyType::Coins)};
 }
 
-struct Outcome {
-    bool survived = false;
-    std::optional<Progress> first;
-    Progress last;
-    std::string remark;
+/// When to kill a launch: that many seconds after it printed that many progress lines (none: after the launch).
+struct KillAt {
+    int lines = 0;
+    double seconds = 0;
 };
 
-/// Kills the game `lifetime` seconds after its launch, or after its start-up if `fromStartUp`.
-Outcome Launch(const fs::path& data, int levels, const char* mode, std::optional<double> lifetime = {},
-               bool fromStartUp = false) {
+void PrintProgress(driver::Driver& game) {
+    for (const std::string& error : game.TakeErrors()) fmt::print("logged: {}\n", error);
+    fmt::print("{}\n", ProgressOf(game).ToString());
+    std::fflush(stdout);
+}
+
+struct Outcome {
+    bool survived = false;
+    /// Ended by our kill, not by itself.
+    bool killed = false;
+    std::optional<Progress> first;
+    Progress last;
+    /// What it printed besides its progress: the errors it logged, or why it failed.
+    std::vector<std::string> remarks;
+    /// Wall seconds from the launch to the first progress, and from there to each later one on average.
+    double startUp = 0;
+    double perLevel = 0;
+};
+
+Outcome Launch(const fs::path& data, int levels, const char* mode, std::optional<KillAt> kill = {}) {
+    using Clock = std::chrono::steady_clock;
     driver::ChildProcess child({mode, data, std::to_string(levels)});
     std::jthread killer;
     const auto arm = [&] {
-        killer = std::jthread([&child, seconds = *lifetime] {
+        killer = std::jthread([&child, seconds = kill->seconds] {
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
             child.Kill();
         });
     };
-    if (lifetime && !fromStartUp) arm();
+    if (kill && kill->lines == 0) arm();
     Outcome outcome;
+    const auto launched = Clock::now();
+    int lines = 0;
     for (std::string line; child.ReadLine(line);) {
         if (!line.starts_with("level ")) {
-            outcome.remark = line;
+            outcome.remarks.push_back(line);
             continue;
         }
         outcome.last = Progress::Parse(line);
-        if (!outcome.first && lifetime && fromStartUp) arm();
         outcome.first = outcome.first.value_or(outcome.last);
+        const double elapsed = std::chrono::duration<double>(Clock::now() - launched).count();
+        if (++lines == 1) outcome.startUp = elapsed;
+        outcome.perLevel = lines > 1 ? (elapsed - outcome.startUp) / (lines - 1) : 0;
+        if (kill && lines == kill->lines) arm();
     }
     killer = {};
     outcome.survived = child.Wait();
+    outcome.killed = child.WasKilled();
     return outcome;
 }
 
@@ -67,14 +92,18 @@ std::string KillRepeatedly(uint64_t seed, int kills) {
     SeededRandom dice(seed);
     const TemporaryFolder data;
     Progress stored;
+    // Guesses until the first launches tell, so that kills land anywhere in a start-up or a level.
+    double startUp = 2, perLevel = 2;
     for (int kill = 0; kill <= kills; ++kill) {
         const bool duringPlay = dice.Range(0, 4) > 0;
-        const Outcome run =
-            kill < kills ? Launch(data.Path(), 1000, "--play", dice.Range(0.0, duringPlay ? 1.5 : 0.6), duringPlay)
-                         : Launch(data.Path(), 1, "--play");
+        const KillAt at =
+            duringPlay ? KillAt{dice.Range(1, 4), dice.Range(0.0, perLevel)} : KillAt{0, dice.Range(0.0, startUp)};
+        const Outcome run = kill < kills ? Launch(data.Path(), 1000, "--play", at) : Launch(data.Path(), 1, "--play");
         const bool mustHaveStarted = duringPlay || kill == kills;
-        if (!run.remark.empty() || (mustHaveStarted && !run.first) || (kill == kills && !run.survived)) {
-            return fmt::format("seed {}: no game after {} kills: {}", seed, kill, run.remark);
+        const bool ended = kill < kills ? run.killed : run.survived;
+        if (!ended || !run.remarks.empty() || (mustHaveStarted && !run.first)) {
+            return fmt::format("seed {}: no game after {} kills: {}", seed, kill,
+                               run.remarks.empty() ? "it crashed" : fmt::format("{}", fmt::join(run.remarks, "; ")));
         }
         if (!run.first) continue;
         if (!run.first->Covers(stored)) {
@@ -82,6 +111,8 @@ std::string KillRepeatedly(uint64_t seed, int kills) {
                                run.first->ToString());
         }
         stored = run.last;
+        startUp = run.startUp;
+        if (run.perLevel > 0) perLevel = run.perLevel;
     }
     return {};
 }
@@ -113,14 +144,24 @@ std::string PlayDamaged(const fs::path& intact, Progress expected, const fs::pat
     fs::copy(intact, data.Path(), fs::copy_options::recursive);
     const bool unwritable = file.empty();
     if (!unwritable) Inflict(damage, data.Path() / file);
+    const std::string what = unwritable ? "unwritable folder" : file.string() + " " + EnumName(damage);
     const Outcome run = Launch(data.Path(), 1, unwritable ? "--play-unwritable" : "--play");
 
     // What the damaged file itself held is allowed to go.
     if (file.string().contains("userSaveData")) expected.Level = 0;
     if (file == "preferences.json") expected.Stars = expected.Coins = 0;
-    if (run.survived && run.first->Covers(expected)) return {};
-    return fmt::format("{}: {}", unwritable ? "unwritable folder" : file.string() + " " + EnumName(damage),
-                       run.survived ? "came back with " + run.first->ToString() : "no game: " + run.remark);
+    const auto failure = [&](const std::string& when, const Outcome& outcome) {
+        return fmt::format("{}: {} {}", what, when,
+                           outcome.survived ? "came back with " + outcome.first->ToString()
+                                            : fmt::format("no game: {}", fmt::join(outcome.remarks, "; ")));
+    };
+    if (!run.survived || !run.first->Covers(expected)) return failure("at once", run);
+
+    // The folder must be sound again afterwards: what the unwritable game could not store was never the player's.
+    if (!unwritable) expected = run.last;
+    const Outcome next = Launch(data.Path(), 0, "--play");
+    if (!next.survived || !next.first->Covers(expected)) return failure("on the next launch", next);
+    return {};
 }
 
 }  // namespace
@@ -152,9 +193,34 @@ void PlayLevels(const std::string& dataFolder, int levels, bool writable) {
     }
     for (int level = 0; level <= levels; ++level) {
         if (level > 0) game.Play(1);
-        fmt::print("{}\n", ProgressOf(game).ToString());
-        std::fflush(stdout);
+        PrintProgress(game);
     }
+}
+
+void PlayDailyPuzzles(const std::string& dataFolder, int puzzles) {
+    constexpr const char* door = "SplashMenu/DailyPuzzleButton";
+    driver::Driver game;
+    game.Options.Data = dataFolder;
+    game.Start();
+    // A returning player is greeted by popups and tutorials first; while one is up, the way to play is hidden.
+    const auto isFree = [&] {
+        const auto isInterrupted = [&] { return !game.CanTap(door) || !game.Popup().empty(); };
+        return !isInterrupted() && !game.StepUntil(isInterrupted, 2);
+    };
+    for (double waited = 0; !isFree(); waited += 0.25) {
+        if (waited > 120)
+            throw driver::DriverError("No way to the daily puzzles from " + game.Menu() + " " + game.Popup());
+        if (game.Popup().empty() && game.CanTap("SplashMenu/PlayButton")) {
+            game.Wait(0.25);
+        } else {
+            game.Act();
+        }
+    }
+    game.Tap(door);
+    game.Until("DailyPuzzleMenu");
+    PrintProgress(game);
+    game.Play(puzzles);
+    PrintProgress(game);
 }
 
 Failures Kills(const Plan& plan) {
@@ -165,13 +231,14 @@ Failures Kills(const Plan& plan) {
                 return KillRepeatedly(seed, kills);
             });
     }
-    return RunAll(trials);
+    return RunAll(trials, plan.Jobs);
 }
 
 Failures DamagedFiles(const Plan& plan) {
     const TemporaryFolder intact;
-    const Outcome played = Launch(intact.Path(), LevelsBeforeDamage, "--play");
-    if (!played.survived) return {"The undamaged game did not play: " + played.remark};
+    Outcome played = Launch(intact.Path(), LevelsBeforeDamage, "--play");
+    if (played.survived) played = Launch(intact.Path(), 1, "--play-daily");
+    if (!played.survived) return {fmt::format("The undamaged game did not play: {}", fmt::join(played.remarks, "; "))};
 
     std::vector<std::function<std::string()>> trials{[&] { return PlayDamaged(intact.Path(), played.last, {}, {}); }};
     const std::vector<fs::path> files = FilesOf(intact.Path());
@@ -180,7 +247,7 @@ Failures DamagedFiles(const Plan& plan) {
             trials.emplace_back([&, i, damage] { return PlayDamaged(intact.Path(), played.last, files[i], damage); });
         }
     }
-    return RunAll(trials);
+    return RunAll(trials, plan.Jobs);
 }
 
 }  // namespace tessary::soak

@@ -7,7 +7,8 @@
 namespace tessary::soak {
 namespace {
 
-constexpr const char* Usage = "usage: letterfield-soak [--seed N] [--frames N] [--kills N] [--file-stride N]";
+constexpr const char* Usage =
+    "usage: letterfield-soak [--seed N] [--frames N] [--kills N] [--file-stride N] [--jobs N]";
 
 Plan ParsePlan(const std::vector<std::string>& arguments) {
     Plan plan;
@@ -23,6 +24,8 @@ Plan ParsePlan(const std::vector<std::string>& arguments) {
             plan.Kills = value;
         } else if (name == "--file-stride") {
             plan.FileStride = value;
+        } else if (name == "--jobs") {
+            plan.Jobs = value;
         } else {
             throw std::invalid_argument(Usage);
         }
@@ -39,6 +42,8 @@ bool PlayAsChild(const std::vector<std::string>& arguments) {
         PlayAtRandom(std::stoull(arguments[1]), std::stoi(arguments[2]));
     } else if (role == "--play" || role == "--play-unwritable") {
         PlayLevels(arguments[1], std::stoi(arguments[2]), role == "--play");
+    } else if (role == "--play-daily") {
+        PlayDailyPuzzles(arguments[1], std::stoi(arguments[2]));
     } else {
         return false;
     }
@@ -63,10 +68,11 @@ int Run(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-Failures RunAll(const std::vector<std::function<std::string()>>& trials) {
+Failures RunAll(const std::vector<std::function<std::string()>>& trials, int jobs) {
     Failures outcomes(trials.size());
     std::atomic<size_t> next = 0;
-    std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> workers(jobs > 0 ? static_cast<unsigned>(jobs)
+                                               : std::max(1U, std::thread::hardware_concurrency()));
     for (std::jthread& worker : workers) {
         worker = std::jthread([&] {
             for (size_t i = next++; i < trials.size(); i = next++) outcomes[i] = trials[i]();

@@ -32,12 +32,17 @@ public:
         while (frame < frames) {
             for (const int check = frame + FramesBetweenChecks; frame < check;) Fidget();
             ReturnToALevel();
-            if (const auto errors = TakeErrors(); !errors.empty())
-                throw driver::DriverError("logged: " + errors.front());
+            ThrowOnErrors();
         }
+        Quit();
+        ThrowOnErrors();
     }
 
 private:
+    void ThrowOnErrors() {
+        if (const auto errors = TakeErrors(); !errors.empty()) throw driver::DriverError("logged: " + errors.front());
+    }
+
     void StepOnce() override {
         ++frame;
         Driver::StepOnce();
@@ -142,7 +147,7 @@ Failures RandomPlay(const Plan& plan) {
             return child.Wait() ? "" : fmt::format("{}: {}", fmt::join(arguments, " "), reason);
         });
     }
-    return RunAll(trials);
+    return RunAll(trials, plan.Jobs);
 }
 
 }  // namespace tessary::soak

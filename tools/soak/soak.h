@@ -16,6 +16,8 @@ struct Plan {
     int Kills = 200;
     /// Damages every n-th file of the data folder; 0 for none.
     int FileStride = 1;
+    /// Games played side by side; 0 for one a core.
+    int Jobs = 0;
 };
 
 /// What went wrong, each with what it takes to repeat it.
@@ -28,9 +30,11 @@ Failures DamagedFiles(const Plan& plan);
 void PlayAtRandom(uint64_t seed, int frames);
 /// Prints the progress at the start and after each level.
 void PlayLevels(const std::string& dataFolder, int levels, bool writable);
+/// From the home screen, as PlayLevels.
+void PlayDailyPuzzles(const std::string& dataFolder, int puzzles);
 
-/// Runs these trials side by side; each answers a failure or nothing.
-Failures RunAll(const std::vector<std::function<std::string()>>& trials);
+/// Runs these trials side by side, `jobs` at a time (0: one a core); each answers a failure or nothing.
+Failures RunAll(const std::vector<std::function<std::string()>>& trials, int jobs);
 
 /// What a player would hate to lose.
 struct Progress {

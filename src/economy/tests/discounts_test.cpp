@@ -85,7 +85,7 @@ TEST_F(Discounts, TheCardPresentsEveryKind) {
 
     card.SetTimedDiscount({RevealWord, 15});
     Step();
-    EXPECT_TRUE(Shows("50 coins instead of 100, for 15 minutes."));
+    EXPECT_TRUE(Shows("50 coins instead of 100, for 15 min."));
 }
 
 }  // namespace

@@ -60,6 +60,20 @@ TEST_F(FlowTest, SkippingTheExitAnimationDoesNotReportTheLevelTwice) {
     EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
 }
 
+TEST_F(FlowTest, ALevelThatEndsWhileTheShopOpensStillShowsItsEnd) {
+    StartAtLevel(5);
+    Timeline(Item(ExitLevelTimelineId)).Set("duration", 1000);
+    for (const levels::LevelWord& word : Level().Words) Trace(ToUtf8(word.Word));
+    // A tap on the coins or a lack of them opens the shop; its menus are still changing as the level ends.
+    auto& menus = Resolve<menus::ICurrentMenuStateController>();
+    menus.TransitionToMenu(menus::MenuType::ShopMenu);
+    ASSERT_FALSE(menus.CurrentMenuState().Value().HasState(menus::TransitionState::Done));
+
+    Resolve<LevelCompletedTransitionCompletedService>().InformLevelCompletedTransitionCompleted();
+    Until("EndGameMenu");
+    EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+}
+
 TEST_F(FlowTest, CancellingTheInstantTitleGivesTimeItsPaceBack) {
     StartAtLevel(5);
     CancellationTokenSource entry;

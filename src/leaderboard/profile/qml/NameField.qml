@@ -48,7 +48,8 @@ Rectangle {
         selectedTextColor: Style.ink
         font.family: Style.font
         font.bold: true
-        font.pixelSize: Style.textLarge
+        // A long name shrinks as it is typed, and scrolls only below the smallest size.
+        font.pixelSize: Math.max(Style.textSmall, Math.min(Style.textLarge, Math.floor(Style.textLarge * width / (fullSize.advanceWidth + 2))))
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         // Well past the rule for names, which is explained rather than enforced by lost keys.
@@ -58,6 +59,14 @@ Rectangle {
         onTextEdited: Audio.play("key-press")
         Keys.onEscapePressed: field.endEdit(false)
         Keys.onBackPressed: field.endEdit(false)
+    }
+    TextMetrics {
+        id: fullSize
+
+        font.family: Style.font
+        font.bold: true
+        font.pixelSize: Style.textLarge
+        text: input.text
     }
     // At rest a long name shrinks instead of scrolling.
     Label { anchors.fill: input; visible: !field.editing; text: input.text; size: Style.textLarge }

@@ -41,8 +41,18 @@ void MainRoadRoutes::LeaveLevel(const levels::LevelPtr& level) {
 
 void MainRoadRoutes::ShowEndOfLevel(const levels::LevelPtr& level) {
     const bool daily = level->LevelType() == levels::LevelType::DailyPuzzle;
-    Emit(WantToDisplayMenu{MenuType::EndGameMenu, daily ? Keys::AdInterstitialInGameDailyGameToEndGameEnabled
-                                                        : Keys::AdInterstitialInGameToEndGameEnabled});
+    const WantToDisplayMenu request{MenuType::EndGameMenu, daily ? Keys::AdInterstitialInGameDailyGameToEndGameEnabled
+                                                                 : Keys::AdInterstitialInGameToEndGameEnabled};
+    const auto atRest = [](const MenuState& menu) { return menu.HasState(TransitionState::Done); };
+    if (atRest(menus->CurrentMenuState().Value())) return Emit(request);
+    // The shop may be opening or closing as the level ends; asked for now, the end would be dropped and leave a
+    // finished level on screen.
+    menus->CurrentMenuState()
+        .Where(atRest)
+        .First()
+        .ObserveOnMainThread()
+        .Subscribe([this, request] { Emit(request); })
+        .AddTo(Disposable);
 }
 
 void MainRoadRoutes::LeaveEndOfLevel(const ingame::WantToHideEndGameMenu& request) {

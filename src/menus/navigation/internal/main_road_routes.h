@@ -36,6 +36,7 @@ class MainRoadRoutes final : public AbstractController, public Emits<WantToDispl
     Inject<levels::IGameConfigurationReactiveProperty> catalogue;
     Inject<levels::IConfigValuesService> config;
     Inject<levels::IUserAccountAndPreferencesController> preferences;
+    Inject<ICurrentMenuStateController> menus;
 };
 
 }  // namespace tessary::menus
