@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -160,14 +161,15 @@ Json Failure(const std::exception& error) {
     return {{"ok", false}, {"error", error.what()}};
 }
 
-/// The software renderer roughens scaled corners, so pictures are drawn larger and scaled down. Two pixels to a canvas
-/// unit, rather than twice the window, also keeps edges on whole pixels: off them, the renderer leaves a seam between
-/// the corners of a rounded rectangle and its middle.
+/// The software renderer roughens scaled corners, so pictures are drawn at twice the size or more and scaled down. A
+/// whole number of pixels to a canvas unit also keeps edges on whole pixels: off them, the renderer leaves a seam
+/// between the corners of a rounded rectangle and its middle.
 void SetPictureScale(Vec2 window) {
     constexpr Vec2 ReferenceCanvas{540, 1140};
     const double canvasScale = std::min(window.X / ReferenceCanvas.X, window.Y / ReferenceCanvas.Y);
     if (canvasScale <= 0) return;
-    setenv("QT_SCALE_FACTOR", fmt::format("{}", 2 / std::min(1.0, canvasScale)).c_str(), 0);
+    const double pixelsPerUnit = std::max(2.0, std::ceil(2 * canvasScale));
+    setenv("QT_SCALE_FACTOR", fmt::format("{}", pixelsPerUnit / canvasScale).c_str(), 0);
 }
 
 }  // namespace
