@@ -36,6 +36,39 @@ function(letterfield_qml_module)
   endforeach()
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/qmldir CONTENT "${qmldir}")
   letterfield_resources(qml_files ${entries})
+  letterfield_compile_qml(qml_files ${entries})
+endfunction()
+
+# Compiles each QML and JS file of a resource to byte code in the program, so that a launch neither parses them nor
+# writes a disk cache (which builds of other folders would share and overwrite). The sources stay in the resource.
+function(letterfield_compile_qml name)
+  if(TARGET Qt6::qmlcachegen)
+    set(qmlcachegen $<TARGET_FILE:Qt6::qmlcachegen>)
+  else()
+    find_program(qmlcachegen qmlcachegen HINTS /usr/lib/qt6/libexec REQUIRED)
+  endif()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}_qmlcache)
+  set(compiled "")
+  set(paths "")
+  while(ARGN)
+    list(POP_FRONT ARGN alias path)
+    if(NOT alias MATCHES "\\.(qml|js)$")
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER ${alias} stem)
+    add_custom_command(OUTPUT ${out}/${stem}.cpp
+                       COMMAND ${qmlcachegen} --bare --only-bytecode --resource-path /${alias} -o ${out}/${stem}.cpp ${path}
+                       DEPENDS ${path} VERBATIM)
+    list(APPEND compiled ${out}/${stem}.cpp)
+    string(APPEND paths "/${alias}\n")
+  endwhile()
+  # The name must end so for qmlcachegen to write the table that maps resource paths to compiled files.
+  set(loader ${out}/${name}_qmlcache_loader.cpp)
+  file(CONFIGURE OUTPUT ${out}/paths.rsp CONTENT "${paths}")
+  add_custom_command(OUTPUT ${loader} COMMAND ${qmlcachegen} --resource-name qmlcache_${name} -o ${loader} @${out}/paths.rsp
+                     DEPENDS ${out}/paths.rsp VERBATIM)
+  target_sources(${name} PRIVATE ${compiled} ${loader})
+  target_link_libraries(${name} PRIVATE Qt6::Qml)
 endfunction()
 
 function(letterfield_art)

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -159,15 +161,25 @@ Json Failure(const std::exception& error) {
     return {{"ok", false}, {"error", error.what()}};
 }
 
+/// The software renderer roughens scaled corners, so pictures are drawn at twice the size or more and scaled down. A
+/// whole number of pixels to a canvas unit also keeps edges on whole pixels: off them, the renderer leaves a seam
+/// between the corners of a rounded rectangle and its middle.
+void SetPictureScale(Vec2 window) {
+    constexpr Vec2 ReferenceCanvas{540, 1140};
+    const double canvasScale = std::min(window.X / ReferenceCanvas.X, window.Y / ReferenceCanvas.Y);
+    if (canvasScale <= 0) return;
+    const double pixelsPerUnit = std::max(2.0, std::ceil(2 * canvasScale));
+    setenv("QT_SCALE_FACTOR", fmt::format("{}", pixelsPerUnit / canvasScale).c_str(), 0);
+}
+
 }  // namespace
 
 int main(int count, char** words) {
     Log::SetConsoleLevel(LogLevel::Warning);
-    // The software renderer roughens scaled corners, so pictures are drawn at twice the size and scaled down.
-    setenv("QT_SCALE_FACTOR", "2", 0);
     try {
         Driver game;
         game.Options = ParseOptions({words, static_cast<size_t>(count)});
+        SetPictureScale(game.Options.Size);
         game.Start();
         for (std::string line; std::getline(std::cin, line);) {
             if (line.empty() || line.starts_with('#')) continue;

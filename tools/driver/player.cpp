@@ -6,8 +6,8 @@
 #include <QtGui/QKeySequence>
 #include <QtQuick/QQuickWindow>
 
-#include "platform/engine/internal/bridge.h"
 #include "platform/engine/items/qml_types.h"
+#include "platform/engine/qt_bridge.h"
 
 namespace tessary::driver {
 namespace {

@@ -59,6 +59,17 @@ TEST_F(AdConfigTest, AConsentRequestThatHangsIsRepeatedOnlyAfterTenSeconds) {
     }
 }
 
+TEST_F(AdConfigTest, TheConsentFormAppliesByTheLocaleUnlessTheStandInIsToldOtherwise) {
+    StartSdk();
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"auto", "en_US", false}, {"auto", "de_DE", true}, {"on", "en_US", true}, {"off", "de_DE", false}};
+    for (const auto& [region, locale, applies] : cases) {
+        settings.Values["ads.desktop.gdpr_region"] = region;
+        settings.Locale = locale;
+        EXPECT_EQ(The<IAdConsent>().IsConsentFormApplicable(), applies) << region << " in " << locale;
+    }
+}
+
 class PreBidTest : public AdServicesTest {
 protected:
     PreBidTest() {

@@ -201,6 +201,27 @@ TEST_F(GridTest, ATraceStopsBeforeATileThatIsMoving) {
     EXPECT_NEAR(Tile(2, 0).Position().Y, home.Y, 1e-6);
 }
 
+TEST_F(GridTest, ATraceUnderWayGivesWayToATutorial) {
+    Open();
+    const Recorder played(Resolve<IObservable<WordPlayedSignal>>(GameplayEnum::ClassicGrid));
+    Trace("CATS");  // the first bonus word explains itself a moment later
+    Press(At(0, 1));
+    Move(At(0, 2));
+    EXPECT_EQ(Preview(), "OW");
+
+    ASSERT_TRUE(StepUntil([this] { return !Resolve<IGameActivityProvider>().IsGameInteractable(); }, 5));
+    Step();
+    EXPECT_EQ(Preview(), "");
+    EXPECT_FALSE(Tile(0, 1).Get("highlighted").AsBool());
+    EXPECT_FALSE(Line(std::numeric_limits<int>::max()) && Line(std::numeric_limits<int>::max())->IsActive());
+
+    Release(At(0, 2));
+    Wait(1);  // a tap while the box still opens goes unheard
+    CloseTooltip("Foreground/MessageBox/GotItButton");
+    Find("COW");
+    EXPECT_EQ(played.Values.size(), 2U) << "only CATS and the COW traced afresh";
+}
+
 TEST_F(GridTest, AHintKeepsItsMarkWhenAnotherWordIsFoundFromItsCell) {
     Open();
     Find("GOLD");

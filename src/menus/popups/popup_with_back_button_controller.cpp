@@ -35,10 +35,6 @@ void PopupWithBackButtonAbstractController::ShowBackControlAfterDelay() {
     BringInControl(frame->TimeBeforeBackAppearInMilliseconds / 1000.0, appearance.Renew(Token())).Forget();
 }
 
-void PopupWithBackButtonAbstractController::ShowBackControl() {
-    BringInControl(0, appearance.Renew(Token())).Forget();
-}
-
 Task<> PopupWithBackButtonAbstractController::BringInControl(double delay, CancellationToken token) {
     if (control == BackControl::None) co_return;
     co_await Delay(delay, token);

@@ -28,8 +28,6 @@ protected:
     /// Called when the popup has opened. An override can bring the control in at a moment of its own.
     virtual void ShowBackControlAfterDelay();
 
-    /// The player can go back once the control has come in.
-    void ShowBackControl();
     void HideBackControl();
 
     const PopupType myPopupType;

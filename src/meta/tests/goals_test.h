@@ -43,7 +43,6 @@ protected:
     static DateTime March(int day, int hour = 10) { return {2027, 3, day, hour}; }
 
     void ReplaceAsset(const std::string& key, std::string text) { assets.Replaced[key] = std::move(text); }
-    void RestoreAssets() { assets.Replaced.clear(); }
 
     MissionsV2ProgressionController& Missions() const { return Resolve<MissionsV2ProgressionController>(); }
     MissionPtr Mission() const { return Missions().RunningMission().Value(); }

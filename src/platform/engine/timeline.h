@@ -37,7 +37,6 @@ public:
     Tween GetSequenceFromPlayable() const;
 
     Observable<> OnPlayed() const { return OnSignal("played").AsUnit(); }
-    Observable<> OnPaused() const { return OnSignal("paused").AsUnit(); }
     Observable<> OnStopped() const { return OnSignal("stopped").AsUnit(); }
     /// The cues of that name, those of nested timelines included.
     Observable<> OnCue(std::string name) const;

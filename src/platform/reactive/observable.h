@@ -108,17 +108,6 @@ public:
         });
     }
 
-    /// (previous, current), from the second value on.
-    auto Pairwise() const {
-        return Pipe<std::pair<T, T>>([last = std::optional<T>()](const void* value, const rx::Sink& sink) mutable {
-            const T& current = *static_cast<const T*>(value);
-            if (const auto previous = std::exchange(last, current)) {
-                const std::pair<T, T> pair(*previous, current);
-                sink.Next(&pair);
-            }
-        });
-    }
-
     Observable<T> WhereTrue() const {
         return Where([](bool value) { return value; });
     }

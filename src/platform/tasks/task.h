@@ -140,7 +140,6 @@ public:
         detail::TaskStatePtr(state)->Finish();
     }
     void TrySetException(std::exception_ptr error) const { detail::TaskStatePtr(state)->Finish(std::move(error)); }
-    void TrySetCanceled() const { TrySetException(std::make_exception_ptr(OperationCanceled())); }
 
 private:
     detail::TaskStatePtr state = std::make_shared<detail::TaskState>();

@@ -57,9 +57,6 @@ int DateTime::Month() const {
 int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(CivilDate(*this).day()));
 }
-int DateTime::DayOfYear() const {
-    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
-}
 
 DateTime DateTime::AddMonths(int months) const {
     const int index = std::clamp(Year() * 12 + Month() - 1 + months, 12, 9999 * 12 + 11);

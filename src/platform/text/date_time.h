@@ -115,7 +115,6 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
-    int DayOfYear() const;
     constexpr tessary::DayOfWeek DayOfWeek() const {
         return static_cast<tessary::DayOfWeek>((ticks / TimeSpan::TicksPerDay + 1) % 7);
     }

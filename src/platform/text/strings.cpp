@@ -57,9 +57,6 @@ std::string ToUpper(std::string_view text) {
 std::string ToLower(std::string_view text) {
     return ToUtf8(ToLower(ToUtf16(text)));
 }
-bool IsLetter(char16_t letter) {
-    return QChar(letter).isLetter();
-}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;

@@ -22,7 +22,6 @@ std::u16string ToUpper(std::u16string_view text);
 std::u16string ToLower(std::u16string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
-bool IsLetter(char16_t letter);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 std::string_view Trim(std::string_view text);

@@ -49,13 +49,12 @@ struct Tween::State {
     double speed = 1;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    TimeMode mode = TimeMode::Scaled;
     Curve curve = Curve::Of(Ease::OutQuad);
     std::function<void(double)> apply;
     std::vector<Child> children;
     double lastAppendedAt = 0;
     const void* target = nullptr;
-    Callbacks onStart, onUpdate, onComplete, onKill;
+    Callbacks onStart, onComplete, onKill;
     TaskCompletionSource<> ended;
     Subscription link;
 
@@ -77,7 +76,7 @@ struct Tween::State {
         FrameLoop& frames = FrameLoop::Current();
         frames.Schedule(Phase::Animation, [state, &frames] {
             if (state->adopted) return false;
-            state->GoTo(state->elapsed += frames.DeltaTime(state->mode) * state->speed);
+            state->GoTo(state->elapsed += frames.DeltaTime() * state->speed);
             if (state->finished) state->End();
             return state->alive;
         });
@@ -99,7 +98,6 @@ struct Tween::State {
             if (!IsBackwards()) RewindChildren();
         }
         Play(atEnd ? length : time - loop * length);
-        Run(onUpdate);
         if (!atEnd || std::exchange(finished, true)) return;
         Run(onComplete);
     }
@@ -140,7 +138,7 @@ struct Tween::State {
         const Callbacks last = std::exchange(onKill, {});
         link.Dispose();
         apply = nullptr;
-        onStart = onUpdate = onComplete = {};
+        onStart = onComplete = {};
         for (const Child& child : std::exchange(children, {})) child.tween->End(quietly);
         if (quietly) return;
         Run(last);
@@ -186,10 +184,6 @@ Tween Tween::SetLoops(int count, LoopType type) const {
     });
 }
 
-Tween Tween::SetTimeMode(TimeMode mode) const {
-    return With([&](State& s) { s.mode = mode; });
-}
-
 Tween Tween::SetSpeed(double speed) const {
     return With([&](State& s) { s.speed = speed; });
 }
@@ -204,10 +198,6 @@ Tween Tween::KillWith(const CancellationToken& token) const {
 
 Tween Tween::OnStart(std::function<void()> callback) const {
     return With([&](State& s) { s.onStart.push_back(std::move(callback)); });
-}
-
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    return With([&](State& s) { s.onUpdate.push_back(std::move(callback)); });
 }
 
 Tween Tween::OnComplete(std::function<void()> callback) const {

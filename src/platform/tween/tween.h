@@ -44,7 +44,6 @@ public:
     Tween SetDelay(double seconds) const;
     /// A count of -1 loops for ever.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-    Tween SetTimeMode(TimeMode mode) const;
     Tween SetSpeed(double speed) const;
     /// Lets `KillAll` find it. A node's own tweens have the node as their target.
     Tween SetTarget(const void* target) const;
@@ -52,7 +51,6 @@ public:
     Tween KillWith(const CancellationToken& token) const;
 
     Tween OnStart(std::function<void()> callback) const;
-    Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
     /// Runs however the tween ends, also after `OnComplete`.
     Tween OnKill(std::function<void()> callback) const;

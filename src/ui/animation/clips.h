@@ -48,9 +48,6 @@ public:
     bool LazyInstantiate = Get("lazyInstantiate").AsBool();
     bool ImmediateDestroy = Get("immediateDestroy").AsBool();
 
-    /// The stagger: at 0 all copies move together, at 1 one after another.
-    double Delta() const { return delta; }
-    void SetDelta(double value) { delta = Clamp01(value); }
     /// Once per copy, as it enters the last tenth of its flight.
     Observable<> OnSingleTranslateComplete() const { return singleTranslateCompleteEvent; }
 
@@ -79,7 +76,8 @@ private:
     Vec2 Scatter(Vec2 center, Vec2 reach) const;
     void SingleTranslateComplete();
 
-    double delta = Get("delta").AsNumber();
+    /// The stagger: at 0 all copies move together, at 1 one after another.
+    const double delta = Get("delta").AsNumber();
     bool curved = Get("curved").AsBool();
     Vec2 startPos;
     Vec2 endPos;

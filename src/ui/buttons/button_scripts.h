@@ -40,7 +40,6 @@ public:
 class AdButtonScript : public FeedbackTextButtonScript {
 public:
     void SetAvailable(bool available) const { Set("available", available); }
-    bool IsAvailable() const { return Get("available").AsBool(); }
 
     Group RootCanvasGroup = *this;
 

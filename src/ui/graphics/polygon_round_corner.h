@@ -25,7 +25,6 @@ public:
     void SetUniColor(Color color) const { SetColors(color, color); }
     void SetColors(Color one, Color two) const { SetColors(one, Lerp(one, two, 0.5), two); }
     void SetColors(Color one, Color middle, Color two) const;
-    void SetShadowColor(Color color) const { Set("shadowColor", color); }
     Color ColorOne() const { return Get("colorOne").AsColor(); }
     Color ColorTwo() const { return Get("colorTwo").AsColor(); }
 

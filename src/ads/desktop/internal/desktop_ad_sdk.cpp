@@ -36,6 +36,9 @@ void DesktopAdSdk::InitializeController() {
     const auto behaviour = EnumFromName<DesktopAdBehaviour>(name);
     if (!behaviour && !name.empty()) Log::Error("ads.desktop.behaviour cannot be \"{}\"", name);
     Behaviour = behaviour.value_or(Behaviour);
+    const std::string region = settings->Get("ads.desktop.gdpr_region");
+    if (region != "auto" && region != "on" && region != "off" && !region.empty())
+        Log::Error("ads.desktop.gdpr_region cannot be \"{}\"", region);
 }
 
 void DesktopAdSdk::Raise(const Event& event) const {
@@ -178,6 +181,8 @@ void DesktopAdSdk::ClickBanner() const {
 
 std::optional<Configuration> DesktopAdSdk::GetConfiguration() const {
     if (!Started) return std::nullopt;
+    const std::string region = settings->Get("ads.desktop.gdpr_region");
+    if (region == "on" || region == "off") return Configuration{region == "on"};
     return Configuration{std::ranges::find(GdprLocales, settings->Locale) != GdprLocales.end()};
 }
 

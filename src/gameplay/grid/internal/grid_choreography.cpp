@@ -86,21 +86,18 @@ std::vector<double> GridChoreography::ShuffledDelays() const {
 }
 
 Tween GridChoreography::PlaceGridLettersAnimation() const {
-    const std::vector<double> delays = OpeningDelays();
-    const Tween all = Sequence();
-    for (size_t i = 0; i < delays.size(); ++i) {
-        if (auto* tile = tiles->Get(letters->GetAllLetters()[i].id))
-            all.Insert(delays[i], tile->FadeIn(FadeInDuration));
-    }
-    return all;
+    return FadeLetters(OpeningDelays(), true);
 }
 
 Tween GridChoreography::FadeOutLettersAtEndGame() const {
-    const std::vector<double> delays = ClosingDelays();
+    return FadeLetters(ClosingDelays(), false);
+}
+
+Tween GridChoreography::FadeLetters(const std::vector<double>& delays, bool in) const {
     const Tween all = Sequence();
     for (size_t i = 0; i < delays.size(); ++i) {
         if (auto* tile = tiles->Get(letters->GetAllLetters()[i].id))
-            all.Insert(delays[i], tile->FadeOut(FadeOutDuration));
+            all.Insert(delays[i], in ? tile->FadeIn(FadeInDuration) : tile->FadeOut(FadeOutDuration));
     }
     return all;
 }

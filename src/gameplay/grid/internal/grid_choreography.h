@@ -26,6 +26,8 @@ private:
     std::vector<double> OpeningDelays() const;
     std::vector<double> ClosingDelays() const;
     std::vector<double> ShuffledDelays() const;
+    /// Each letter fades in or out after its own delay.
+    Tween FadeLetters(const std::vector<double>& delays, bool in) const;
     double LineDelay(int order) const;
 
     Inject<gameplay_model::IGridLettersService> letters;

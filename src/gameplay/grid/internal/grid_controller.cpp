@@ -21,8 +21,16 @@ GridSetupInfo FreshGrid(const levels::LevelConfigData& level) {
 void WordSearchGridGameplayControllerBase::InitializeController() {
     GameplayControllerBase::InitializeController();
     EveryUpdate()
-        .Where([this] { return IsCurrentGameplayAndRunning() && gameActivity->IsGameInteractable(); })
-        .Subscribe([this] { ReadInput(); })
+        .Where([this] { return IsCurrentGameplayAndRunning(); })
+        .Subscribe([this] {
+            if (gameActivity->IsGameInteractable()) {
+                ReadInput();
+            } else if (tracer->IsDragging()) {
+                // Whatever took the screen also takes the finger's release: drop the trace rather than leave
+                // it frozen underneath.
+                tracer->Cancel();
+            }
+        })
         .AddTo(Disposable);
     autoplayProperty->Where([this] { return IsCurrentGameplayAndRunning(); })
         .Subscribe([this](const debug::AutomaticPlayConfig& config) {

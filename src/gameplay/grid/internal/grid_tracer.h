@@ -26,6 +26,7 @@ public:
                           CancellationToken token);
 
     bool HasSelection() const { return !selectionService->GetSelection().empty(); }
+    bool IsDragging() const { return isDragging; }
     /// -1 without a live line.
     int CurrentLineColorIndex() const { return currentLineColorIndex; }
 

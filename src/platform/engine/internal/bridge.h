@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QtCore/QPointer>
-#include <QtCore/QVariant>
-#include <QtQuick/QQuickItem>
 #include <map>
 #include <typeindex>
 
-#include "platform/engine/scene_component.h"
+#include "platform/engine/qt_bridge.h"
 
 namespace tessary {
 
@@ -19,31 +17,4 @@ struct NodeLink {
     bool interactable = true;
 };
 
-/// Between the game's types and Qt's.
-namespace bridge {
-
-Node NodeOf(QObject* object);
-QObject* ObjectOf(const Node& node);
-
-template <class T = QQuickItem>
-T* As(const Node& node) {
-    return qobject_cast<T*>(ObjectOf(node));
-}
-
-QVariant ToVariant(const Value& value);
-Value FromVariant(const QVariant& variant);
-
-inline QString ToQt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-/// `root` and everything below it, nearest first, until `visit` answers false.
-void Walk(QObject* root, const std::function<bool(QObject*)>& visit);
-
-/// False when a group around the item has switched its input off.
-bool IsInteractable(QQuickItem* item);
-/// The item that a press at this point of the window would reach.
-QQuickItem* InputItemAt(QQuickItem* root, QPointF windowPoint);
-
-}  // namespace bridge
 }  // namespace tessary
