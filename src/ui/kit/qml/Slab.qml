@@ -24,7 +24,8 @@ Item {
     }
 
     // The software renderer draws a rounded rectangle as corners and strips, and under a scale their joins let the
-    // landscape through as thin lines. Two bands of the same colour across each rounded rectangle close them.
+    // landscape through as thin lines. Bands of the same colour close them: one down the middle, and on the face one
+    // across, since the face covers the other joins of the rim and the lip.
     component Band: Rectangle {
         property bool across: false
         // The radius as drawn, which never exceeds half a side.
@@ -58,7 +59,6 @@ Item {
         color: Style.white
 
         Band {}
-        Band { across: true }
     }
     Rectangle {
         y: face.y
@@ -68,7 +68,6 @@ Item {
         color: Style.lipOf(slab.color)
 
         Band {}
-        Band { across: true }
     }
     Rectangle {
         id: face
