@@ -174,6 +174,17 @@ void Player::Shot(const std::string& file) const {
     if (!picture.save(bridge::ToQt(file), "PNG")) throw DriverError("Cannot write " + file);
 }
 
+Picture Player::Grab() const {
+    const QImage image = GetEngine().Window().grabWindow().convertToFormat(QImage::Format_ARGB32);
+    Picture picture{.Width = image.width(), .Height = image.height(), .Pixels = {}};
+    picture.Pixels.reserve(static_cast<size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        picture.Pixels.insert(picture.Pixels.end(), row, row + image.width());
+    }
+    return picture;
+}
+
 void Player::Tap(std::string_view id) {
     QQuickItem* item = VisibleItem(bridge::As(GetEngine().Canvas()), id);
     if (!item) throw DriverError(fmt::format("\"{}\" is {}", id, Item(id) ? "hidden" : "not in the scene"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,15 @@ struct DriverError : std::runtime_error {
 struct Seen {
     std::string Name;
     Rect Area;
+};
+
+/// The window as it was drawn: 0xAARRGGBB, row by row from the top left.
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
+
+    std::uint32_t At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
 };
 
 /// Eyes and a finger on an engine without a display. It acts only through pointer and key events.
@@ -51,6 +61,7 @@ public:
     /// Those that a tap would reach.
     std::vector<Seen> Buttons() const;
     void Shot(const std::string& file) const;
+    Picture Grab() const;
 
     /// Throws when the item is hidden or covered.
     void Tap(std::string_view id);

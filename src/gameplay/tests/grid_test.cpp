@@ -201,6 +201,26 @@ TEST_F(GridTest, ATraceStopsBeforeATileThatIsMoving) {
     EXPECT_NEAR(Tile(2, 0).Position().Y, home.Y, 1e-6);
 }
 
+TEST_F(GridTest, AWordBeginsOnlyWithAFingerThatWentDownOnTheGrid) {
+    Open();
+    const Recorder played(Resolve<IObservable<WordPlayedSignal>>(GameplayEnum::ClassicGrid));
+    const std::vector<std::pair<Vec2, std::string>> presses{
+        {ToPixels(Item("InGame/Bonus/RevealStartLetter").Position()), ""},  // a booster, then a change of mind
+        {At(2, -2), ""},                                                    // well above the grid
+        {At(-0.6, 0), "CAT"},                                               // the card's edge
+    };
+    for (const auto& [press, traced] : presses) {
+        Press(press);
+        Move(At(0, 0));
+        Move(At(2, 0));
+        EXPECT_EQ(Preview(), traced);
+        Release(At(2, 0));
+        Wait(2);
+    }
+    ASSERT_EQ(played.Values.size(), 1U);
+    EXPECT_THAT(Remaining(), ElementsAre(u"COW", u"GOLD", u"TACO"));
+}
+
 TEST_F(GridTest, ATraceUnderWayGivesWayToATutorial) {
     Open();
     const Recorder played(Resolve<IObservable<WordPlayedSignal>>(GameplayEnum::ClassicGrid));

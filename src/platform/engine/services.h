@@ -14,6 +14,8 @@ namespace tessary {
 /// The finger in this frame. A press, a move and a release each get a frame, however quickly they came.
 struct PointerState {
     Vec2 Position;
+    /// Where the last press began.
+    Vec2 PressedAt;
     bool IsHeld = false;
     bool WasPressed = false;
     bool WasReleased = false;

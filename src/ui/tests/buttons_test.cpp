@@ -63,5 +63,46 @@ TEST_F(ButtonsTest, AToggleSlidesFromWhereItStandsAndJumpsWhileHidden) {
     EXPECT_EQ(Number("Toggle", "position"), 1);
 }
 
+TEST_F(ButtonsTest, AScaledPlateShowsNoJoinsOfItsRoundedShape) {
+    // A window between the canvas's sizes scales it by a fraction; odd places and sizes meet every rounding.
+    Show(R"(Rectangle {
+        anchors.fill: parent
+        color: "red"
+        Item {
+            objectName: "Scaled"
+            scale: 0.898
+            transformOrigin: Item.TopLeft
+            Repeater {
+                model: 36
+                Slab {
+                    required property int index
+                    objectName: "Plate"
+                    x: 10 + index % 3 * 170 + index * 0.13
+                    y: 10 + Math.floor(index / 3) * 80
+                    width: 120 + index * 0.7
+                    height: 56 + index * 0.3
+                    color: Style.blue
+                }
+            }
+        }
+    })");
+    const driver::Picture picture = Grab();
+    const double scale = Number("Scaled", "scale");
+    for (int index = 0; index < 36; ++index) {
+        const std::string plate = fmt::format("Plate@{}", index);
+        const double left = Number(plate, "x"), top = Number(plate, "y"), radius = Number(plate, "radius");
+        const double right = left + Number(plate, "width"), bottom = top + Number(plate, "height");
+        int seams = 0;
+        // Inside the outline, across the joins of its corners and strips, from the face down through the lip.
+        for (int y = static_cast<int>(std::ceil((top + 0.3 * radius) * scale)); y <= (bottom - 3) * scale; ++y) {
+            for (int x = static_cast<int>(std::ceil((left + radius - 4) * scale)); x <= (right - radius + 4) * scale;
+                 ++x) {
+                seams += (picture.At(x, y) >> 16 & 0xff) > 100;
+            }
+        }
+        EXPECT_EQ(seams, 0) << "the red behind shows through plate " << index;
+    }
+}
+
 }  // namespace
 }  // namespace tessary::ui

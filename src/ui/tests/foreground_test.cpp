@@ -14,6 +14,7 @@ constexpr const char* GotIt = "Foreground/MessageBox/GotItButton";
 constexpr const char* Grey = "Foreground/WidthFirstCanvas/GreyBackgroundRoot";
 constexpr const char* Zone = "Foreground/Controllable/GreyZone";
 constexpr const char* Busy = "Foreground/WidthFirstCanvas/SpinnerRoot";
+constexpr const char* Dimming = "Foreground/Dimming";
 
 class ForegroundTest : public KitTest {
 protected:
@@ -126,8 +127,14 @@ TEST_F(ForegroundTest, TheZoneSpansItsTargetsAndItsHolesGoWithIt) {
     EXPECT_EQ(holes[0]["height"].AsNumber(), 280 / 2 * 0.75);
     EXPECT_EQ(holes[2]["width"].AsNumber(), 60);
 
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible(Dimming));
+
     zone.Hide();
     EXPECT_TRUE(Item(Zone).Get("holes").AsList().empty());
+    // Its canvas holds a picture of the whole window, so it goes once the grey has faded.
+    Wait(0.5);
+    EXPECT_FALSE(Item(Dimming));
 
     for (const auto& [direction, angle] : {std::pair{Vec2{0, -2}, -90}, {{3, 0}, 0}, {{1, 1}, 45}, {{-1, 1}, -45}}) {
         EXPECT_EQ(zone.GetAngleFromVector(direction), angle);

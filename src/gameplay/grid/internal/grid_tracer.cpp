@@ -31,7 +31,8 @@ GridSelectionInfo GridTracer::Step(const TileFilter& isLetterSelectable) {
     // The finger lifted while the grid was not listening.
     if (isDragging && (!pointer.IsHeld || pointer.WasPressed)) Cancel();
     if (!pointer.IsHeld) return {};
-    if (!isDragging && (HasSelection() || input->IsCovered(*gridExposer, pointer.Position))) return {};
+    if (!isDragging && (HasSelection() || !TakesTouchAt(pointer.Position) || !TakesTouchAt(pointer.PressedAt)))
+        return {};
 
     const Vec2 point = gridExposer->ToCells(pointer.Position);
     const GridLetterExposer* tile = FindExposer(point);
@@ -40,6 +41,14 @@ GridSelectionInfo GridTracer::Step(const TileFilter& isLetterSelectable) {
     isDragging = true;
     UpdateVueFromSelection(tile->GridId(), point, isLetterSelectable);
     return {};
+}
+
+/// A finger that went down on a button, or beside the grid, and slid onto it has not begun a word.
+bool GridTracer::TakesTouchAt(Vec2 point) const {
+    const Vec2 cells = gridExposer->ToCells(point);
+    const Vector2Int size = letters->GridSize();
+    return std::abs(cells.X) <= size.x / 2.0 + EdgeTolerance && std::abs(cells.Y) <= size.y / 2.0 + EdgeTolerance &&
+           !input->IsCovered(*gridExposer, point);
 }
 
 const GridLetterExposer* GridTracer::FindExposer(Vec2 point) const {

@@ -38,6 +38,7 @@ public:
 private:
     static constexpr int LiveLineId = std::numeric_limits<int>::max();
 
+    bool TakesTouchAt(Vec2 point) const;
     /// Null off the grid and on a cell without a letter.
     const GridLetterExposer* FindExposer(Vec2 point) const;
     std::optional<Vector2Int> CellAimedAt(Vec2 point) const;

@@ -10,16 +10,17 @@ MenuScreen {
         property alias amount: reward.text
         property alias key: name.key
 
-        width: 104
+        // Four to a row of the card, which leaves Dutch and Danish names room at full size.
+        width: 107
         height: 156
 
         RewardIcon { id: reward; anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 68 }
         Label {
             id: name
 
-            x: 4
+            x: 2
             y: 102
-            width: parent.width - 8
+            width: parent.width - 4
             height: 46
             lines: 2
             size: Style.textSmall
@@ -67,7 +68,7 @@ MenuScreen {
                 Label { anchors.verticalCenter: parent.verticalCenter; text: content.coins; size: Style.textHero }
             }
             Row {
-                spacing: Style.gap
+                spacing: 8
 
                 Balance { icon: "hint"; amount: content.hints; key: "Shop_Hints" }
                 Balance { icon: "triple-hint"; amount: content.tripleHints; key: "Shop_TripleHints" }

@@ -25,6 +25,7 @@ void WindowInput::BeginFrame() {
         pointer.WasPressed = type == QEvent::MouseButtonPress;
         pointer.WasReleased = type == QEvent::MouseButtonRelease;
         if (type != QEvent::MouseMove) pointer.IsHeld = pointer.WasPressed;
+        if (pointer.WasPressed) pointer.PressedAt = position;
     }
 }
 

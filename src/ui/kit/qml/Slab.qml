@@ -15,6 +15,30 @@ Item {
     property real rim: 0
     property bool shadow: true
     default property alias content: face.data
+    // Opaque all the way up, so that the bands below cannot show through a fade.
+    readonly property bool opaque: {
+        for (let item = slab; item; item = item.parent) {
+            if (item.opacity < 1) return false
+        }
+        return color.a === 1
+    }
+
+    // The software renderer draws a rounded rectangle as corners and strips, and under a scale their joins let the
+    // landscape through as thin lines. Bands of the same colour close them: one down the middle, and on the face one
+    // across, since the face covers the other joins of the rim and the lip.
+    component Band: Rectangle {
+        property bool across: false
+        // The radius as drawn, which never exceeds half a side.
+        readonly property real corner: Math.min(parent.radius, parent.width / 2, parent.height / 2)
+
+        x: across ? 0 : Math.max(0, corner - 1)
+        y: across ? Math.max(0, corner - 1) : 0
+        width: parent.width - 2 * x
+        height: parent.height - 2 * y
+        color: parent.color
+        // A circle is drawn whole, without joins.
+        visible: slab.opaque && 2 * corner < Math.max(parent.width, parent.height)
+    }
 
     Rectangle {
         visible: slab.shadow
@@ -33,6 +57,8 @@ Item {
         height: slab.height - face.y + 2 * slab.rim
         radius: slab.radius + slab.rim
         color: Style.white
+
+        Band {}
     }
     Rectangle {
         y: face.y
@@ -40,6 +66,8 @@ Item {
         height: slab.height - face.y
         radius: slab.radius
         color: Style.lipOf(slab.color)
+
+        Band {}
     }
     Rectangle {
         id: face
@@ -50,6 +78,8 @@ Item {
         radius: slab.radius
         color: slab.color
 
+        Band {}
+        Band { across: true }
         Gloss {}
     }
 }
