@@ -148,22 +148,6 @@ TEST_F(CalendarTest, OnlyAVideoWatchedToItsEndUnlocksADay) {
     EXPECT_EQ(LevelPlayed(), 202705030);
 }
 
-TEST_F(CalendarTest, TheBackKeyClosesAPopupFirstThenLeavesForHome) {
-    StartAtCalendar();
-    Select(3);
-    Click(VideoButton);
-    SkipVideo();
-    Until("DailyPuzzleErrorPopup");
-    Wait(1);
-    Back();
-    WaitForPopupsToClose();
-    Wait(1);
-    EXPECT_EQ(Menu(), "DailyPuzzleMenu");
-
-    Back();
-    Until("SplashMenu");
-}
-
 TEST_F(CalendarTest, ADayWithoutAPuzzleCostsNothingAndTheMenuLivesOn) {
     Options.Now = DateTime(2025, 5, 19);
     StartAtCalendar();

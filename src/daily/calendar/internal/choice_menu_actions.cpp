@@ -20,13 +20,9 @@ Task<Controller::Choice> Controller::WaitForAction(CancellationToken token) cons
     const Task<int> dayTap = view->Calendar().WaitForDayButtonClick(race.Token());
     const DailyPlayButtonAreaExposer& playArea = view->PlayArea();
     // In the order of MenuAction.
-    // The back key leaves as the back button does, unless it is closing a popup.
-    const Task<> back = Merge(view->BackButton().OnClickAsObservable(), backKey->Where([this] {
-                            return popups->CurrentPopupState().Value().IsClosed();
-                        })).FirstAsync(race.Token());
-    const auto action = static_cast<MenuAction>(co_await WhenAny(back, playArea.WaitForPlayClick(race.Token()),
-                                                                 playArea.WaitForCoinsClick(race.Token()),
-                                                                 playArea.WaitForAdClick(race.Token()), dayTap));
+    const auto action = static_cast<MenuAction>(
+        co_await WhenAny(view->BackButton().OnClickAsync(race.Token()), playArea.WaitForPlayClick(race.Token()),
+                         playArea.WaitForCoinsClick(race.Token()), playArea.WaitForAdClick(race.Token()), dayTap));
     co_return Choice{action, action == MenuAction::SelectDay ? dayTap.Result() : 0};
 }
 

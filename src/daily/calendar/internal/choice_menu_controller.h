@@ -6,7 +6,6 @@
 #include "economy/currencies/currencies.h"
 #include "levels/catalogue/game_configuration.h"
 #include "levels/config/config_values.h"
-#include "menus/navigation/back_key.h"
 #include "menus/navigation/menu_state.h"
 #include "menus/popups/popup_state.h"
 
@@ -61,7 +60,6 @@ class DailyPuzzleChoiceMenuController final
 
     Inject<menus::ICurrentMenuStateStream> menuStates;
     Inject<menus::IPopupController> popups;
-    Inject<menus::IWantToBackStream> backKey;
     Inject<levels::IDailyLevelReactiveProperty> puzzles;
     Inject<DailyPuzzleDayInfoProvider> days;
     Inject<IDailyDaySaveController> save;
