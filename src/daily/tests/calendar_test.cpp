@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include "daily/calendar/internal/day_info_provider.h"
 #include "daily/calendar/internal/play_area_exposer.h"
@@ -8,6 +9,7 @@
 #include "debug/cheats/cheat_streams.h"
 #include "menus/navigation/level_navigation.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 
 namespace tessary::daily {
 namespace {
@@ -305,7 +307,7 @@ TEST_F(CalendarTest, TheSaveKeepsOnlyThisMonthAndReadsEachDayAsWritten) {
     EXPECT_TRUE(Resolve<IDailyDaySaveController>().UnlockDate(DateTime(2027, 5, 1, 12)).IsErr());
     EXPECT_TRUE(Resolve<IDailyDaySaveController>().UnlockDate(DateTime(2027, 5, 4)).IsOk());
     std::string written;
-    std::getline(std::ifstream(SavePath()), written);
+    std::getline(std::istringstream(ReadFile(SavePath())), written);
     EXPECT_EQ(
         written,
         R"({"Data":[)" + mayFirst +

@@ -69,8 +69,9 @@ public:
         if (Attempt([&] { CreateFolder(FolderOf(path)); }).OrDo(LogError).IsErr()) return;
         CacheSave<T> save;
         for (const auto& [id, key] : sortedKeys) save.Data.push_back(cache.at(key));
-        // Still dirty after a failure, so that the timer or the end of the scene tries again.
-        dirty = ioService->WriteJsonFile(save, path, config->EncryptionEnabled).LogIfException().IsErr();
+        // Still dirty after a failure, so that the timer or the end of the scene tries again: hence written now.
+        dirty =
+            ioService->WriteJsonFile(save, path, config->EncryptionEnabled, WriteMode::Now).LogIfException().IsErr();
     }
 
     void Dispose() override {

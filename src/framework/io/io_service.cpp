@@ -33,6 +33,11 @@ Result<std::string, Exception> IoService::SafeReadText(const std::string& path, 
 }
 
 Result<Exception> IoService::SafeWriteText(std::string_view text, const std::string& path, bool useEncryption) {
+    return Attempt(
+        [&] { ReplaceFileSoon(path, useEncryption ? EncryptString(text, encryptionKey, vector) : std::string(text)); });
+}
+
+Result<Exception> IoService::SafeWriteTextNow(std::string_view text, const std::string& path, bool useEncryption) {
     return Attempt([&] { ReplaceFile(path, useEncryption ? EncryptString(text, encryptionKey, vector) : text); });
 }
 

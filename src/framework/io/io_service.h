@@ -32,12 +32,18 @@ struct CopyOptions {
 
 /// Reads and writes save files. Nothing here throws, and a failed write leaves the previous content.
 /// Paths are full ones: see PersistentDataPath.
+///
+/// A write goes to the disk on the writer thread (see ReplaceFileSoon), so its result says only whether the text could
+/// be made; the disk's own failures are logged. Write `Now` where what follows depends on the file being there.
+enum class WriteMode { Soon, Now };
+
 class IIoService {
 public:
     virtual ~IIoService() = default;
 
     virtual Result<std::string, Exception> SafeReadText(const std::string& path, bool useEncryption) = 0;
     virtual Result<Exception> SafeWriteText(std::string_view text, const std::string& path, bool useEncryption) = 0;
+    virtual Result<Exception> SafeWriteTextNow(std::string_view text, const std::string& path, bool useEncryption) = 0;
     /// Ok too when the file did not exist.
     virtual Result<Exception> SafeDeleteFile(const std::string& path) = 0;
     virtual Result<Exception> SafeCopyFileIfPresent(const std::string& fromPath, const std::string& destinationPath,
@@ -67,7 +73,8 @@ public:
                                                               Convert convertOldToNew, Serialize serialize,
                                                               MakeDefault makeDefault, MigrationOptions options = {}) {
         const auto store = [&](const auto& converted) {
-            SafeSerializeToStringAndWriteDataToFile(converted, serialize, path, options.useEncryption)
+            // Now, since the old file may go only once the new one is safe.
+            SafeSerializeToStringAndWriteDataToFile(converted, serialize, path, options.useEncryption, WriteMode::Now)
                 .DoIf(options.deleteOldFileIfConversionAndSerializationSucceed,
                       [&] { SafeDeleteFile(oldPath).LogIfExceptionAndCondition(options.logException); })
                 .LogIfExceptionAndCondition(options.logException);
@@ -88,10 +95,12 @@ public:
 
     template <class T, class Serialize>
     Result<Exception> SafeSerializeToStringAndWriteDataToFile(const T& data, Serialize serialize,
-                                                              const std::string& path, bool useEncryption = false) {
+                                                              const std::string& path, bool useEncryption = false,
+                                                              WriteMode mode = WriteMode::Soon) {
         const auto text = Attempt([&]() -> std::string { return serialize(data); });
         if (text.IsErr()) return Result<Exception>::Err(text.UnsafeGetErr());
-        return SafeWriteText(text.UnsafeUnwrap(), path, useEncryption);
+        return mode == WriteMode::Now ? SafeWriteTextNow(text.UnsafeUnwrap(), path, useEncryption)
+                                      : SafeWriteText(text.UnsafeUnwrap(), path, useEncryption);
     }
 
     // The same for a record in its JSON form, which is what nearly every save is.
@@ -107,8 +116,9 @@ public:
     }
 
     template <class T>
-    Result<Exception> WriteJsonFile(const T& data, const std::string& path, bool useEncryption = false) {
-        return SafeSerializeToStringAndWriteDataToFile(data, SerializeJson<T>, path, useEncryption);
+    Result<Exception> WriteJsonFile(const T& data, const std::string& path, bool useEncryption = false,
+                                    WriteMode mode = WriteMode::Soon) {
+        return SafeSerializeToStringAndWriteDataToFile(data, SerializeJson<T>, path, useEncryption, mode);
     }
 
 protected:
@@ -128,6 +138,7 @@ public:
 
     Result<std::string, Exception> SafeReadText(const std::string& path, bool useEncryption) override;
     Result<Exception> SafeWriteText(std::string_view text, const std::string& path, bool useEncryption) override;
+    Result<Exception> SafeWriteTextNow(std::string_view text, const std::string& path, bool useEncryption) override;
     Result<Exception> SafeDeleteFile(const std::string& path) override;
     Result<Exception> SafeCopyFileIfPresent(const std::string& fromPath, const std::string& destinationPath,
                                             CopyOptions options) override;

@@ -27,8 +27,9 @@ public:
         return read.IsOk();
     }
 
+    // Now, not on the writer thread: a failed write must delete both level files, so its outcome has to be known.
     bool Write(const std::string& path) override {
-        return ioService->WriteJsonFile(cache.Value, path).LogIfException().IsOk();
+        return ioService->WriteJsonFile(cache.Value, path, false, framework::WriteMode::Now).LogIfException().IsOk();
     }
 
 private:

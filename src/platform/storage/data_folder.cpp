@@ -38,7 +38,7 @@ DataFolder::DataFolder(const std::string& path) : lock(Lock(path)) {
 }
 
 DataFolder::~DataFolder() {
-    PreferenceStore::Close();
+    PreferenceStore::Close();  // Which also finishes every queued write, while the folder is still ours.
     OpenPath().clear();
     close(lock);
 }
@@ -48,6 +48,7 @@ TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path()
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    FinishWrites();
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
 }

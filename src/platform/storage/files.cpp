@@ -4,10 +4,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
+#include <vector>
+
+#include "platform/log.h"
 
 namespace tessary {
 namespace {
@@ -29,9 +37,112 @@ int WriteToDisk(const std::string& path, std::string_view content) {
     return written ? 0 : errno;
 }
 
+void ReplaceNow(const std::string& path, std::string_view content) {
+    // A fixed name, so that what a kill leaves behind is reused by the next write.
+    const std::string temporary = path + ".tmp";
+    int error = WriteToDisk(temporary, content);
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error == 0) return;
+    unlink(temporary.c_str());
+    Fail("write", path, error);
+}
+
+/// The one thread that writes queued files, one after another.
+class Writer {
+public:
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+
+    void Add(const std::string& path, std::string content, std::function<void()> onFailure) {
+        const std::lock_guard lock(mutex);
+        // Only the last in the queue may be replaced: skipping an earlier one would reorder the files.
+        if (!queue.empty() && queue.back().Path == path) {
+            queue.back() = {path, std::move(content), std::move(onFailure)};
+            return;
+        }
+        queue.push_back({path, std::move(content), std::move(onFailure)});
+        if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        wake.notify_one();
+    }
+
+    void Wait() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return queue.empty() && !busy; });
+    }
+
+    std::vector<std::string> TakeFailures() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(failures, {});
+    }
+
+private:
+    struct Write {
+        std::string Path;
+        std::string Content;
+        std::function<void()> OnFailure;
+    };
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;
+            const Write write = std::move(queue.front());
+            queue.pop_front();
+            busy = true;
+            lock.unlock();
+            std::optional<std::string> failure;
+            try {
+                ReplaceNow(write.Path, write.Content);
+            } catch (const FileException& error) {
+                failure = error.what();
+                if (write.OnFailure) write.OnFailure();
+            }
+            lock.lock();
+            if (failure) failures.push_back(std::move(*failure));
+            busy = false;
+            if (queue.empty()) idle.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    std::deque<Write> queue;
+    bool busy = false;
+    bool stopping = false;
+    std::vector<std::string> failures;
+    std::thread thread;
+};
+
+Writer& TheWriter() {
+    static Writer writer;
+    return writer;
+}
+
+void LogFailedWrites() {
+    for (const std::string& failure : TheWriter().TakeFailures()) Log::Exception(failure);
+}
+
 }  // namespace
 
+void ReplaceFileSoon(const std::string& path, std::string content, std::function<void()> onFailure) {
+    LogFailedWrites();
+    TheWriter().Add(path, std::move(content), std::move(onFailure));
+}
+
+void FinishWrites() {
+    TheWriter().Wait();
+    LogFailedWrites();
+}
+
 std::string ReadFile(const std::string& path) {
+    TheWriter().Wait();
     const File file(std::fopen(path.c_str(), "rbe"));
     if (!file) Fail("read", path, errno);
     std::string content;
@@ -42,20 +153,17 @@ std::string ReadFile(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {
-    // A fixed name, so that what a kill leaves behind is reused by the next write.
-    const std::string temporary = path + ".tmp";
-    int error = WriteToDisk(temporary, content);
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error == 0) return;
-    unlink(temporary.c_str());
-    Fail("write", path, error);
+    TheWriter().Wait();
+    ReplaceNow(path, content);
 }
 
 void DeleteFile(const std::string& path) {
+    TheWriter().Wait();
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path, errno);
 }
 
 bool FileExists(const std::string& path) {
+    TheWriter().Wait();
     std::error_code unreadable;
     return std::filesystem::is_regular_file(path, unreadable);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,14 @@ struct FileNotFoundException : FileException {
 std::string ReadFile(const std::string& path);
 /// All or nothing: after a failure or a kill the file still has its previous content. The folder must exist.
 void ReplaceFile(const std::string& path, std::string_view content);
+/// ReplaceFile on the writer thread, so that a frame does not wait for the disk. Writes happen in the order they were
+/// asked for, and a write that has not begun yet gives way to a later one of the same file. What a kill can lose is
+/// the last few milliseconds of writes, never a file's integrity or their order. The functions of this file wait for
+/// the queued writes first. A failure is logged on the thread that asked, at its next call to ReplaceFileSoon or
+/// FinishWrites, after `onFailure` has run on the writer.
+void ReplaceFileSoon(const std::string& path, std::string content, std::function<void()> onFailure = {});
+/// Waits until every queued write has ended, and logs those that failed.
+void FinishWrites();
 /// A file that does not exist is not an error.
 void DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);

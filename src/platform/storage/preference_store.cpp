@@ -1,5 +1,6 @@
 #include "platform/storage/preference_store.h"
 
+#include <atomic>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,12 @@ struct Store {
 Store& Current() {
     static Store store;
     return store;
+}
+
+/// Set by the writer when a save did not hold, so that the next Save writes again.
+std::atomic<bool>& Unsaved() {
+    static std::atomic<bool> unsaved = false;
+    return unsaved;
 }
 
 void Set(std::string_view key, Json value) {
@@ -88,13 +95,10 @@ void PreferenceStore::DeleteAll() {
 
 void PreferenceStore::Save() {
     Store& store = Current();
+    if (Unsaved().exchange(false)) store.changed = true;
     if (!store.changed || store.path.empty()) return;
-    try {
-        ReplaceFile(store.path, json_tree::Dump(store.values, /*indented=*/true));
-        store.changed = false;
-    } catch (const FileException& error) {
-        Log::Exception(error);
-    }
+    ReplaceFileSoon(store.path, json_tree::Dump(store.values, /*indented=*/true), [] { Unsaved() = true; });
+    store.changed = false;
 }
 
 void PreferenceStore::Open(std::string path) {
@@ -114,6 +118,8 @@ void PreferenceStore::Open(std::string path) {
 
 void PreferenceStore::Close() {
     Save();
+    FinishWrites();
+    Unsaved() = false;
     Current() = Store{};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/time/clock.h"
 #include "platform/time/frame_loop.h"
 #include "platform/tween/tween.h"
@@ -41,6 +42,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             while (loop.HasPendingJobs()) std::this_thread::yield();
             loop.Step();
+            FinishWrites();
         }
     }
 

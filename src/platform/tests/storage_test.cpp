@@ -1,7 +1,11 @@
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/finally.h"
 #include "platform/storage/files.h"
@@ -61,6 +65,34 @@ TEST_F(Storage, AKillInTheMiddleOfAWriteKeepsThePreviousContent) {
     EXPECT_EQ(ReadFile(file), "after");
 }
 
+TEST_F(Storage, QueuedWritesAreReadBackAndAKillKeepsTheirOrder) {
+    ReplaceFileSoon(file, "first");
+    ReplaceFileSoon(file + ".other", "other");
+    ReplaceFileSoon(file, "second");
+    EXPECT_EQ(ReadFile(file), "second");
+    EXPECT_EQ(ReadFile(file + ".other"), "other");
+
+    // What a kill leaves of writes to many files must be a run from the first. The child starts afresh, since a fork
+    // would have no writer thread, and writes to this test's folder, which it learns from the environment.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("LETTERFIELD_TEST_FOLDER", PersistentDataPath().c_str(), /*overwrite=*/0);
+    const std::string shared = std::getenv("LETTERFIELD_TEST_FOLDER");
+    constexpr int writes = 400;
+    const auto path = [&](int index) { return shared + "/step-" + std::to_string(index); };
+    const auto dieWhileWriting = [&] {
+        for (int index = 0; index < writes; ++index) ReplaceFileSoon(path(index), std::string(4096, 'x'));
+        // Past the first quarter, without FileExists, which would wait for them all.
+        while (access(path(writes / 4).c_str(), F_OK) != 0) std::this_thread::yield();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWhileWriting(), ::testing::KilledBySignal(SIGKILL), "");
+    int kept = 0;
+    while (kept < writes && FileExists(path(kept))) ++kept;
+    EXPECT_GT(kept, writes / 4);
+    for (int index = kept; index < writes; ++index) EXPECT_FALSE(FileExists(path(index))) << index;
+    unsetenv("LETTERFIELD_TEST_FOLDER");
+}
+
 TEST_F(Storage, ASecondCopyCannotOpenTheFolder) {
     EXPECT_THROW(DataFolder{folder.Path()}, DataFolderInUseException);
     EXPECT_EQ(PersistentDataPath("save.json"), file);
@@ -91,11 +123,13 @@ TEST_F(Storage, AFailedPreferenceSaveIsOnlyLoggedAndTriedAgain) {
     {
         const auto limit = LimitFileSize(Room, SIG_IGN);
         PrefsHelper::SetAndSaveString("large", TooLarge);
+        FinishWrites();
     }
     EXPECT_EQ(logged.size(), 1U);
     EXPECT_EQ(ReadFile(PersistentDataPath("preferences.json")), saved);
 
     PreferenceStore::Save();
+    FinishWrites();
     EXPECT_GT(std::filesystem::file_size(PersistentDataPath("preferences.json")), TooLarge.size());
 }
 

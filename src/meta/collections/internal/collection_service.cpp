@@ -19,7 +19,8 @@ Result<CollectionItemInfo, Exception> CollectionService::IncrementItem(int categ
         if (item.IsCompleted()) throw CollectionIncrementCompletedItemException();
         const bool completes = int64_t{item.Progress} + 1 >= int64_t{item.Target};
         item.Progress = completes ? CollectionItemInfo::Complete : item.Progress + 1;
-        Save().OrDo([](const Exception& error) { error.Rethrow(); });
+        // Now, since a fragment that is not on disk must not be announced.
+        Save(framework::WriteMode::Now).OrDo([](const Exception& error) { error.Rethrow(); });
         return item;
     });
 }
@@ -51,9 +52,9 @@ void CollectionService::SetCollectionCategoryItemProgress(int categoryIndex, int
     Save().LogIfException();
 }
 
-Result<Exception> CollectionService::Save() const {
+Result<Exception> CollectionService::Save(framework::WriteMode mode) const {
     return ioService->SafeSerializeToStringAndWriteDataToFile(cache, SerializeCollectionSave,
-                                                              PersistentDataPath(saveFile));
+                                                              PersistentDataPath(saveFile), false, mode);
 }
 
 }  // namespace tessary::meta

@@ -25,7 +25,7 @@ public:
     void SetCollectionCategoryItemProgress(int categoryIndex, int itemIndex, int progress) override;
 
 private:
-    Result<Exception> Save() const;
+    Result<Exception> Save(framework::WriteMode mode = framework::WriteMode::Soon) const;
 
     Inject<framework::IIoService> ioService;
     std::string saveFile;

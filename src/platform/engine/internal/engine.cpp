@@ -18,6 +18,7 @@
 #include "platform/engine/items/qml_types.h"
 #include "platform/engine/timeline.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 
 namespace tessary {
 namespace {
@@ -219,6 +220,8 @@ void Engine::Step() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state->Step();
+    // A stepped game is as far on disk as on screen, so that a kill after any step loses nothing it showed.
+    FinishWrites();
 }
 
 bool Engine::HasQuit() const {

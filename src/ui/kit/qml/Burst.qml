@@ -16,6 +16,8 @@ Item {
     property alias running: flight.running
 
     readonly property bool flying: progress > 0 && progress < 1
+    // The pieces are made on the first flight and kept: making them anew for each word would stall that frame.
+    property bool primed: false
     readonly property real spread: 1 - Math.pow(1 - progress, 4)
 
     function play() {
@@ -38,8 +40,10 @@ Item {
         onStopped: burst.progress = 0
     }
 
+    onFlyingChanged: if (flying) primed = true
+
     Repeater {
-        model: burst.flying ? burst.count : 0
+        model: burst.primed ? burst.count : 0
 
         Item {
             id: piece
@@ -53,6 +57,7 @@ Item {
             y: Math.sin(angle) * reach * burst.spread + burst.fall * burst.progress * burst.progress
             rotation: index * 47 + (luck - 0.5) * 900 * burst.progress
             opacity: Math.min(1, 3.5 * (1 - burst.progress))
+            visible: burst.flying
 
             Rectangle {
                 visible: !burst.icon
