@@ -257,6 +257,16 @@ TEST_F(CalendarTest, AClockSetBackLocksTheLaterDaysAndPaysNoGiftAgain) {
     EXPECT_EQ(giftsPaid, 1);
 }
 
+TEST_F(CalendarTest, AClockSetBackADayMovesTheSelectionToTheNewToday) {
+    StartAtCalendar();
+    SetClock(DateTime(2027, 5, 18, 10, 0));
+    LeaveAndReopen();
+    EXPECT_EQ(LookOf(18), "Selected");
+    EXPECT_EQ(LookOf(19), "Locked");
+    Click(PlayButton);
+    EXPECT_EQ(LevelPlayed(), 202705180);
+}
+
 TEST_F(CalendarTest, ACancelledSwapLeavesTheButtonsWhole) {
     StartAtCalendar();
     CancellationTokenSource visit;
