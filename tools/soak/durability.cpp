@@ -1,3 +1,5 @@
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -41,6 +43,18 @@ void PrintProgress(driver::Driver& game) {
     for (const std::string& error : game.TakeErrors()) fmt::print("logged: {}\n", error);
     fmt::print("{}\n", ProgressOf(game).ToString());
     std::fflush(stdout);
+}
+
+/// Permissions would not stop root. A read-only mount, seen by this process alone, refuses even new files and
+/// renames; where that takes rights this process lacks, a size limit of nothing still fails every write.
+void MakeUnwritable(const std::string& folder) {
+    const bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                         mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                         mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    if (mounted) return;
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit nothing{};
+    setrlimit(RLIMIT_FSIZE, &nothing);
 }
 
 struct Outcome {
@@ -181,11 +195,8 @@ void PlayLevels(const std::string& dataFolder, int levels, bool writable) {
     driver::Driver game;
     game.Options.Data = dataFolder;
     if (!writable) {
-        // Permissions would not stop root; a size limit of nothing fails every write for anybody.
         game.Options.Services = "off";
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit nothing{};
-        setrlimit(RLIMIT_FSIZE, &nothing);
+        MakeUnwritable(dataFolder);
     }
     game.Start();
     if (!game.StepUntil([&] { return !game.Menu().empty() && game.Menu() != "LoadingMenu"; })) {

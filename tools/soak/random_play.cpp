@@ -18,7 +18,7 @@ class Monkey final : public driver::Driver {
 public:
     explicit Monkey(uint64_t seed) : dice(seed) {
         Options.Seed = seed;
-        Options.Locale = Pick(std::array{"en_US", "de_DE", "fr_FR", "es_ES"});
+        Options.Locale = Pick(std::array{"en_US", "fr_FR", "de_DE", "it_IT", "es_ES", "pt_BR", "nl_NL", "da_DK"});
         // Without an address, a link only logs an error.
         for (const char* link :
              {"site_host", "help_page", "store_page", "support_address", "share_host", "share_tracker"}) {
@@ -99,7 +99,7 @@ private:
         }
         for (const std::string& id :
              {std::string("SplashMenu/BurgerMenuButton"), std::string("BurgerMenu/OptionsButton"),
-              std::string("PauseMenu/LanguageButtonRoot"), fmt::format("LanguagePanelMenu/Row@{}", dice.Range(1, 5)),
+              std::string("PauseMenu/LanguageButtonRoot"), fmt::format("LanguagePanelMenu/Row@{}", dice.Range(0, 8)),
               std::string("Popup/Choice/AcceptButton")}) {
             if (!StepUntil([&] { return CanTap(id); }, 2)) return;
             Tap(id);

@@ -259,6 +259,23 @@ TEST_F(CalendarTest, AClockSetBackLocksTheLaterDaysAndPaysNoGiftAgain) {
     EXPECT_EQ(giftsPaid, 1);
 }
 
+TEST_F(CalendarTest, AClockSetBackPastTheChosenDayChoosesTheNewToday) {
+    StartAtCalendar();
+    // Once with the calendar open, once on the way back to it.
+    SetClock(DateTime(2027, 5, 18, 10, 0));
+    Click(PlayButton);
+    Wait(1);
+    EXPECT_EQ(LookOf(18), "Selected");
+    EXPECT_EQ(LookOf(19), "Locked");
+    SetClock(DateTime(2027, 5, 17, 10, 0));
+    LeaveAndReopen();
+    EXPECT_EQ(LookOf(17), "Selected");
+
+    Click(PlayButton);
+    EXPECT_EQ(LevelPlayed(), 202705170);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(CalendarTest, ACancelledSwapLeavesTheButtonsWhole) {
     StartAtCalendar();
     CancellationTokenSource visit;

@@ -31,9 +31,14 @@ Task<Controller::Outcome> Controller::Handle(Choice choice, CancellationToken to
         Emit(WantToShowSplashMenuFromDailyPuzzleMenu{});
         co_return Outcome::Leave;
     }
+    // The days of a month that is over can no longer be chosen or bought, and a clock set back can leave the chosen
+    // day in the future.
+    const bool chosenDayAhead = selectedDay && !days->GetDayInfoForDay(*selectedDay).Accessible;
+    if (chosenDayAhead) {
+        co_await OpenMenuHandler(token);
+        co_return Outcome::Stay;
+    }
     if (choice.Action == MenuAction::Play) co_return HandlePlay();
-
-    // The days of a month that is over can no longer be chosen or bought.
     if (HasMonthChanged()) {
         co_await OpenMenuHandler(token);
         co_return Outcome::Stay;

@@ -34,8 +34,12 @@ DailyPuzzleDayInfo DailyPuzzleDayInfoProvider::GetDayInfoForDay(DateTime date) c
 }
 
 std::optional<DateTime> DailyPuzzleDayInfoProvider::GetAutoSelectedDayInfo(std::optional<DateTime> selected) const {
-    if (selected && save->IsUnlock(*selected) && !save->IsCompletedGrid(*selected)) return selected;
-    const DateTime today = clock->Now().Date();
+    const DateTime now = clock->Now();
+    // A clock set back can leave the selection in the future, where its play button would only fail.
+    const bool keep = selected && DateTimeIsAccessible(*selected, now) && save->IsUnlock(*selected) &&
+                      !save->IsCompletedGrid(*selected);
+    if (keep) return selected;
+    const DateTime today = now.Date();
     if (!save->IsCompletedGrid(today)) return today;
     for (DateTime day = DayOfMonth(today, 1); day < today; day = day.AddDays(1)) {
         if (!save->IsCompletedGrid(day)) return day;
