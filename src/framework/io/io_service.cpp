@@ -41,6 +41,16 @@ Result<Exception> IoService::SafeWriteTextNow(std::string_view text, const std::
     return Attempt([&] { ReplaceFile(path, useEncryption ? EncryptString(text, encryptionKey, vector) : text); });
 }
 
+Result<Exception> IoService::SafeWriteTextsTogether(std::vector<FileContent> files, bool useEncryption,
+                                                    std::function<void()> onFailure) {
+    return Attempt([&] {
+        if (useEncryption) {
+            for (FileContent& file : files) file.Content = EncryptString(file.Content, encryptionKey, vector);
+        }
+        ReplaceFilesSoon(std::move(files), std::move(onFailure));
+    });
+}
+
 Result<Exception> IoService::SafeDeleteFile(const std::string& path) {
     return Attempt([&] { DeleteFile(path); });
 }

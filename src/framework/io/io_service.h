@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "framework/core/result.h"
 #include "platform/json/json.h"
+#include "platform/storage/files.h"
 
 namespace tessary::framework {
 
@@ -44,6 +47,10 @@ public:
     virtual Result<std::string, Exception> SafeReadText(const std::string& path, bool useEncryption) = 0;
     virtual Result<Exception> SafeWriteText(std::string_view text, const std::string& path, bool useEncryption) = 0;
     virtual Result<Exception> SafeWriteTextNow(std::string_view text, const std::string& path, bool useEncryption) = 0;
+    /// Files that belong together, written in order on the writer thread. When one fails the rest are not written and
+    /// all are deleted; then `onFailure` runs, on the writer, and the failure is logged (see ReplaceFilesSoon).
+    virtual Result<Exception> SafeWriteTextsTogether(std::vector<FileContent> files, bool useEncryption,
+                                                     std::function<void()> onFailure) = 0;
     /// Ok too when the file did not exist.
     virtual Result<Exception> SafeDeleteFile(const std::string& path) = 0;
     virtual Result<Exception> SafeCopyFileIfPresent(const std::string& fromPath, const std::string& destinationPath,
@@ -139,6 +146,8 @@ public:
     Result<std::string, Exception> SafeReadText(const std::string& path, bool useEncryption) override;
     Result<Exception> SafeWriteText(std::string_view text, const std::string& path, bool useEncryption) override;
     Result<Exception> SafeWriteTextNow(std::string_view text, const std::string& path, bool useEncryption) override;
+    Result<Exception> SafeWriteTextsTogether(std::vector<FileContent> files, bool useEncryption,
+                                             std::function<void()> onFailure) override;
     Result<Exception> SafeDeleteFile(const std::string& path) override;
     Result<Exception> SafeCopyFileIfPresent(const std::string& fromPath, const std::string& destinationPath,
                                             CopyOptions options) override;

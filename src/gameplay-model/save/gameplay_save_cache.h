@@ -27,9 +27,10 @@ public:
         return read.IsOk();
     }
 
-    // Now, not on the writer thread: a failed write must delete both level files, so its outcome has to be known.
-    bool Write(const std::string& path) override {
-        return ioService->WriteJsonFile(cache.Value, path, false, framework::WriteMode::Now).LogIfException().IsOk();
+    Optional<std::string> Serialize() const override {
+        std::string text;
+        const bool made = Attempt([this] { return SerializeJson(cache.Value); }).LogIfException().TryUnwrap(text);
+        return {std::move(text), made};
     }
 
 private:

@@ -37,7 +37,8 @@ public:
     virtual bool HasValue() const = 0;
     virtual bool Validate() const = 0;
     virtual bool Read(const std::string& path) = 0;
-    virtual bool Write(const std::string& path) = 0;
+    /// The built state as the text of its file; none, and logged, when it cannot be made.
+    virtual Optional<std::string> Serialize() const = 0;
 };
 
 }  // namespace tessary::gameplay_model

@@ -129,7 +129,9 @@ TEST_F(GameplayFrameworkTest, AModeResumesFromItsSaveFile) {
     EXPECT_EQ(The<ISampleGameplayIncrementNumberAction>().IncrementNumber(0), 0);
     The<ISampleGameplayChangeLettersAction>().ChangeLetters();
     cache.Build();
-    ASSERT_TRUE(cache.Write(path));
+    const Optional<std::string> text = cache.Serialize();
+    ASSERT_TRUE(text);
+    ReplaceFile(path, *text);
     cache.Clear();
     Await(Go(State::Riddle, State::NoGameplay));
 

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "ingame/flow/end_of_level.h"
 #include "ingame/flow/game_completed_machines.h"
 #include "ingame/flow/in_game_cues.h"
@@ -138,6 +140,24 @@ TEST_F(FlowTest, ResumesAfterLeavingAndAfterQuitting) {
     EXPECT_EQ(FoundWords(), 2);
     EXPECT_EQ(Item("InGame/Header/StarCounter").Get("text").AsString(), "2");
     EXPECT_TRUE(IsVisible("InGame/Header/StarCounter"));
+}
+
+TEST_F(FlowTest, ASaveThatCannotBeWrittenLeavesNeitherFile) {
+    StartAtLevel(5);
+    Find(0);
+    ASSERT_TRUE(FileExists(LevelFile()) && FileExists(GameplayFile()));
+
+    // The mode's file goes first, and its failure takes the level's older file along.
+    DeleteFile(GameplayFile());
+    CreateFolder(GameplayFile());
+    Find(1);
+    EXPECT_THAT(TakeErrors(), ::testing::Contains(::testing::HasSubstr("Could not write")));
+    EXPECT_FALSE(FileExists(LevelFile()));
+
+    std::filesystem::remove(GameplayFile());
+    Find(2);
+    RestartAndEnter();
+    EXPECT_EQ(FoundWords(), 3);
 }
 
 TEST_F(FlowTest, ADamagedSaveStartsTheLevelAfresh) {

@@ -3,14 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -59,14 +60,15 @@ public:
         if (thread.joinable()) thread.join();
     }
 
-    void Add(const std::string& path, std::string content, std::function<void()> onFailure) {
+    void Add(std::vector<FileContent> files, bool together, std::function<void()> onFailure) {
+        Job job{std::move(files), together, std::move(onFailure)};
         const std::lock_guard lock(mutex);
         // Only the last in the queue may be replaced: skipping an earlier one would reorder the files.
-        if (!queue.empty() && queue.back().Path == path) {
-            queue.back() = {path, std::move(content), std::move(onFailure)};
+        if (!queue.empty() && queue.back().SupersededBy(job)) {
+            queue.back() = std::move(job);
             return;
         }
-        queue.push_back({path, std::move(content), std::move(onFailure)});
+        queue.push_back(std::move(job));
         if (!thread.joinable()) thread = std::thread([this] { Run(); });
         wake.notify_one();
     }
@@ -82,30 +84,53 @@ public:
     }
 
 private:
-    struct Write {
-        std::string Path;
-        std::string Content;
+    struct Job {
+        std::vector<FileContent> Files;
+        /// On a failure, deletes every file of the job rather than keeping the previous content.
+        bool Together = false;
         std::function<void()> OnFailure;
+
+        bool SupersededBy(const Job& later) const {
+            return Together == later.Together &&
+                   std::ranges::equal(Files, later.Files, {}, &FileContent::Path, &FileContent::Path);
+        }
     };
+
+    /// Gives the messages of what failed.
+    static std::vector<std::string> Perform(const Job& job) {
+        std::vector<std::string> failures;
+        for (const FileContent& file : job.Files) {
+            try {
+                ReplaceNow(file.Path, file.Content);
+            } catch (const FileException& error) {
+                failures.emplace_back(error.what());
+                break;
+            }
+        }
+        if (failures.empty()) return failures;
+        if (job.Together) {
+            for (const FileContent& file : job.Files) {
+                if (unlink(file.Path.c_str()) == 0 || errno == ENOENT) continue;
+                const std::string reason = std::generic_category().message(errno);
+                failures.push_back("Could not delete \"" + file.Path + "\": " + reason);
+            }
+        }
+        if (job.OnFailure) job.OnFailure();
+        return failures;
+    }
 
     void Run() {
         std::unique_lock lock(mutex);
         while (true) {
             wake.wait(lock, [this] { return stopping || !queue.empty(); });
             if (queue.empty()) return;
-            const Write write = std::move(queue.front());
+            const Job job = std::move(queue.front());
             queue.pop_front();
             busy = true;
             lock.unlock();
-            std::optional<std::string> failure;
-            try {
-                ReplaceNow(write.Path, write.Content);
-            } catch (const FileException& error) {
-                failure = error.what();
-                if (write.OnFailure) write.OnFailure();
-            }
+            std::vector<std::string> failed = Perform(job);
             lock.lock();
-            if (failure) failures.push_back(std::move(*failure));
+            std::ranges::move(failed, std::back_inserter(failures));
             busy = false;
             if (queue.empty()) idle.notify_all();
         }
@@ -113,7 +138,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable wake, idle;
-    std::deque<Write> queue;
+    std::deque<Job> queue;
     bool busy = false;
     bool stopping = false;
     std::vector<std::string> failures;
@@ -133,7 +158,12 @@ void LogFailedWrites() {
 
 void ReplaceFileSoon(const std::string& path, std::string content, std::function<void()> onFailure) {
     LogFailedWrites();
-    TheWriter().Add(path, std::move(content), std::move(onFailure));
+    TheWriter().Add({{path, std::move(content)}}, /*together=*/false, std::move(onFailure));
+}
+
+void ReplaceFilesSoon(std::vector<FileContent> files, std::function<void()> onFailure) {
+    LogFailedWrites();
+    TheWriter().Add(std::move(files), /*together=*/true, std::move(onFailure));
 }
 
 void FinishWrites() {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // These throw FileException. Game code goes through IIoService, which turns that into a result.
 namespace tessary {
@@ -26,6 +27,14 @@ void ReplaceFile(const std::string& path, std::string_view content);
 /// the queued writes first. A failure is logged on the thread that asked, at its next call to ReplaceFileSoon or
 /// FinishWrites, after `onFailure` has run on the writer.
 void ReplaceFileSoon(const std::string& path, std::string content, std::function<void()> onFailure = {});
+struct FileContent {
+    std::string Path;
+    std::string Content;
+};
+/// ReplaceFileSoon for files that only make sense together, as one write: they are replaced in order, and when one
+/// fails the rest are not written and all of them are deleted, so that none is left to go with another's content.
+/// A later call for the same paths, in the same order, gives way as a single write does.
+void ReplaceFilesSoon(std::vector<FileContent> files, std::function<void()> onFailure = {});
 /// Waits until every queued write has ended, and logs those that failed.
 void FinishWrites();
 /// A file that does not exist is not an error.

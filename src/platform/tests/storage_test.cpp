@@ -93,6 +93,43 @@ TEST_F(Storage, QueuedWritesAreReadBackAndAKillKeepsTheirOrder) {
     unsetenv("LETTERFIELD_TEST_FOLDER");
 }
 
+TEST_F(Storage, FilesWrittenTogetherKeepTheirOrderWithLaterCalls) {
+    const std::string other = file + ".other";
+    ReplaceFilesSoon({{file, "first"}, {other, "first"}});
+    ReplaceFileSoon(other, "alone");
+    ReplaceFilesSoon({{file, "second"}, {other, "second"}});
+    EXPECT_EQ(ReadFile(file), "second");
+    EXPECT_EQ(ReadFile(other), "second");
+
+    ReplaceFilesSoon({{file, "third"}, {other, "third"}});
+    DeleteFile(other);
+    EXPECT_EQ(ReadFile(file), "third");
+    EXPECT_FALSE(FileExists(other));
+}
+
+TEST_F(Storage, AFailureOfEitherFileWrittenTogetherDeletesBoth) {
+    const std::string other = file + ".other";
+    const struct {
+        std::string first, second;
+    } failures[] = {{TooLarge, TooLarge}, {"small", TooLarge}};
+    for (const auto& [first, second] : failures) {
+        SCOPED_TRACE(first.size());
+        ReplaceFile(file, "before");
+        ReplaceFile(other, "before");
+        bool failed = false;
+        {
+            const auto limit = LimitFileSize(Room, SIG_IGN);
+            ReplaceFilesSoon({{file, first}, {other, second}}, [&] { failed = true; });
+            FinishWrites();
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(std::exchange(logged, {}).size(), 1U);
+        EXPECT_FALSE(FileExists(file));
+        EXPECT_FALSE(FileExists(other));
+        EXPECT_FALSE(FileExists(file + ".tmp") || FileExists(other + ".tmp"));
+    }
+}
+
 TEST_F(Storage, ASecondCopyCannotOpenTheFolder) {
     EXPECT_THROW(DataFolder{folder.Path()}, DataFolderInUseException);
     EXPECT_EQ(PersistentDataPath("save.json"), file);

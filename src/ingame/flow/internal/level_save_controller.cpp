@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "debug/cheats/cheat_streams.h"
 #include "framework/core/collections.h"
@@ -75,7 +77,9 @@ public:
         if (Active()) Active()->Build();
     }
 
-    bool Write(const std::string& path) override { return Active() && Active()->Write(path); }
+    Optional<std::string> Serialize() const override {
+        return Active() ? Active()->Serialize() : Optional<std::string>();
+    }
     bool Read(const std::string& path) override { return LastSaved() && LastSaved()->Read(path); }
     bool HasValue() const override { return LastSaved() && LastSaved()->HasValue(); }
     bool Validate() const override { return LastSaved() && LastSaved()->Validate(); }
@@ -97,6 +101,7 @@ class GameplayLoadSaveFileController final : public AbstractController,
                                              public IGameplaySaveReader<GameProgressSaveData> {
 public:
     Optional<GameProgressSaveData> ReadSave() override {
+        ForgetFailedSave();
         const Optional<InGameSaveData> save = levelCache->ReadSave();
         return {save.Value.Progress, save.HasValue};
     }
@@ -127,10 +132,27 @@ private:
         ClearCaches();
         levelCache->Build();
         modeCache->Build();
-        return modeCache->Write(GameplayPath()) && levelCache->Write(LevelPath());
+        Optional<std::string> mode = modeCache->Serialize();
+        if (!mode) return false;
+        Optional<std::string> level = levelCache->Serialize();
+        if (!level) return false;
+        // The writer deletes both files if either fails; the caches then go at the next look at them.
+        auto failed = std::make_shared<std::atomic<bool>>(false);
+        lastSaveFailed = failed;
+        return io
+            ->SafeWriteTextsTogether({{GameplayPath(), std::move(mode.Value)}, {LevelPath(), std::move(level.Value)}},
+                                     false, [failed] { *failed = true; })
+            .LogIfException()
+            .IsOk();
+    }
+
+    /// The caches stand for the files, so a save that failed on the writer takes them along.
+    void ForgetFailedSave() {
+        if (lastSaveFailed && lastSaveFailed->exchange(false)) ClearCaches();
     }
 
     void Load() {
+        ForgetFailedSave();
         // The caches hold the last save, so only the first load of a run needs the files.
         if (!levelCache->HasValue()) ReadFiles();
         if (!levelCache->Validate() || !modeCache->Validate()) Delete();
@@ -141,9 +163,12 @@ private:
         const MonitoringMoment moment(*monitoring, "GamePlay_ReadSaveFiles");
         ClearCaches();
         if (levelCache->Read(LevelPath())) modeCache->Read(GameplayPath());
+        // Reading waited for the writer, so what it found is the outcome of the last save.
+        lastSaveFailed.reset();
     }
 
     void Delete() {
+        lastSaveFailed.reset();
         ClearCaches();
         io->SafeDeleteFile(LevelPath());
         io->SafeDeleteFile(GameplayPath());
@@ -161,6 +186,8 @@ private:
 
     std::string language;
     bool savePending = false;
+    /// Set on the writer thread, which may outlive this controller.
+    std::shared_ptr<std::atomic<bool>> lastSaveFailed;
 
     Inject<GameplayLevelSaveCache> levelCache;
     Inject<CurrentGamePlaySaveCaches> modeCache;
