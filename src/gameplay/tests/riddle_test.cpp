@@ -86,6 +86,27 @@ TEST_F(RiddleTest, GuessesAndHintsSurviveARestart) {
     Play(1);
 }
 
+TEST_F(RiddleTest, LeavingDropsTheTilesAndKeysAndComingBackMakesThemAgain) {
+    StartRiddle();
+    Miss();
+    WaitUntilIdle();
+    const auto tileCount = [this] {
+        size_t tiles = Item("Riddle/KeyboardExposer").Call("keys").AsList().size();
+        for (const Value& line : Item("Riddle/Word/List/").Call("lines").AsList())
+            tiles += line.AsNode().Call("tiles").AsList().size();
+        return tiles;
+    };
+    ASSERT_GT(tileCount(), 0);
+
+    LeaveByHomeButton();
+    EXPECT_EQ(tileCount(), 0);
+
+    Enter();
+    EXPECT_EQ(Saved().AlreadyPlayedWords.size(), 1);
+    Guess(Solution());
+    Until("EndGameMenu");
+}
+
 TEST_F(RiddleTest, TheSixthMissShowsTheWordAndEndsTheLevelEvenAfterARestart) {
     StartRiddle();
     for (int line = 0; line < 6; ++line) Miss();

@@ -208,6 +208,27 @@ TEST_F(AchievementsTest, TheHeaderOffersTiersThatAreCollectedWithoutLeavingTheLe
     EXPECT_EQ(HeaderIcon(), "Mission");
 }
 
+TEST_F(AchievementsTest, TheRewardsPopupMakesItsBlocksOnlyWhileItIsOpen) {
+    ConfigureStars();
+    Launch();
+    Enter();
+    SetBalance(Currency::Stars, 60);
+    Until(GotIt);
+    const Node section = Item("Popups/InGameRewardsPopup/AchievementsSectionExposer");
+    EXPECT_TRUE(section.Children().empty());
+
+    for (int opening = 0; opening < 2; ++opening) {
+        OpenRewardsPopup();
+        EXPECT_TRUE(CanTap("AchievementSectionContent1>CollectButton"));
+        EXPECT_TRUE(CanTap("AchievementSectionContent2>CollectButton"));
+        Back();
+        ASSERT_TRUE(StepUntil([this] { return Popup().empty(); }));
+        Step(2);
+        EXPECT_TRUE(section.Children().empty());
+    }
+    EXPECT_EQ(Waiting(), (std::vector{1, 2}));
+}
+
 TEST_F(AchievementsTest, TheRewardsPopupCountsDownToWhatIsStillLocked) {
     Options.Config["mission_availability_min_level"] = "99";
     StartAtLevel(6);

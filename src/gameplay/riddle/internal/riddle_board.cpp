@@ -23,6 +23,11 @@ void RiddleWordExposer::Setup(int letterNumber, int coinAmount, RiddleLetters sc
         letters[i]->Setup(score.empty() ? RiddleKeyboardLetter{0, RiddleLetterState::InProgress} : score[i]);
 }
 
+void RiddleWordExposer::Clear() {
+    letters.clear();
+    Set("length", 0);
+}
+
 void RiddleWordExposer::Write(std::u16string_view word) const {
     for (size_t i = 0; i < letters.size(); ++i) {
         letters[i]->SetLetter(i < word.size() ? word[i] : 0);

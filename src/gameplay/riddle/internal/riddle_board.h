@@ -31,6 +31,8 @@ class RiddleWordExposer : public SceneComponent {
 public:
     /// Transparent until `AppearWordAnimation`. An empty score is a line still to play.
     void Setup(int letterNumber, int coinAmount, RiddleLetters score);
+    /// Destroys the tiles until the next `Setup`.
+    void Clear();
     const std::vector<RiddleSelectionLetterExposer*>& ActiveLetters() const { return letters; }
     const CoinAreaExposer& CoinArea() const { return Find("coinArea").Component<CoinAreaExposer>(); }
 
@@ -52,6 +54,10 @@ class RiddleWordListExposer : public SceneComponent {
 public:
     void SetWordLength(int letterNumber) const { Set("length", letterNumber); }
     const std::vector<RiddleWordExposer*>& AllWords() const { return words; }
+    /// Destroys every line's tiles until the lines are set up again.
+    void Clear() const {
+        for (RiddleWordExposer* word : words) word->Clear();
+    }
     Tween AppearAnimation() const;
 
 private:

@@ -33,6 +33,9 @@ void RiddleGameplayController::Reset() {
     zone->Reset();
     notAValidWord->Reset();
     arrow->Reset();
+    // A riddle comes once in fifteen levels, and its tiles and keys are quick to make again.
+    wordList->Clear();
+    keyboard->Clear();
 }
 
 RiddleGameplaySaveData RiddleGameplayController::WriteSave() {

@@ -34,6 +34,12 @@ void RiddleKeyboardExposer::Setup(RiddleLetters keyboardLetters) {
     ForceLayout();
 }
 
+void RiddleKeyboardExposer::Clear() {
+    keyPresses.Clear();
+    activeLetters.clear();
+    Set("rowLengths", Value::List{0, 0});
+}
+
 RiddleKeyboardLetterExposer& RiddleKeyboardExposer::GetLetterExposer(char16_t letter) const {
     const auto key = std::ranges::find(activeLetters, letter, &RiddleLetterExposer::Letter);
     if (key == activeLetters.end()) throw std::out_of_range("The keyboard has no key " + ToUtf8(letter));

@@ -19,6 +19,8 @@ public:
     /// The keys are transparent until one of the appear animations. Throws std::out_of_range for more than two
     /// rows can hold.
     void Setup(RiddleLetters keyboardLetters);
+    /// Destroys the keys until the next `Setup`.
+    void Clear();
     /// Throws std::out_of_range for a letter without a key.
     RiddleKeyboardLetterExposer& GetLetterExposer(char16_t letter) const;
     Tween AppearAnimation() const;

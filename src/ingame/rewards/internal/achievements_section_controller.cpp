@@ -1,5 +1,8 @@
 #include "ingame/rewards/internal/achievements_section_controller.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/finally.h"
 #include "platform/text/format.h"
 
@@ -7,12 +10,35 @@ namespace tessary::ingame {
 
 void InGameRewardsPopupAchievementsSectionController::InitializeController() {
     completions
-        ->Subscribe([this](const meta::AchievementCompletedSignal& completed) { AddBlock(completed.Achievement); })
+        ->Subscribe([this](const meta::AchievementCompletedSignal& completed) {
+            if (std::ranges::find(waiting, completed.Achievement.Id, &meta::TessaryAchievement::Id) != waiting.end())
+                return;
+            waiting.push_back(completed.Achievement);
+            if (popupOpen) AddBlock(completed.Achievement);
+        })
         .AddTo(Disposable);
     collections
-        ->Subscribe(
-            [this](const meta::AchievementCollectedSignal& collected) { TakeBlock(collected.Achievement).Destroy(); })
+        ->Subscribe([this](const meta::AchievementCollectedSignal& collected) {
+            std::erase_if(waiting, [&](const auto& tier) { return tier.Id == collected.Achievement.Id; });
+            TakeBlock(collected.Achievement).Destroy();
+        })
         .AddTo(Disposable);
+    popupStates
+        ->Subscribe([this](const menus::PopupState& popup) {
+            if (popup.IsOpening(menus::PopupType::InGameRewards) && !popupOpen) {
+                popupOpen = true;
+                for (const meta::TessaryAchievement& tier : waiting) AddBlock(tier);
+            } else if (popup.IsClosed(menus::PopupType::InGameRewards) && popupOpen) {
+                popupOpen = false;
+                RemoveBlocks();
+            }
+        })
+        .AddTo(Disposable);
+}
+
+void InGameRewardsPopupAchievementsSectionController::RemoveBlocks() {
+    blockClicks.Clear();
+    for (const auto& [id, block] : std::exchange(blockById, {})) block.Destroy();
 }
 
 void InGameRewardsPopupAchievementsSectionController::AddBlock(const meta::TessaryAchievement& tier) {
@@ -32,7 +58,7 @@ void InGameRewardsPopupAchievementsSectionController::AddBlock(const meta::Tessa
         .Where([this] { return !busy.Value(); })
         .First()
         .Subscribe([this, tier] { Collect(tier, Token()).Forget(); })
-        .AddTo(Disposable);
+        .AddTo(blockClicks);
 }
 
 Task<> InGameRewardsPopupAchievementsSectionController::Collect(meta::TessaryAchievement tier,
