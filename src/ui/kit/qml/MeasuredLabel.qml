@@ -5,12 +5,14 @@ import Letterfield
 // are given their width, so only these pay for the second layout.
 //   MeasuredLabel { width: Math.min(naturalWidth, 300); text: name }
 Label {
+    id: label
+
     readonly property real naturalWidth: Math.ceil(metrics.advanceWidth) + 2
 
     TextMetrics {
         id: metrics
 
-        font: parent.font
-        text: parent.text
+        font: label.font
+        text: label.text
     }
 }
