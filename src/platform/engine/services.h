@@ -63,6 +63,8 @@ public:
     virtual std::optional<std::string> Read(std::string_view key) const = 0;
     /// A picture's key is its path under content/art without the ending, or just its file name.
     virtual bool HasPicture(std::string_view key) const = 0;
+    /// Starts drawing the picture at that size on another thread, for a view that is about to show it at that size.
+    virtual void PreparePicture(std::string_view key, Vec2 pixels) { (void)key, (void)pixels; }
 };
 
 enum class AudioGroup { Music, Effects };

@@ -60,7 +60,7 @@ MenuScreen {
                 Rectangle {
                     z: -2
                     anchors.centerIn: parent
-                    width: score.naturalWidth + 56
+                    width: score.implicitWidth + 56
                     height: 64
                     radius: 28
                     color: Style.glass

@@ -17,7 +17,12 @@ namespace {
 /// Plays the opening animation over the player's landscape, then loads the main scene.
 class LoadingGameController final : public AbstractController {
     void InitializeController() override {
-        imageBackground->SetPicture(meta::SavedTheme().BackgroundName);
+        const std::string landscape = meta::SavedTheme().BackgroundName;
+        // The first frame waits for both, so the landscape is drawn while the logo is made.
+        assets->PreparePicture(landscape, {imageBackground->Get("pixelWidth").AsNumber(),
+                                           imageBackground->Get("pixelHeight").AsNumber()});
+        logo->Set("active", true);
+        imageBackground->SetPicture(landscape);
         PlayThenLoad(Token()).Forget();
     }
 
@@ -30,6 +35,8 @@ class LoadingGameController final : public AbstractController {
 
     Inject<Timeline> timelineLoading{"Loading/Timeline"};
     Inject<Image> imageBackground{"Loading/Background"};
+    Inject<Node> logo{"Loading/Logo"};
+    Inject<IAssets> assets;
     Inject<ISceneLoader> sceneLoader;
 };
 

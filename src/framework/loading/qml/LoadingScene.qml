@@ -10,16 +10,19 @@ Item {
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
     }
-    TileLogo {
+    // Made while the landscape is drawn on another thread.
+    Loader {
         id: logo
 
+        objectName: "Loading/Logo"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Stage.height * 0.17
-        reveal: 0
+        active: false
+        sourceComponent: TileLogo { reveal: 0 }
     }
     Timeline {
         objectName: "Loading/Timeline"
 
-        Track { target: logo; property: "reveal"; keys: [[0, 0], [0.9, 1, "Linear"]] }
+        Track { target: logo.item; property: "reveal"; keys: [[0, 0], [0.9, 1, "Linear"]] }
     }
 }

@@ -57,7 +57,7 @@ Item {
         onTextChanged: pop.restart()
 
         NumberAnimation { id: pop; target: preview; property: "scale"; from: 1.08; to: 1; duration: Style.quick }
-        Label {
+        MeasuredLabel {
             id: word
 
             anchors.centerIn: parent

@@ -69,7 +69,7 @@ MenuScreen {
             visible: content.ranked || content.invited
 
             Icon { x: 8; anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 36 }
-            Label { id: periodEndText; x: 52; width: Math.min(naturalWidth, 420); height: parent.height; color: Style.white }
+            MeasuredLabel { id: periodEndText; x: 52; width: Math.min(naturalWidth, 420); height: parent.height; color: Style.white }
         }
 
         Item {

@@ -2,7 +2,7 @@ import QtQuick
 import Letterfield
 
 // A name of the carousel. It fades out before it reaches an edge.
-Label {
+MeasuredLabel {
     property real offset: 0
     property bool selected: false
     readonly property real room: parent ? parent.width / 2 - Math.abs(offset) - width / 2 : 0

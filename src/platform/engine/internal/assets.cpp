@@ -35,9 +35,19 @@ std::optional<std::string> FileAssets::Read(std::string_view key) const {
     return bytes;
 }
 
+void FileAssets::PreparePicture(std::string_view key, Vec2 pixels) {
+    const auto found = pictures.find(key);
+    if (found == pictures.end() || !found->second.starts_with("qrc:")) return;
+    const QSize size(static_cast<int>(pixels.X), static_cast<int>(pixels.Y));
+    prepared->Prepare(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
+                      QString::fromStdString(found->second.substr(3)), size);
+}
+
 std::string FileAssets::PictureUrl(std::string_view key) const {
     const auto found = pictures.find(key);
-    return found == pictures.end() ? "" : found->second;
+    if (found == pictures.end()) return "";
+    const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    return prepared->Knows(name) ? fmt::format("image://{}/{}", PreparedPictures::Name, key) : found->second;
 }
 
 }  // namespace tessary

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/engine/internal/prepared_pictures.h"
 #include "platform/engine/services.h"
 
 namespace tessary {
@@ -14,11 +15,16 @@ public:
 
     std::optional<std::string> Read(std::string_view key) const override;
     bool HasPicture(std::string_view key) const override { return pictures.contains(key); }
+    void PreparePicture(std::string_view key, Vec2 pixels) override;
     /// Empty for a key that is not in the catalogue, so that no outside text is ever taken as a path.
     std::string PictureUrl(std::string_view key) const;
 
+    /// Owned by the QML engine, which asks it for the prepared pictures.
+    PreparedPictures* Prepared() const { return prepared; }
+
 private:
     std::filesystem::path folder;
+    PreparedPictures* prepared = new PreparedPictures;
     std::map<std::string, std::string, std::less<>> pictures;
 };
 

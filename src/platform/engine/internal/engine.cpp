@@ -62,6 +62,7 @@ public:
           audio(settings.AssetsFolder / "sounds", options.Output) {
         qml.addImportPath("qrc:/qml");
         qml.addImageProvider(EmojiPictures::Name, new EmojiPictures);
+        qml.addImageProvider(PreparedPictures::Name, assets.Prepared());
         qml.setOutputWarningsToStandardError(false);
         QObject::connect(&qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
             for (const QQmlError& warning : warnings) Log::Error(warning.toString().toStdString());

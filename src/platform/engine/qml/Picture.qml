@@ -16,10 +16,14 @@ Image {
         return Math.max(1, Math.ceil(units * sharpness * Stage.pixelRatio / 16)) * 16;
     }
 
+    // What it is drawn at, for a picture prepared ahead of its view.
+    readonly property int pixelWidth: pixels(width)
+    readonly property int pixelHeight: pixels(height)
+
     width: 64
     height: width
     source: wanted ? Stage.pictureUrl(key) || Stage.pictureUrl(fallback) : ""
-    sourceSize: Qt.size(pixels(width), pixels(height))
+    sourceSize: Qt.size(pixelWidth, pixelHeight)
     fillMode: Image.PreserveAspectFit
     onVisibleChanged: if (visible) wanted = true
     Component.onCompleted: if (visible) wanted = true

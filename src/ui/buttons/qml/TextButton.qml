@@ -41,7 +41,7 @@ ThickButton {
         size: button.height * 0.5
         color: button.textColor
     }
-    Label {
+    MeasuredLabel {
         id: caption
 
         x: (button.width - width + button.leadWidth - button.trailWidth) / 2

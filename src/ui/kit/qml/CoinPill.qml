@@ -34,7 +34,7 @@ Item {
         name: "coin"
         size: pill.height + 2
     }
-    Label {
+    MeasuredLabel {
         id: amount
 
         x: pill.height + 2

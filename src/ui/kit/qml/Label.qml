@@ -2,6 +2,7 @@ import QtQuick
 import Letterfield
 
 // Text in the game's font, from a localization `key` or from `text`. Given a width, it wraps up to `lines`, then shrinks.
+// A parent that grows with its text wants a MeasuredLabel.
 //   Label { width: 400; key: "Help_Text"; lines: 3; size: Style.textBody; color: Style.inkSoft }
 Text {
     id: label
@@ -13,8 +14,6 @@ Text {
     property bool raised: false
     // It only repeats another label, for effect.
     property bool echo: false
-    // Its width on one line at full size, for a parent that grows with it.
-    readonly property real naturalWidth: Math.ceil(metrics.advanceWidth) + 2
 
     Accessible.ignored: echo
     text: key ? Texts.get(key) : ""
@@ -32,10 +31,4 @@ Text {
     style: raised ? Text.Raised : Text.Normal
     styleColor: "#590e1430"
 
-    TextMetrics {
-        id: metrics
-
-        font: label.font
-        text: label.text
-    }
 }

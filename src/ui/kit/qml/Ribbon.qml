@@ -19,7 +19,7 @@ Slab {
     lip: 5
     shadow: false
 
-    Label {
+    MeasuredLabel {
         id: caption
 
         anchors.centerIn: parent

@@ -26,7 +26,9 @@ Item {
         // Centred on the screen while it fits, then growing towards the back button.
         x: Math.min((parent.width - width) / 2, parent.width - Style.coinCounterWidth - Style.margin - 8 - width)
         y: back.y
-        width: Math.min(naturalWidth, parent.width - back.width - Style.coinCounterWidth - 3 * Style.margin)
+        width: Math.min(Math.ceil(natural.advanceWidth) + 2, parent.width - back.width - Style.coinCounterWidth - 3 * Style.margin)
         height: back.height - Style.lip
+
+        TextMetrics { id: natural; font: title.font; text: title.text }
     }
 }
