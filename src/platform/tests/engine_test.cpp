@@ -225,6 +225,35 @@ TEST_F(Scenes, PicturesComeOnlyFromTheCatalogue) {
     EXPECT_GT(std::filesystem::file_size(folder.Path() + "/shot.png"), 5000U);
 }
 
+TEST_F(Scenes, APreparedPictureLooksAsIfItWereDrawnOnTheSpot) {
+    const TemporaryFolder folder;
+    const auto show = [&, file = folder.Path() + "/shot.png"](std::string_view fill, bool prepared) {
+        StartScene(
+            fmt::format(R"(Item {{ Picture {{ objectName: "Sky"; width: 120; height: 250; fillMode: {} }} }})", fill));
+        const Node sky = Item("Sky");
+        if (prepared) {
+            Resolve<IAssets>().PreparePicture("theme-00",
+                                              {sky.Get("pixelWidth").AsNumber(), sky.Get("pixelHeight").AsNumber()});
+        }
+        sky.Set("key", "theme-00");
+        EXPECT_EQ(sky.Get("source").AsString().starts_with("image://prepared/"), prepared);
+        Shot(file);
+        return ReadFile(file);
+    };
+    // A landscape stretches its picture; an icon keeps its proportions, so it cannot take the drawing.
+    for (const std::string_view fill : {"Image.Stretch", "Image.PreserveAspectFit", "Image.PreserveAspectCrop"}) {
+        EXPECT_TRUE(show(fill, false) == show(fill, true)) << fill;
+    }
+
+    // Its address stays good for another size, after the drawing has been used up.
+    for (const double width : {240, 360}) {
+        Item("Sky").Set("width", width);
+        Shot(folder.Path() + "/shot.png");
+        EXPECT_EQ(Item("Sky").Get("status").AsNumber(), 1);
+        EXPECT_EQ(Item("Sky").Get("paintedWidth").AsNumber(), width);
+    }
+}
+
 TEST_F(Scenes, WhatChangedWhileHiddenIsDrawnOnceShown) {
     const TemporaryFolder folder;
     const auto picture = [&, file = folder.Path() + "/shot.png"] {

@@ -19,8 +19,8 @@ class LoadingGameController final : public AbstractController {
     void InitializeController() override {
         const std::string landscape = meta::SavedTheme().BackgroundName;
         // The first frame waits for both, so the landscape is drawn while the logo is made.
-        assets->PreparePicture(landscape, {imageBackground->Get("pixelWidth").AsNumber(),
-                                           imageBackground->Get("pixelHeight").AsNumber()});
+        assets->PreparePicture(
+            landscape, {imageBackground->Get("pixelWidth").AsNumber(), imageBackground->Get("pixelHeight").AsNumber()});
         logo->Set("active", true);
         imageBackground->SetPicture(landscape);
         PlayThenLoad(Token()).Forget();

@@ -5,10 +5,10 @@ import Letterfield
 Item {
     anchors.fill: parent
 
-    Picture {
+    // Where the main scene's landscape will be, so that nothing moves when it takes over.
+    Landscape {
         objectName: "Loading/Background"
         anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
     }
     // Made while the landscape is drawn on another thread.
     Loader {

@@ -6,6 +6,8 @@ Item {
     id: landscape
 
     property alias key: picture.key
+    readonly property alias pixelWidth: picture.pixelWidth
+    readonly property alias pixelHeight: picture.pixelHeight
 
     readonly property real aspect: 1140 / 540
 

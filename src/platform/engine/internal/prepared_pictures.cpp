@@ -21,31 +21,44 @@ bool PreparedPictures::Knows(const QString& key) const {
     return paths.contains(key);
 }
 
-QImage PreparedPictures::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    std::shared_future<QImage> ready;
+QImage PreparedPictures::requestImage(const QString& id, QSize* size, const QSize& requestedSize,
+                                      const QQuickImageProviderOptions& options) {
     QString path;
+    std::optional<Drawing> drawing;
     {
         const std::scoped_lock lock(mutex);
         const auto known = paths.find(id);
         if (known == paths.end()) return {};
         path = known->second;
         if (const auto found = drawings.find(id); found != drawings.end()) {
-            const bool fits = found->second.Pixels == requestedSize;
-            if (fits) ready = found->second.Image;
-            // A drawing of another size will not be asked for again.
-            if (!fits || ++found->second.Served == Views) drawings.erase(found);
+            drawing = found->second;
+            drawings.erase(found);
         }
     }
-    QImage image = ready.valid() ? ready.get() : Draw(path, requestedSize);
-    if (size) *size = image.size();
-    return image;
+    const QSize natural = drawing ? drawing->Result.get().Natural : QImageReader(path).size();
+    // As Qt sizes any picture of the catalogue, all of which are SVG.
+    const QSize wanted = loadSize(natural, requestedSize, "svg", options);
+    Drawn drawn;
+    if (drawing && drawing->Pixels == wanted) {
+        drawn = drawing->Result.get();
+        if (++drawing->Served < Views) {
+            const std::scoped_lock lock(mutex);
+            drawings.try_emplace(id, *drawing);
+        }
+    } else {
+        // A drawing of another size will not be asked for again.
+        drawn = Draw(path, wanted);
+    }
+    if (size) *size = drawn.Image.size();
+    return drawn.Image;
 }
 
-QImage PreparedPictures::Draw(const QString& path, QSize pixels) {
+PreparedPictures::Drawn PreparedPictures::Draw(const QString& path, QSize pixels) {
     // The same reader as for any picture of the catalogue, so that both look alike.
     QImageReader reader(path);
+    const QSize natural = reader.size();
     if (pixels.isValid()) reader.setScaledSize(pixels);
-    return reader.read();
+    return {reader.read(), natural};
 }
 
 }  // namespace tessary

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtQuick/QQuickImageProvider>
+#include <QtQuick/private/qquickpixmapcache_p.h>
+
 #include <future>
 #include <map>
 #include <mutex>
@@ -8,32 +9,39 @@
 namespace tessary {
 
 /// Pictures drawn on another thread before a view asks for them, such as a landscape that a scene shows in its first
-/// frame: the view's own work goes on while the picture is drawn. A view that asks for another size gets it drawn then.
-class PreparedPictures final : public QQuickImageProvider {
+/// frame: the view's own work goes on while the picture is drawn. A view that wants another size, or keeps the
+/// picture's proportions within its size, gets it drawn then, as Qt would have drawn it.
+class PreparedPictures final : public QQuickImageProviderWithOptions {
 public:
     static constexpr const char* Name = "prepared";
 
-    PreparedPictures() : QQuickImageProvider(Image) {}
+    PreparedPictures() : QQuickImageProviderWithOptions(Image) {}
 
-    /// `path` is the picture's file in the catalogue. The loading scene and the main scene both open on the player's
-    /// landscape, so a picture is kept for two views, and then left to Qt's cache.
+    /// `path` is the picture's file in the catalogue, and `pixels` the size that a view stretches it over. The loading
+    /// scene and the main scene both open on the player's landscape, so a drawing is kept for two views, and then left
+    /// to Qt's cache.
     void Prepare(const QString& key, const QString& path, QSize pixels);
     bool Knows(const QString& key) const;
 
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize,
+                        const QQuickImageProviderOptions& options) override;
 
 private:
+    struct Drawn {
+        QImage Image;
+        QSize Natural;
+    };
     struct Drawing {
         QSize Pixels;
-        std::shared_future<QImage> Image;
+        std::shared_future<Drawn> Result;
         int Served = 0;
     };
 
-    static QImage Draw(const QString& path, QSize pixels);
+    static Drawn Draw(const QString& path, QSize pixels);
 
     mutable std::mutex mutex;
     std::map<QString, Drawing> drawings;
-    /// Every picture that was ever prepared: its address stays valid after its drawing has gone.
+    /// Every picture that was ever prepared, so that its address stays valid after its drawing has gone.
     std::map<QString, QString> paths;
 };
 
