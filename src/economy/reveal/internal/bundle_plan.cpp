@@ -49,22 +49,32 @@ std::vector<Currency> CurrenciesOf(const AnimationRewardConfig& config) {
     return currencies;
 }
 
+/// The chest shows bonuses only; anything else in it is a fault of the request.
+void CheckSlotReward(const Currency& reward) {
+    if (!RewardIsBonus(reward)) throw std::invalid_argument("Incorrect currency type " + ToString(reward.CurrencyType));
+}
+
 std::vector<Currency> GetSortedRewardsNoCoins(std::vector<Currency> rewards) {
     std::erase_if(rewards, RewardIsCoin);
+    if (rewards.size() <= 1) return rewards;
     if (rewards.size() > 3)
         throw std::invalid_argument("We have more than 3 rewards in the bundle, that shouldn't happen");
-    if (const auto other = std::ranges::find_if_not(rewards, RewardIsBonus); other != rewards.end()) {
-        throw std::invalid_argument("Incorrect currency type " + ToString(other->CurrencyType));
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        for (size_t j = i + 1; j < rewards.size(); ++j) {
+            const CurrencyType a = rewards[i].CurrencyType, b = rewards[j].CurrencyType;
+            if (a == b) throw std::invalid_argument("We have two same currencies in the bundle, that shouldn't happen");
+            if (!RewardIsBonus(rewards[i]))
+                throw std::invalid_argument("Currency 1 type is not a bonus " + ToString(a));
+            if (!RewardIsBonus(rewards[j]))
+                throw std::invalid_argument("Currency 2 type is not a bonus " + ToString(b));
+        }
     }
 
     const std::array order = rewards.size() == 3
                                  ? std::array{BonusRevealWord, BonusTripleHint, BonusShuffle, BonusHint}
                                  : std::array{BonusHint, BonusRevealWord, BonusTripleHint, BonusShuffle};
-    std::ranges::sort(rewards, {},
-                      [&order](const Currency& bonus) { return std::ranges::find(order, bonus.CurrencyType); });
-    if (std::ranges::adjacent_find(rewards, {}, &Currency::CurrencyType) != rewards.end()) {
-        throw std::invalid_argument("We have two same currencies in the bundle, that shouldn't happen");
-    }
+    std::ranges::stable_sort(rewards, {},
+                             [&order](const Currency& bonus) { return std::ranges::find(order, bonus.CurrencyType); });
     return rewards;
 }
 
@@ -82,6 +92,7 @@ RevealPlan BundlePlan(const AnimationRewardConfig& config) {
 
     const std::vector<Currency> bonuses = GetSortedRewardsNoCoins(rewards);
     for (size_t slot = 0; slot < bonuses.size(); ++slot) {
+        CheckSlotReward(bonuses[slot]);
         RevealPrize& prize = plan.Prizes.emplace_back(PrizeOf(bonuses[slot]));
         prize.Place = StartPositions[bonuses.size()][slot];
         prize.Scale = bonuses.size() == 1 ? 1 : SharedStageScale;
