@@ -130,6 +130,18 @@ TEST_F(GridModelTest, AWordThatTheLevelDidNotPlaceIsSoughtFromThePreferredCellAn
     EXPECT_THAT(action->letters->LogGrid(), ElementsAre("[A][B][A]", "[B][ ][B]"));
 }
 
+TEST_F(GridModelTest, AWordPlacedTwiceAnswersWithItsLaterCellsAndAResetKeepsWhatTheGridStillShows) {
+    SetUpGrid({{.Word = u"NO", .StartPosition = {0, 0}, .WordOrientation = {1, 0}, .ColorIndex = 2},
+               {.Word = u"NO", .StartPosition = {2, 0}, .WordOrientation = {1, 0}}});
+    const auto action = container.Create<AnyAction>();
+    EXPECT_EQ(action->words->FindWord(u"NO")->front().id, 2);
+
+    The<IGridResetAction>().Reset();
+    EXPECT_THAT(The<IGridWordsRemainingService>().RemainingWords(), testing::IsEmpty());
+    EXPECT_EQ(The<IGridWordsPlayableService>().PlayableWords().size(), 2U);
+    EXPECT_EQ(The<IGridWordsColorIndexService>().GetWordColorIndex(u"NO"), 2);
+}
+
 TEST_F(GridModelTest, OnlyActionsCanReachTheDataThatChanges) {
     struct View {
         InjectOptional<WordSearchGridWordsDataService> data;

@@ -8,13 +8,23 @@
 
 namespace tessary::gameplay_model {
 
+void WordSearchGridWordsDataService::Reset() {
+    state.words.clear();
+    state.remainingWords.clear();
+    state.remainingWordToSelection.clear();
+    state.hintedLetterIndexes.clear();
+    state.hiddenWords.clear();
+    state.hintedWords.clear();
+}
+
 void WordSearchGridWordsDataService::SetWords(const std::vector<GridSetupWordInfo>& words) {
-    Reset();
+    state = {};
     for (int index = 0; index < wordColorIndexesCount; ++index) state.availableColorIndexes.push_back(index);
 
     for (const GridSetupWordInfo& word : words) {
         state.words.push_back(word.Word);
         state.playableWords.push_back(CellsOf(word));
+        state.wordToSelectionInfo[word.Word] = state.playableWords.back();
         if (!word.Found) {
             state.remainingWords.push_back(word.Word);
             state.remainingWordToSelection[word.Word] = state.playableWords.back();
@@ -41,8 +51,7 @@ Optional<GridSelectionInfo> WordSearchGridWordsDataService::GetRemainingWordSele
 Optional<GridSelectionInfo> WordSearchGridWordsDataService::FindWord(const std::u16string& word,
                                                                      Vector2Int preferredPos,
                                                                      SelectionDirection preferredDir) const {
-    const auto placed = std::ranges::find(state.words, word);
-    if (placed != state.words.end()) return Optionals::Of(state.playableWords[placed - state.words.begin()]);
+    if (auto placed = GetOptionalValue(state.wordToSelectionInfo, word)) return placed;
 
     if (auto cells = FindWordAtPos(word, preferredPos, preferredDir)) return cells;
     for (int y = 0; y < letters->GridSize().y; ++y) {
@@ -104,7 +113,7 @@ void WordSearchGridWordsDataService::SetWordColorIndex(const std::u16string& wor
 
 int WordSearchGridWordsDataService::GetRandomAvailableColorIndex() const {
     const std::vector<int>& available = state.availableColorIndexes;
-    if (available.empty()) return random->Range(0, wordColorIndexesCount);
+    if (available.empty()) return wordColorIndexesCount > 0 ? random->Range(0, wordColorIndexesCount) : 0;
     return available[random->Range(0, static_cast<int>(available.size()))];
 }
 

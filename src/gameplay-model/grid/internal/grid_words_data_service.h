@@ -31,7 +31,9 @@ public:
     int GetWordColorIndex(const std::u16string& word) const override;
     int GetRandomAvailableColorIndex() const override;
 
-    void Reset() { state = {}; }
+    /// What a grid on its way out still shows (the words' cells and colours, the golden words) stays until the
+    /// next set-up.
+    void Reset();
     void SetColorIndexCount(int count) { wordColorIndexesCount = count; }
     void SetWords(const std::vector<GridSetupWordInfo>& words);
     void SetWordAsHinted(const std::u16string& word);
@@ -59,6 +61,8 @@ private:
         WordList hiddenWords;
         WordList wordWithCoins;
         std::vector<GridSelectionInfo> playableWords;
+        /// By text: of two placements of one word, the later.
+        std::map<std::u16string, GridSelectionInfo> wordToSelectionInfo;
         std::map<std::u16string, GridSelectionInfo> remainingWordToSelection;
         std::map<std::u16string, std::vector<int>> hintedLetterIndexes;
         std::map<std::u16string, int> wordToColorIndex;
