@@ -62,10 +62,11 @@ class InGameHeaderController final : public AbstractController {
             .AddTo(Disposable);
     }
 
+    /// By the popup on screen: one that waits behind a small popup leaves the level in view until its turn.
     bool IsCovered(const menus::PopupState& popup) const {
+        if (!TakesOverTheScreen(popup.CustomInfo)) return false;
         const auto next = popups->NextPopup();
-        return (!popup.IsClosed() && TakesOverTheScreen(popup.CustomInfo)) ||
-               (next && TakesOverTheScreen(next->CustomInfo));
+        return !popup.IsClosed() || (next && TakesOverTheScreen(next->CustomInfo));
     }
 
     Inject<Node> screen{"InGameMenu"};
