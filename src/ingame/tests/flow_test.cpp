@@ -9,6 +9,7 @@
 #include "ingame/flow/internal/level_transitions.h"
 #include "ingame/header/internal/title_controller.h"
 #include "ingame/tests/level_test.h"
+#include "menus/popups/popup_state.h"
 #include "platform/storage/files.h"
 #include "platform/testing/frame_test.h"
 
@@ -128,6 +129,20 @@ TEST_F(FlowTest, TheHeaderLeadsHomeWhileAFreeSpinWaits) {
     PlayUntil("SplashMenu/PlayButton");
 }
 
+TEST_F(FlowTest, TheLevelHidesOnlyUnderAPopupThatTakesTheScreen) {
+    StartAtLevel(5);
+    const auto covered = [this] { return Item("InGameMenu").Get("covered").AsBool(); };
+    auto& popups = Resolve<Subject<menus::WantToShowPopup>>();
+    popups.OnNext({menus::PopupType::HelpPopup});
+    popups.OnNext({menus::PopupType::TripleStars});
+    Until("HelpPopup");
+    EXPECT_FALSE(covered()) << "the large popup is only waiting";
+
+    Back();
+    Until("TripleStars");
+    EXPECT_TRUE(covered());
+}
+
 TEST_F(FlowTest, ResumesAfterLeavingAndAfterQuitting) {
     StartAtLevel(5);
     Find(0);
@@ -158,6 +173,18 @@ TEST_F(FlowTest, ASaveThatCannotBeWrittenLeavesNeitherFile) {
     Find(2);
     RestartAndEnter();
     EXPECT_EQ(FoundWords(), 3);
+}
+
+TEST_F(FlowTest, AFinishedLevelStartsAfreshWhenChosenAgain) {
+    StartAtLevel(5);
+    Play(1);
+    EXPECT_FALSE(FileExists(LevelFile()));
+    EXPECT_FALSE(FileExists(GameplayFile()));
+
+    SkipToLevel(5);
+    WaitUntilIdle();
+    EXPECT_EQ(FoundWords(), 0);
+    EXPECT_EQ(Stars(), 0);
 }
 
 TEST_F(FlowTest, ADamagedSaveStartsTheLevelAfresh) {

@@ -14,6 +14,7 @@
 #include "ingame/header/internal/stars_won_controller.h"
 #include "ingame/internal/installers.h"
 #include "levels/catalogue/game_configuration.h"
+#include "levels/user/level_completion.h"
 #include "platform/sdk/app_monitoring.h"
 #include "platform/storage/data_folder.h"
 
@@ -117,6 +118,14 @@ private:
         MergeAll(saveRequests).Subscribe([this] { SaveAtEndOfFrame().Forget(); }).AddTo(Disposable);
         loadRequests->Subscribe([this] { Load(); }).AddTo(Disposable);
         Merge(deleteRequests->AsUnit(), *debugClear).Subscribe([this] { Delete(); }).AddTo(Disposable);
+        results->Subscribe([this] { DeleteOnceRecorded().Forget(); }).AddTo(Disposable);
+    }
+
+    /// A finished level lives on in the player's results, so choosing it again starts it afresh. Until the result
+    /// is written, the save is what resumes a level killed on its way out.
+    Task<> DeleteOnceRecorded() {
+        co_await EndOfFrame(Token());
+        Delete();
     }
 
     /// All the requests of one frame make one save.
@@ -195,6 +204,7 @@ private:
     InjectAll<IObservable<WantToSaveGameSignal>> saveRequests;
     Inject<IObservable<WantToLoadSaveSignal>> loadRequests;
     Inject<IObservable<WantToDeleteCurrentSaveData>> deleteRequests;
+    Inject<levels::IGameCompletedStream> results;
     Inject<debug::IDebugConsoleInGameCheckpointClearStream> debugClear;
     Inject<framework::IIoService> io;
     Inject<IAppMonitoring> monitoring;
