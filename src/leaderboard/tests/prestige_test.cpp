@@ -107,19 +107,23 @@ TEST_F(PrestigeTest, TheBarFillsFromItsLastStepOnAndEmptiesForANewSeason) {
     bar.SetProgress(5);
     EXPECT_EQ(bar.Get("progress").AsNumber(), 0) << "it has no length yet";
 
+    PrestigeBar().Set("homothesieFactor", 2);
     bar.InitProgress({2027, 3, 1}, {8, {{100, {}}, {250, {}}, {500, {}}}}, 260);
     EXPECT_EQ(rewarded(), 2);
+    EXPECT_EQ(PrestigeBar().Get("contentWidth").AsNumber(), 1060);
+    EXPECT_EQ(bar.Find("rewardsContainer").Children().at(2).Get("x").AsNumber(), 1000);
     for (const auto& [points, shown] : {std::pair{-5, 0}, {500, 530}, {9999, 530}, {260, 260}}) {
         bar.SetProgress(points);
         EXPECT_DOUBLE_EQ(bar.Get("progress").AsNumber(), shown / 530.0) << points;
     }
 
+    bar.SetGiftRewarded(2, true);
     const Task<> emptying = bar.ResetProgressAnimation({});
     Wait(0.5);
     EXPECT_FALSE(emptying.IsCompleted());
     Wait(0.2);
     EXPECT_EQ(bar.CurrentPrestigePoints(), 0);
-    EXPECT_EQ(rewarded(), 0);
+    EXPECT_EQ(rewarded(), 1) << "only the steps below the points go back";
 }
 
 }  // namespace

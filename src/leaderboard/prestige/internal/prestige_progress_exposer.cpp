@@ -15,8 +15,8 @@ constexpr int PointsBeyondLastStep = 30;
 
 }  // namespace
 
-void LeaderboardSingleRewardExposer::Init(int goal, bool isLastStep) const {
-    Set("goal", goal);
+void LeaderboardSingleRewardExposer::Init(int goal, bool isLastStep, double position) const {
+    Set("x", position);
     Set("text", localization->GetNumberStringFormat(goal));
     Set("last", isLastStep);
 }
@@ -26,14 +26,16 @@ void LeaderboardSeasonPrestigePointsProgressExposer::InitProgress(
     maxStepsGoal = configuration.MaxGoal();
     maxGoalValue = std::max(0, maxStepsGoal + PointsBeyondLastStep);
     Set("seasonName", localization->GetDate(month, localization->Get("Leaderboard_Season_Month_Pattern")));
-    Set("maxGoalValue", maxGoalValue);
+    const double homothesieFactor = Get("homothesieFactor").AsNumber();
+    Set("contentWidth", homothesieFactor * maxGoalValue);
 
     for (const LeaderboardSeasonRewardsStepConfiguration& step : configuration.Steps) {
         auto& mark = LeaderboardSeasonSingleRewardTemplate.Instantiate(RewardsContainer)
                          .Component<LeaderboardSingleRewardExposer>();
-        mark.Init(step.Goal, step.Goal == maxStepsGoal);
+        mark.Init(step.Goal, step.Goal == maxStepsGoal, homothesieFactor * step.Goal);
         mark.SetVisualState(targetPrestigePoint >= step.Goal ? Rewarded : Rewardable);
         singleRewardsExposer.push_back(&mark);
+        goals.push_back(step.Goal);
     }
     SetProgress(targetPrestigePoint);
     SetActive(true);
@@ -42,6 +44,7 @@ void LeaderboardSeasonPrestigePointsProgressExposer::InitProgress(
 void LeaderboardSeasonPrestigePointsProgressExposer::Reset() {
     SetActive(false);
     for (const auto* mark : std::exchange(singleRewardsExposer, {})) mark->Destroy();
+    goals.clear();
 }
 
 void LeaderboardSeasonPrestigePointsProgressExposer::SetGiftRewarded(int giftIndex, bool rewarded) const {
@@ -63,7 +66,9 @@ Task<> LeaderboardSeasonPrestigePointsProgressExposer::UpdateProgressAnimation(i
 }
 
 Task<> LeaderboardSeasonPrestigePointsProgressExposer::ResetProgressAnimation(CancellationToken token) {
-    for (const auto* mark : singleRewardsExposer) mark->SetVisualState(Rewardable);
+    // Only the steps that the bar passes on its way down; a mark beyond them keeps its state.
+    const auto passed = std::ranges::count_if(goals, [this](int goal) { return goal <= currentPrestigePoints; });
+    for (int index = 0; index < passed; ++index) SetGiftRewarded(index, false);
     return UpdateProgressAnimation(0, maxGoalValue > 0 ? 0.2 + 0.8 * FractionOf(currentPrestigePoints) : 0, token);
 }
 

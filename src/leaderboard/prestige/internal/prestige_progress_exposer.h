@@ -14,7 +14,7 @@ class LeaderboardSingleRewardExposer : public SceneComponent {
 public:
     enum class VisualState { Rewarded = 1, Rewardable = 2 };
 
-    void Init(int goal, bool isLastStep) const;
+    void Init(int goal, bool isLastStep, double position) const;
     void SetVisualState(VisualState state) const { Set("rewarded", state == VisualState::Rewarded); }
 
 private:
@@ -47,6 +47,7 @@ private:
     double FractionOf(int prestigePoints) const;
 
     std::vector<LeaderboardSingleRewardExposer*> singleRewardsExposer;
+    std::vector<int> goals;
     int maxStepsGoal = 0;
     int maxGoalValue = 0;
     int currentPrestigePoints = 0;

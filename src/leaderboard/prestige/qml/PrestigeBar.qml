@@ -8,20 +8,18 @@ Card {
 
     property string seasonName
     property string valueText
-    property int maxGoalValue
     property real progress
-    // The length of one prestige point.
-    readonly property real homothesieFactor: 1.35
+    // The length of one prestige point; the marks and the bar's length follow it.
+    property real homothesieFactor: 1.35
+    property real contentWidth
     property alias rewardsContainer: marks
     property Component mark: Item {
         id: mark
 
-        property int goal
         property alias text: caption.text
         property bool last
         property bool rewarded
 
-        x: goal * root.homothesieFactor
         onRewardedChanged: if (rewarded && visible) pop.restart()
 
         Rectangle { x: -1.5; y: bar.y; width: 3; height: bar.height; color: Style.fade(Style.ink, 0.2) }
@@ -85,7 +83,7 @@ Card {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        ProgressBar { id: bar; y: 64; width: root.maxGoalValue * root.homothesieFactor; height: 26; value: root.progress; fillColor: Style.video }
+        ProgressBar { id: bar; y: 64; width: root.contentWidth; height: 26; value: root.progress; fillColor: Style.video }
         Item { id: marks }
         Badge {
             x: Math.max(0, bar.width * root.progress - width / 2)
