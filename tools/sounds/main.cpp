@@ -13,7 +13,7 @@ namespace {
 void WriteSounds(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     for (const Cue& cue : Cues()) {
-        WriteWav(folder / (cue.name + ".wav"), Normalize(Render(cue.phrase), cue.peakDecibels));
+        WriteWav(folder / (cue.name + ".wav"), Normalize(Render(cue.phrase), EffectPeakDecibels));
     }
     WriteWav(folder / "music.wav", RenderMusic());
 }

@@ -7,7 +7,8 @@ namespace {
 
 constexpr double BeatSeconds = 60.0 / 72;
 constexpr double BarSeconds = 4 * BeatSeconds;
-constexpr double PeakDecibels = -18;
+// Well under the effects, which peak at -3, so that they stand out over it.
+constexpr double PeakDecibels = -12;
 
 struct Bar {
     Pitch bass;

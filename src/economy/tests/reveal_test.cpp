@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "economy/reveal/animation_rewards.h"
 #include "economy/reveal/internal/reveal_plan.h"
 #include "economy/testing/economy_test.h"
+#include "platform/engine/services.h"
 #include "platform/enum_name.h"
 
 namespace tessary::economy {
@@ -71,6 +74,26 @@ TEST_F(Reveals, EveryKindShowsItsRewardAndFreesTheScreen) {
     }
 }
 
+TEST_F(Reveals, EachSoundHasOneSourceAndSeveralPrizesSilenceTheSingleOne) {
+    const auto heard = [this](AnimationRewardConfig config) {
+        const Recorder played(Resolve<IAudio>().OnPlayed());
+        EXPECT_TRUE(RunToEnd(Request(std::move(config))));
+        std::map<std::string, int> counts;
+        for (const std::string& sound : played.Values) ++counts[sound];
+        return counts;
+    };
+    const auto one = heard(Bundle({Some(BonusHint)}));
+    EXPECT_EQ(one.count("single-bonus"), 1U);
+    EXPECT_EQ(one.count("multiple-bonus"), 0U);
+    EXPECT_EQ(one.count("reveal-02"), 1U);
+    EXPECT_EQ(one.count("open-gift-box"), 1U);
+    EXPECT_EQ(one.count("open-gift-box-02"), 1U);
+
+    const auto several = heard(Bundle({Some(BonusHint), Some(BonusShuffle)}));
+    EXPECT_EQ(several.count("multiple-bonus"), 1U);
+    EXPECT_EQ(several.count("single-bonus"), 0U);
+}
+
 TEST_F(Reveals, AvatarsFlyToThePlayersPictureAndAnUnknownOneGetsAStandIn) {
     const std::pair<AnimationRewardConfig, std::string> cases[] = {
         {Avatars(Type::AvatarCommonSingle, {"Pets_01"}), "Pets_01"},
@@ -102,6 +125,23 @@ TEST(Bundles, BonusesStandInAFixedOrderWhateverTheRequests) {
     EXPECT_THAT(leftToRight({Some(BonusHint), Some(Coins), Some(BonusShuffle)}), ElementsAre(BonusShuffle, BonusHint));
     EXPECT_THAT(leftToRight({Some(BonusHint), Some(BonusRevealWord), Some(BonusTripleHint)}),
                 ElementsAre(BonusTripleHint, BonusRevealWord, BonusHint));
+}
+
+TEST(Bundles, ABadBundleSaysWhichRewardIsWrong) {
+    const std::pair<std::vector<Rewardable>, std::string> bad[] = {
+        {{Some(Stars)}, "Incorrect currency type Stars"},
+        {{Some(Coins), Some(Stars), Some(BonusHint)}, "Currency 1 type is not a bonus Stars"},
+        {{Some(BonusHint), Some(Safe)}, "Currency 2 type is not a bonus Safe"},
+        {{Some(BonusShuffle), Some(BonusShuffle)}, "We have two same currencies in the bundle, that shouldn't happen"},
+    };
+    for (const auto& [rewards, error] : bad) {
+        try {
+            BundlePlan(Bundle(rewards));
+            ADD_FAILURE() << error;
+        } catch (const std::invalid_argument& thrown) {
+            EXPECT_EQ(thrown.what(), error);
+        }
+    }
 }
 
 TEST_F(Reveals, TheCounterMovesWhenTheCoinsLandOrTheRevealIsCutShort) {

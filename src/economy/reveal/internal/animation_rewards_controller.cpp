@@ -26,6 +26,12 @@ void AnimationRewardsController::InitializeController() {
     overlay->RewardsBundleTimeline.OnCue("GainAvatarSignal")
         .Subscribe([this] { sounds->AvatarOrCollectionRewardSounds.Play(); })
         .AddTo(Disposable);
+    overlay->OpenBundleTimeline.OnCue("OpenGiftBoxSignal")
+        .Subscribe([this] { sounds->OpenGiftBox02.Play(); })
+        .AddTo(Disposable);
+    overlay->RewardsBundleTimeline.OnCue("SingleBonusReceivedSignal")
+        .Subscribe([this] { sounds->Reveal02.Play(); })
+        .AddTo(Disposable);
 }
 
 Task<> AnimationRewardsController::WaitForRewardAnimation(AnimationRewardConfig givenConfig, CancellationToken token) {

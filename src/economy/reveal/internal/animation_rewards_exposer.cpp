@@ -29,6 +29,7 @@ void AnimationRewardsExposer::Prepare(const RevealPlan& plan) const {
     RewardsBundleTimeline.MuteRootTracks(FX_Gold_TrackName, plan.Style != PrizeStyle::GoldAvatar);
     RewardsBundleTimeline.MuteRootTracks("GainAvatarSignal", !plan.GoesToProfile());
     RewardsBundleTimeline.MuteRootTracks("SingleBonusReceivedSignal", plan.GoesToProfile());
+    RewardsBundleTimeline.MuteRootTracks("MultipleBonusReceivedSignal", plan.GoesToProfile() || plan.Prizes.size() < 2);
 }
 
 void AnimationRewardsExposer::ResetAllRewardsAnimations() const {

@@ -167,7 +167,7 @@ Item {
         Track { target: box; property: "rotation"; keys: [[0.4, 0], [0.5, -9], [0.6, 9], [0.7, -11], [0.8, 11], [0.9, 0]] }
         Track { target: box; property: "opened"; keys: [[0.95, 0], [1.2, 1, "OutQuad"]] }
         Cue { id: playCoinsAnimation; at: 0.8; name: "PlayCoinsAnimation" }
-        Cue { at: 0.95; name: "OpenGiftBoxSignal"; sound: "open-gift-box-02" }
+        Cue { at: 0.95; name: "OpenGiftBoxSignal" }
     }
     Timeline {
         id: coinsFlight
@@ -193,7 +193,9 @@ Item {
         Track { name: "50_Pourcents"; target: stage; property: "discountShown"; keys: [[0.45, 0], [0.8, 1, "OutBack"]] }
         Cue { at: 1.9; sound: "whoosh" }
         Track { target: stage; property: "prizesFlown"; keys: [[1.8, 0], [2.5, 1, "InBack"]] }
-        Cue { at: 2.5; name: "SingleBonusReceivedSignal"; sound: "reveal-02" }
+        // First, so that the single sound is already silenced when several prizes land together.
+        Cue { at: 2.5; name: "MultipleBonusReceivedSignal" }
+        Cue { at: 2.5; name: "SingleBonusReceivedSignal" }
         Cue { at: 2.5; name: "GainAvatarSignal" }
         Cue { at: 2.5; name: "SimpleLightVibrationSignal" }
         Track { target: stage; property: "buttonBump"; keys: [[2.5, 1], [2.6, 1.3, "OutQuad"], [2.95, 1, "OutBounce"]] }

@@ -45,6 +45,7 @@ Item {
         Track { target: star; property: "visible"; keys: [[0, true], [flight.duration, false]] }
         Track { target: star; property: "scale"; keys: [[0, 0], [0.2, 1.5, "OutBack"], [flight.duration, 1]] }
         Track { target: flight; property: "progress"; keys: [[0.15, 0], [flight.duration, 1, "InOutQuad"]] }
-        Cue { at: flight.duration; name: flight.arrivalCue; sound: "star" }
+        Cue { at: flight.duration; name: flight.arrivalCue }
+        Cue { at: flight.duration; name: "AddStarSignal" }
     }
 }
