@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <set>
 
 #include "gameplay-model/dictionary/search_job.h"
@@ -44,10 +46,18 @@ protected:
         return classics;
     }
 
+    // An offensive word may be read only inside one of the level's harmless words, as CUL in CALCUL.
     void ExpectSound(const LevelConfigData& level, bool isDaily) const {
         EXPECT_THAT(CheckLevel(level, level.Index, isDaily), IsEmpty());
         for (const std::u16string& word : sources.Offensive) {
-            EXPECT_TRUE(FindReadings(level, word).empty()) << "level " << level.Index << " shows " << ToUtf8(word);
+            for (const LevelWord& reading : FindReadings(level, word)) {
+                const std::set<Vector2Int> cells = CellsOf({reading});
+                const auto holds = [&](const LevelWord& host) {
+                    return sources.IsHarmless(host.Word) && std::ranges::includes(CellsOf({host}), cells);
+                };
+                EXPECT_TRUE(std::ranges::any_of(level.Words, holds))
+                    << "level " << level.Index << " shows " << ToUtf8(word) << " in " << ToUtf8(level.LettersInLine);
+            }
         }
     }
 
@@ -74,6 +84,29 @@ TEST_P(BuiltContent, LevelsAreSoundVariedAndGrow) {
     EXPECT_GE(titles.size(), 100U);
     EXPECT_EQ(directions.size(), 8U);
     EXPECT_GT(std::ranges::count_if(classics, HasCrossing, &LevelConfigData::Words), 450);
+}
+
+// As a player meets them: 1 to 500, then 200 to 500 again.
+TEST_P(BuiltContent, NoWordComesBackWithinThirtyLevels) {
+    const auto classics = Classics();
+    std::vector<int> order(classics.size());
+    std::iota(order.begin(), order.end(), 1);
+    for (int replayed = 200; replayed <= 500; ++replayed) order.push_back(replayed);
+
+    std::map<std::u16string, std::size_t> lastAsked;
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        const LevelConfigData& level = classics[order[position] - 1];
+        std::vector<std::u16string> asked{level.RiddleWord};
+        for (const LevelWord& word : level.Words) asked.push_back(word.Word);
+        for (const std::u16string& word : asked) {
+            if (word.empty()) continue;
+            if (const auto last = lastAsked.find(word); last != lastAsked.end()) {
+                EXPECT_GT(position - last->second, 30U)
+                    << ToUtf8(word) << " at level " << order[position] << " after level " << order[last->second];
+            }
+            lastAsked[word] = position;
+        }
+    }
 }
 
 TEST_P(BuiltContent, LevelOneSuitsTheTutorial) {
