@@ -145,25 +145,29 @@ bool AreNear(int earlier, int later) {
 }
 
 // Each word that comes back within its rest, in the order that a player meets the levels.
-std::vector<std::string> FindEarlyRepeats(const std::vector<LevelConfigData>& catalogue) {
+std::vector<std::string> FindEarlyRepeats(const std::vector<const LevelConfigData*>& order) {
     std::vector<std::string> repeats;
     std::map<std::u16string, int> lastAsked;
-    const auto ask = [&](const std::u16string& word, int position, int index) {
-        const auto [last, isNew] = lastAsked.try_emplace(word, position);
-        if (!isNew && position - last->second <= restingLevels) {
-            repeats.push_back(fmt::format("Level {} asks {} again {} levels after it was asked", index, ToUtf8(word),
-                                          position - last->second));
+    for (int position = 0; position < std::ssize(order); ++position) {
+        const LevelConfigData& level = *order[position];
+        std::vector<std::u16string> asked{level.RiddleWord};
+        for (const levels::LevelWord& word : level.Words) asked.push_back(word.Word);
+        for (const std::u16string& word : asked) {
+            if (word.empty()) continue;
+            const auto [last, isNew] = lastAsked.try_emplace(word, position);
+            if (!isNew && position - last->second <= restingLevels) {
+                repeats.push_back(fmt::format("{} level {} asks {} again {} levels after it was asked", level.Batch,
+                                              level.Index, ToUtf8(word), position - last->second));
+            }
+            last->second = position;
         }
-        last->second = position;
-    };
-    // One replay is enough: the next ones repeat it.
-    for (int position = 1; position <= levelCount + replayLength; ++position) {
-        const int index = position <= levelCount ? position : position - replayLength;
-        const LevelConfigData& level = catalogue[index - 1];
-        for (const levels::LevelWord& word : level.Words) ask(word.Word, position, index);
-        if (!level.RiddleWord.empty()) ask(level.RiddleWord, position, index);
     }
     return repeats;
+}
+
+void CheckRests(const std::vector<const LevelConfigData*>& order, const WordSources& sources) {
+    const auto repeats = FindEarlyRepeats(order);
+    if (!repeats.empty()) throw ContentError(sources.Folder / "themes.txt", 1, repeats.front());
 }
 
 std::string VersionOf(const WordSources& sources) {
@@ -216,8 +220,12 @@ levels::GameConfigurationAsset BuildCatalogue(const WordSources& sources, std::s
         built.push_back(level);
     }
 
-    const auto repeats = FindEarlyRepeats(built);
-    if (!repeats.empty()) throw ContentError(sources.Folder / "themes.txt", 1, repeats.front());
+    // One replay is enough: the next ones repeat it.
+    std::vector<const LevelConfigData*> order;
+    for (const LevelConfigData& level : built) order.push_back(&level);
+    for (int index = replayedFrom; index <= levelCount; ++index) order.push_back(&built[index - 1]);
+    CheckRests(order, sources);
+
     levels::GameConfigurationAsset catalogue{VersionOf(sources)};
     for (const LevelConfigData& level : built) {
         const std::string id = std::to_string(level.Index);
@@ -234,6 +242,8 @@ levels::DailyGameConfigurationAsset BuildCalendar(const WordSources& sources, st
     ThemeDealer dealer(sources, generator, fmt::format("{} daily ", seed));
     dealer.Shuffle();
 
+    // Puzzles are met day after day, so a word rests for the next 30 of them.
+    std::vector<LevelConfigData> built;
     levels::DailyGameConfigurationAsset calendar{VersionOf(sources)};
     for (auto day = firstDay; day <= lastDay; ++day) {
         const std::chrono::year_month_day parts(day);
@@ -242,12 +252,20 @@ levels::DailyGameConfigurationAsset BuildCalendar(const WordSources& sources, st
         for (int dailyIndex = 0; dailyIndex < std::ssize(dailyStages); ++dailyIndex) {
             std::string id = date + std::to_string(dailyIndex);
             std::erase(id, '-');
-            LevelConfigData level = dealer.Deal(id, dailyStages[dailyIndex].Shape());
+            std::set<std::u16string> resting;
+            for (const LevelConfigData& earlier : built | std::views::reverse | std::views::take(restingLevels)) {
+                for (const levels::LevelWord& word : earlier.Words) resting.insert(word.Word);
+            }
+            LevelConfigData level = dealer.Deal(id, dailyStages[dailyIndex].Shape(), resting);
             level.Batch = "daily";
             level.Index = static_cast<int>(calendar.LevelConfigurations.size()) + 1;
             calendar.LevelConfigurations.push_back({id, date, dailyIndex, EncodeChecked(level, true, sources)});
+            built.push_back(std::move(level));
         }
     }
+    std::vector<const LevelConfigData*> order;
+    for (const LevelConfigData& level : built) order.push_back(&level);
+    CheckRests(order, sources);
     return calendar;
 }
 

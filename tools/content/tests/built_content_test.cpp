@@ -86,27 +86,40 @@ TEST_P(BuiltContent, LevelsAreSoundVariedAndGrow) {
     EXPECT_GT(std::ranges::count_if(classics, HasCrossing, &LevelConfigData::Words), 450);
 }
 
-// As a player meets them: 1 to 500, then 200 to 500 again.
-TEST_P(BuiltContent, NoWordComesBackWithinThirtyLevels) {
-    const auto classics = Classics();
-    std::vector<int> order(classics.size());
-    std::iota(order.begin(), order.end(), 1);
-    for (int replayed = 200; replayed <= 500; ++replayed) order.push_back(replayed);
-
+// The words that come back within 30 levels of the last time they were asked, with the levels in `order`.
+std::vector<std::string> EarlyRepeats(const std::vector<LevelConfigData>& levels, const std::vector<int>& order) {
+    std::vector<std::string> repeats;
     std::map<std::u16string, std::size_t> lastAsked;
     for (std::size_t position = 0; position < order.size(); ++position) {
-        const LevelConfigData& level = classics[order[position] - 1];
+        const LevelConfigData& level = levels[order[position]];
         std::vector<std::u16string> asked{level.RiddleWord};
         for (const LevelWord& word : level.Words) asked.push_back(word.Word);
         for (const std::u16string& word : asked) {
             if (word.empty()) continue;
-            if (const auto last = lastAsked.find(word); last != lastAsked.end()) {
-                EXPECT_GT(position - last->second, 30U)
-                    << ToUtf8(word) << " at level " << order[position] << " after level " << order[last->second];
+            if (const auto last = lastAsked.find(word); last != lastAsked.end() && position - last->second <= 30) {
+                repeats.push_back(ToUtf8(word) + " in " + level.Batch + " level " + std::to_string(level.Index));
             }
             lastAsked[word] = position;
         }
     }
+    return repeats;
+}
+
+// As a player meets them: levels 1 to 500, then 200 to 500 again; puzzles day after day.
+TEST_P(BuiltContent, NoWordComesBackWithinThirtyLevels) {
+    std::vector<int> order(500);
+    std::iota(order.begin(), order.end(), 0);
+    for (int replayed = 200; replayed <= 500; ++replayed) order.push_back(replayed - 1);
+    EXPECT_THAT(EarlyRepeats(Classics(), order), IsEmpty());
+
+    std::vector<LevelConfigData> puzzles;
+    for (const auto& puzzle :
+         DailyGameConfigurationAsset::Parse(Asset("dailyGameConfiguration-")).LevelConfigurations) {
+        puzzles.push_back(puzzle.LevelConfigData.Decode());
+    }
+    order.resize(puzzles.size());
+    std::iota(order.begin(), order.end(), 0);
+    EXPECT_THAT(EarlyRepeats(puzzles, order), IsEmpty());
 }
 
 TEST_P(BuiltContent, LevelOneSuitsTheTutorial) {
