@@ -18,11 +18,6 @@ constexpr int fillRounds = 30;
 constexpr int maxFillPercent = 88;
 constexpr std::size_t tutorialCrossingWord = 2;
 
-// In either reading direction, since both are traced.
-bool Hides(const std::u16string& word, const std::u16string& part) {
-    return word.contains(part) || std::search(word.begin(), word.end(), part.rbegin(), part.rend()) != word.end();
-}
-
 std::size_t IndexOf(const LevelConfigData& level, Vector2Int cell) {
     return cell.y * level.GridWidth + cell.x;
 }
@@ -114,18 +109,31 @@ std::optional<LevelConfigData> LayOut(Words words, const GridShape& shape, Seede
     return level;
 }
 
+// Whether every letter of the reading is one of the word's, so that a player reads it only as part of the word.
+bool LiesWithin(const LevelWord& reading, const LevelWord& word) {
+    const auto onWord = [&](int k) {
+        const Vector2Int cell = reading.CellOf(k);
+        for (int i = 0; i < std::ssize(word.Word); ++i) {
+            if (word.CellOf(i) == cell) return true;
+        }
+        return false;
+    };
+    return std::ranges::all_of(std::views::iota(0, static_cast<int>(reading.Word.size())), onWord);
+}
+
 }  // namespace
 
-GridGenerator::GridGenerator(const WordSources& sources) : offensive(sources.Offensive) {
+GridGenerator::GridGenerator(const WordSources& sources) : sources(sources) {
     for (const std::u16string& word : sources.OwnWords()) letterPool += word;
     std::ranges::sort(letterPool);
 }
 
-std::optional<LevelConfigData> GridGenerator::Generate(const Theme& theme, const GridShape& shape,
-                                                       SeededRandom& random) const {
+std::optional<LevelConfigData> GridGenerator::Generate(const Theme& theme, const GridShape& shape, SeededRandom& random,
+                                                       const std::set<std::u16string>& resting) const {
     Words candidates = theme.Words;
     std::erase_if(candidates, [&](const std::u16string& word) {
-        return std::ssize(word) > std::max(shape.Width, shape.Height) || HidesOffensiveWord(word);
+        return std::ssize(word) > std::max(shape.Width, shape.Height) || resting.contains(word) ||
+               !sources.OffensiveIn(word).empty();
     });
     if (std::ssize(candidates) < shape.WordCount) return std::nullopt;
 
@@ -151,8 +159,17 @@ std::u16string GridGenerator::CommonestLetters(std::size_t count) const {
     return letters.substr(0, count);
 }
 
-bool GridGenerator::HidesOffensiveWord(const std::u16string& word) const {
-    return std::ranges::any_of(offensive, [&](const std::u16string& part) { return Hides(word, part); });
+std::vector<LevelWord> GridGenerator::FindOffensiveReadings(const LevelConfigData& level) const {
+    std::vector<LevelWord> readings;
+    for (const std::u16string& entry : sources.Offensive) {
+        for (LevelWord& reading : levels::FindReadings(level, entry)) {
+            const auto holds = [&](const LevelWord& word) {
+                return sources.IsHarmless(word.Word) && LiesWithin(reading, word);
+            };
+            if (std::ranges::none_of(level.Words, holds)) readings.push_back(std::move(reading));
+        }
+    }
+    return readings;
 }
 
 // Fills the empty cells, and draws again those that spell an offensive word or a second copy of a level word.
@@ -163,9 +180,7 @@ bool GridGenerator::Fill(LevelConfigData& level, SeededRandom& random) const {
             if (letter == emptyCell) letter = RandomLetter(random);
         }
         std::vector<LevelWord> unwanted = levels::FindMisplayedWords(level);
-        for (const std::u16string& word : offensive) {
-            std::ranges::move(levels::FindReadings(level, word), std::back_inserter(unwanted));
-        }
+        std::ranges::move(FindOffensiveReadings(level), std::back_inserter(unwanted));
         if (unwanted.empty()) return true;
 
         for (const LevelWord& reading : unwanted) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,10 @@ class GridGenerator {
 public:
     explicit GridGenerator(const WordSources& sources);
 
-    // Sets the size, the letters and the words, the first of which has 4 to 7 letters.
-    // Empty when the theme's words do not suit the shape.
-    std::optional<levels::LevelConfigData> Generate(const Theme& theme, const GridShape& shape,
-                                                    SeededRandom& random) const;
+    // Sets the size, the letters and the words, the first of which has 4 to 7 letters, and none of which is
+    // resting. Empty when the theme's words do not suit the shape.
+    std::optional<levels::LevelConfigData> Generate(const Theme& theme, const GridShape& shape, SeededRandom& random,
+                                                    const std::set<std::u16string>& resting = {}) const;
 
     // Drawn as often as the language uses it.
     char16_t RandomLetter(SeededRandom& random) const;
@@ -36,9 +37,10 @@ public:
 
 private:
     bool Fill(levels::LevelConfigData& level, SeededRandom& random) const;
-    bool HidesOffensiveWord(const std::u16string& word) const;
+    // Where the grid shows an offensive word outside a harmless word of its own.
+    std::vector<levels::LevelWord> FindOffensiveReadings(const levels::LevelConfigData& level) const;
 
-    std::vector<std::u16string> offensive;
+    const WordSources& sources;
     // From our own words and not from the dictionary, whose updates must not change any grid.
     std::u16string letterPool;
 };

@@ -28,6 +28,7 @@ void BuildWords(const std::string& code, const fs::path& content, const fs::path
     using namespace levels::ConfigurationAssetPaths;
     const Language& language = FindLanguage(code);
     const WordSources sources = WordSources::Read(content / "words" / code, language);
+    fmt::print("{}", sources.CostReport(code));
 
     WriteFile(assets / GameConfigurationAssetPath(code),
               Cached("levels-" + code, {sources.Text}, [&] { return BuildCatalogue(sources, code).Serialize(); }));

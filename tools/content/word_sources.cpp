@@ -31,6 +31,9 @@ public:
         ReadLines("offensive.txt", [this](const SourceLine& line) {
             AddWords(line, line.text, MinWordLength, std::u16string::npos, sources.Offensive);
         });
+        if (fs::exists(sources.Folder / "harmless.txt")) {
+            ReadLines("harmless.txt", [this](const SourceLine& line) { ReadHarmlessLine(line); });
+        }
         ReadLines("riddles.txt", [this](const SourceLine& line) {
             AddPlayableWords(line, line.text, minRiddleLength, maxRiddleLength, sources.Riddles);
         });
@@ -48,6 +51,16 @@ private:
             line = Trim(line.substr(0, line.find('#')));
             if (!line.empty()) read({file, number, line});
         });
+    }
+
+    void ReadHarmlessLine(const SourceLine& line) {
+        const auto known = std::ssize(sources.Harmless);
+        AddPlayableWords(line, line.text, MinWordLength, MaxWordLength, sources.Harmless);
+        for (const std::u16string& word : sources.Harmless | std::views::drop(known)) {
+            const auto hidden = [&](const std::u16string& entry) { return Hides(word, entry); };
+            if (std::ranges::none_of(sources.Offensive, hidden))
+                line.Fail(ToUtf8(word) + " hides no word of offensive.txt");
+        }
     }
 
     void ReadThemeLine(const SourceLine& line) {
@@ -107,6 +120,44 @@ std::vector<std::u16string> WordSources::OwnWords() const {
     std::vector<std::u16string> words = Riddles;
     for (const Theme& theme : Themes) words.insert(words.end(), theme.Words.begin(), theme.Words.end());
     return words;
+}
+
+bool Hides(const std::u16string& word, const std::u16string& part) {
+    return word.contains(part) || std::search(word.begin(), word.end(), part.rbegin(), part.rend()) != word.end();
+}
+
+bool WordSources::IsHarmless(const std::u16string& word) const {
+    return std::ranges::count(Harmless, word) > 0;
+}
+
+std::vector<std::u16string> WordSources::OffensiveIn(const std::u16string& word) const {
+    std::vector<std::u16string> found;
+    if (IsHarmless(word)) return found;
+    std::ranges::copy_if(Offensive, std::back_inserter(found), [&](const auto& part) { return Hides(word, part); });
+    return found;
+}
+
+std::string WordSources::CostReport(std::string_view language) const {
+    std::vector<std::u16string> words = OwnWords();
+    std::ranges::sort(words);
+    words.erase(std::ranges::unique(words).begin(), words.end());
+
+    std::string lines;
+    for (const std::u16string& entry : Offensive) {
+        std::string out, in;
+        for (const std::u16string& word : words) {
+            if (word != entry && Hides(word, entry)) (IsHarmless(word) ? in : out) += " " + ToUtf8(word);
+        }
+        if (out.empty() && in.empty()) continue;
+        lines += fmt::format("  {:<12}", ToUtf8(entry));
+        if (!out.empty()) lines += " keeps out" + out;
+        if (!out.empty() && !in.empty()) lines += ";";
+        if (!in.empty()) lines += " lets in" + in;
+        lines += '\n';
+    }
+    if (lines.empty()) return fmt::format("{}: offensive.txt keeps no theme or Riddle word out\n", language);
+    return fmt::format("{}: what offensive.txt costs the themes and Riddles, and what harmless.txt lets in\n{}",
+                       language, lines);
 }
 
 }  // namespace tessary::content

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "build_cache.h"
 #include "data_files.h"
+#include "grid_generator.h"
 #include "level_builder.h"
+#include "levels/design/level_design_checker.h"
 #include "platform/text/csv.h"
+#include "platform/text/strings.h"
 #include "text_table.h"
 
 namespace tessary::content {
@@ -17,11 +22,28 @@ class Builder : public Test {
 protected:
     void TearDown() override { fs::remove_all(folder); }
 
-    WordSources ReadWords(const std::string& themes) const {
+    WordSources ReadWords(const std::string& themes, const std::string& offensive = "DARN",
+                          const std::string& harmless = "", const std::string& riddles = "APPLE BEACH") const {
         WriteFile(folder / "themes.txt", themes);
-        WriteFile(folder / "riddles.txt", "APPLE BEACH");
-        WriteFile(folder / "offensive.txt", "DARN");
+        WriteFile(folder / "riddles.txt", riddles);
+        WriteFile(folder / "offensive.txt", offensive);
+        if (!harmless.empty()) WriteFile(folder / "harmless.txt", harmless);
         return WordSources::Read(folder, FindLanguage("en_US"));
+    }
+
+    // Enough made-up words for 500 levels in which no word comes back within 30 levels.
+    WordSources ReadManyWords() const {
+        SeededRandom random(7);
+        std::string themes = "[Made up]\n";
+        for (int theme = 0; theme < 60; ++theme) {
+            themes += "Theme " + std::to_string(theme) + ":";
+            for (int word = 0; word < 20; ++word) {
+                themes += ' ';
+                for (int length = random.Range(3, 9); length > 0; --length) themes += char('A' + random.Range(0, 26));
+            }
+            themes += '\n';
+        }
+        return ReadWords(themes, "DARN", "", "APPLE BEACH CHAIR DREAM EAGLE FLAME");
     }
 
     const fs::path folder = fs::path(TempDir()) / ("letterfield-content-" + std::to_string(getpid()));
@@ -48,16 +70,62 @@ TEST_F(Builder, PointsAtTheLineOfABadTheme) {
     for (const auto& [themes, message] : cases) {
         EXPECT_THAT([&] { ReadWords(themes); }, ThrowsMessage<ContentError>(HasSubstr(message)));
     }
+    const std::pair<std::string, std::string> harmless[] = {{"CALCUL\nDOG", "harmless.txt:2: error: DOG hides no word"},
+                                                            {"CUL", "harmless.txt:1: error: CUL is in offensive.txt"}};
+    for (const auto& [words, message] : harmless) {
+        EXPECT_THAT([&] { ReadWords("[Home]\n" + pets, "CUL", words); },
+                    ThrowsMessage<ContentError>(HasSubstr(message)));
+    }
+}
+
+// A harmless word may show an offensive one inside itself, and nowhere else: not backwards in another word, not
+// in the filler, not across the two.
+TEST_F(Builder, ShowsAnOffensiveWordOnlyInsideAHarmlessOne) {
+    const WordSources sources = ReadWords(
+        "[School]\nMaths: CALCUL LUCIOLE SCULPT CLUB LUCK CLOCK CALL CUBE CLUE LOCAL\n", "CUL", "# a sum\nCALCUL");
+    EXPECT_THAT(sources.OffensiveIn(u"LUCIOLE"), ElementsAre(u"CUL"));
+    EXPECT_THAT(sources.OffensiveIn(u"CALCUL"), IsEmpty());
+    EXPECT_EQ(sources.CostReport("en_US"),
+              "en_US: what offensive.txt costs the themes and Riddles, and what harmless.txt lets in\n"
+              "  CUL          keeps out LUCIOLE LUCK SCULPT; lets in CALCUL\n");
+
+    const GridGenerator generator(sources);
+    const GridShape shape{6, 6, 5, {levels::EightDirections.begin(), levels::EightDirections.end()}};
+    int withCalcul = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SeededRandom random(seed);
+        const auto level = generator.Generate(sources.Themes.front(), shape, random);
+        ASSERT_TRUE(level) << seed;
+        const auto calcul = std::ranges::find(level->Words, u"CALCUL", &levels::LevelWord::Word);
+        EXPECT_THAT(level->Words,
+                    Each(Field(&levels::LevelWord::Word, AllOf(Ne(u"LUCIOLE"), Ne(u"LUCK"), Ne(u"SCULPT")))));
+        for (const levels::LevelWord& reading : levels::FindReadings(*level, u"CUL")) {
+            const auto inCalcul = [&](int k) {
+                return calcul != level->Words.end() && std::ranges::any_of(std::views::iota(0, 6), [&](int i) {
+                           return calcul->CellOf(i) == reading.CellOf(k);
+                       });
+            };
+            EXPECT_TRUE(inCalcul(0) && inCalcul(1) && inCalcul(2))
+                << "seed " << seed << ": " << ToUtf8(level->LettersInLine);
+        }
+        withCalcul += calcul != level->Words.end();
+    }
+    EXPECT_GT(withCalcul, 10);
 }
 
 // If this fails, the generator deals other grids from the same words, and an update will cost every player the
 // level in progress. Change the number only if that is worth it.
 TEST_F(Builder, DealsTheSameGridsOnEveryMachine) {
+    EXPECT_EQ(Hash(BuildCatalogue(ReadManyWords(), "seed").Serialize()), 2410226127957563109ULL);
+}
+
+TEST_F(Builder, RefusesWordsThatCannotRestLongEnough) {
     const WordSources sources = ReadWords(
         "[Nature]\n"
         "Forest: TREE MOSS FERN TRAIL PINE OWL DEER LEAF ROOT ACORN BRANCH CANOPY TIMBER GROVE LOG STUMP\n"
         "Weather: RAIN SNOW WIND FOG HAIL SLEET CLOUD STORM SUNNY BREEZE THUNDER DRIZZLE FROST MIST GUST\n");
-    EXPECT_EQ(Hash(BuildCatalogue(sources, "seed").Serialize()), 17454740890405601039ULL);
+    EXPECT_THAT([&] { BuildCatalogue(sources, "seed"); },
+                ThrowsMessage<ContentError>(HasSubstr("words that are not resting for the 5 by 6 grid of level 6")));
 }
 
 TEST_F(Builder, GathersTextsIntoOneTable) {

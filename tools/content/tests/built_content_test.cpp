@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <set>
 
 #include "gameplay-model/dictionary/search_job.h"
@@ -44,10 +46,18 @@ protected:
         return classics;
     }
 
+    // An offensive word may be read only inside one of the level's harmless words, as CUL in CALCUL.
     void ExpectSound(const LevelConfigData& level, bool isDaily) const {
         EXPECT_THAT(CheckLevel(level, level.Index, isDaily), IsEmpty());
         for (const std::u16string& word : sources.Offensive) {
-            EXPECT_TRUE(FindReadings(level, word).empty()) << "level " << level.Index << " shows " << ToUtf8(word);
+            for (const LevelWord& reading : FindReadings(level, word)) {
+                const std::set<Vector2Int> cells = CellsOf({reading});
+                const auto holds = [&](const LevelWord& host) {
+                    return sources.IsHarmless(host.Word) && std::ranges::includes(CellsOf({host}), cells);
+                };
+                EXPECT_TRUE(std::ranges::any_of(level.Words, holds))
+                    << "level " << level.Index << " shows " << ToUtf8(word) << " in " << ToUtf8(level.LettersInLine);
+            }
         }
     }
 
@@ -74,6 +84,42 @@ TEST_P(BuiltContent, LevelsAreSoundVariedAndGrow) {
     EXPECT_GE(titles.size(), 100U);
     EXPECT_EQ(directions.size(), 8U);
     EXPECT_GT(std::ranges::count_if(classics, HasCrossing, &LevelConfigData::Words), 450);
+}
+
+// The words that come back within 30 levels of the last time they were asked, with the levels in `order`.
+std::vector<std::string> EarlyRepeats(const std::vector<LevelConfigData>& levels, const std::vector<int>& order) {
+    std::vector<std::string> repeats;
+    std::map<std::u16string, std::size_t> lastAsked;
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        const LevelConfigData& level = levels[order[position]];
+        std::vector<std::u16string> asked{level.RiddleWord};
+        for (const LevelWord& word : level.Words) asked.push_back(word.Word);
+        for (const std::u16string& word : asked) {
+            if (word.empty()) continue;
+            if (const auto last = lastAsked.find(word); last != lastAsked.end() && position - last->second <= 30) {
+                repeats.push_back(ToUtf8(word) + " in " + level.Batch + " level " + std::to_string(level.Index));
+            }
+            lastAsked[word] = position;
+        }
+    }
+    return repeats;
+}
+
+// As a player meets them: levels 1 to 500, then 200 to 500 again; puzzles day after day.
+TEST_P(BuiltContent, NoWordComesBackWithinThirtyLevels) {
+    std::vector<int> order(500);
+    std::iota(order.begin(), order.end(), 0);
+    for (int replayed = 200; replayed <= 500; ++replayed) order.push_back(replayed - 1);
+    EXPECT_THAT(EarlyRepeats(Classics(), order), IsEmpty());
+
+    std::vector<LevelConfigData> puzzles;
+    for (const auto& puzzle :
+         DailyGameConfigurationAsset::Parse(Asset("dailyGameConfiguration-")).LevelConfigurations) {
+        puzzles.push_back(puzzle.LevelConfigData.Decode());
+    }
+    order.resize(puzzles.size());
+    std::iota(order.begin(), order.end(), 0);
+    EXPECT_THAT(EarlyRepeats(puzzles, order), IsEmpty());
 }
 
 TEST_P(BuiltContent, LevelOneSuitsTheTutorial) {
