@@ -59,7 +59,7 @@ TEST_F(Reveals, EveryKindShowsItsRewardAndFreesTheScreen) {
         {{Source, Type::TreasureChest, {Some(Coins, 420)}}, "+420 Coins"},
         {Bundle({Some(Coins, 80), Some(BonusHint, 7), Some(BonusShuffle), Some(BonusRevealWord)}), "+7"},
         {Bundle({Some(Coins, 80)}, AnimationRewardBundleType::Diamond), "+80"},
-        {Bundle({Some(BonusHint)}, AnimationRewardBundleType::Jade), "A chest of bonuses for you!"},
+        {Bundle({Some(BonusHint)}, AnimationRewardBundleType::Jade), "A chest of boosters for you!"},
     };
     for (const auto& [config, text] : cases) {
         SCOPED_TRACE(EnumName(config.Type));

@@ -31,7 +31,7 @@ TEST_F(BrainyTest, SkipsTheQuizInALanguageWithoutOne) {
 TEST_F(BrainyTest, ComesWithTheEndOfALevelAndGoesWithIt) {
     Launch();
     Play(1);
-    EXPECT_TRUE(Shows("Coming at level 4"));
+    EXPECT_TRUE(Shows("Unlocks at level 4"));
     EXPECT_TRUE(IsVisible("BrainDoll"));
     Tap("EndGameMenu/NextLevelButton");
     Until("InGameMenu");

@@ -145,7 +145,7 @@ TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
     GrantDiscount(TimedDiscountType::BonusWordStarBoost);
     const Node popup = Item("InGame/BonusWordsPopup");
     EXPECT_EQ(popup.Get("progressText").AsString(), "2/3");
-    EXPECT_THAT(popup.Get("countdown").AsString(), ::testing::HasSubstr("9 min"));
+    EXPECT_THAT(popup.Get("countdown").AsString(), ::testing::HasSubstr("Star boost: 9m"));
     EXPECT_TRUE(popup.Get("scrollable").AsBool());
 
     Back();

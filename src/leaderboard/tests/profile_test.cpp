@@ -224,7 +224,7 @@ TEST_F(Profile, ARenameThatIsDroppedOrRefusedRestoresTheName) {
     }
     for (const char* keys : {"R\n", "0123456789abcdef\n"}) {
         Rename(keys);
-        DismissError("Your name must have 2 to 15 characters.");
+        DismissError("Your name must be 2 to 15 characters long.");
         expectUnchanged();
     }
     EXPECT_THAT(Services().Requests(SetName), SizeIs(0));
