@@ -39,15 +39,19 @@ void DailyPuzzleProgressExposer::Init(DateTime month, const PuzzleInfo& info) co
     Set("positions", positions);
     Set("givenUpTo", info.GivenUpTo);
     Set("grids", info.NbComplete);
-    Set("barScale", layout.ClampProgress(info.Progress()));
+    SetProgressBarScale(layout.ClampProgress(info.Progress()));
+}
+
+void DailyPuzzleProgressExposer::SetProgressAnimationValues(double progress) const {
+    Set("scaleBefore", ProgressBarScale());
+    Set("scaleAfter", Layout().ClampProgress(progress));
 }
 
 Task<> DailyPuzzleProgressExposer::PlayGridCompletedProgressAnimation(Node cell, PuzzleInfo info,
                                                                       CancellationToken token) const {
     Set("gridsBefore", Get("grids"));
     Set("gridsAfter", info.NbComplete);
-    Set("scaleBefore", Get("barScale"));
-    Set("scaleAfter", Layout().ClampProgress(info.Progress()));
+    SetProgressAnimationValues(info.Progress());
     flight.Component<ui::PopulateAndTranslateConfig>().StartPoint = cell;
     gridCompletedTimeline.MuteRootTracks("Flight", !cell);
     co_await gridCompletedTimeline.PlayAsync(token, TimelineTaskCancelBehavior::Stop);

@@ -41,6 +41,10 @@ public:
     Task<> PlayCompletedGiftAnimation(int nbGrids, CancellationToken token) const;
 
     DailyPuzzleProgressLayout Layout() const;
+    double ProgressBarScale() const { return Get("barScale").AsNumber(); }
+    void SetProgressBarScale(double scale) const { Set("barScale", scale); }
+    /// The bar grows from where it is to `progress` as the timeline plays.
+    void SetProgressAnimationValues(double progress) const;
 
 private:
     Timeline gridCompletedTimeline = Find("gridCompleted");
