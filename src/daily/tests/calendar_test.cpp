@@ -3,6 +3,7 @@
 
 #include "daily/calendar/internal/day_info_provider.h"
 #include "daily/calendar/internal/play_area_exposer.h"
+#include "daily/calendar/internal/progress_exposer.h"
 #include "daily/puzzle/internal/daily_save_data.h"
 #include "daily/reward_grant_signals.h"
 #include "daily/tests/daily_test.h"
@@ -51,6 +52,12 @@ protected:
     }
 
     std::string LookOf(int day) const { return Item(Day(day)).Get("look").AsString(); }
+    std::string Legend() const {
+        std::string legend;
+        for (const Value& initial : Item("DailyPuzzleMenu/Calendar").Get("legend").AsList())
+            legend += initial.AsString();
+        return legend;
+    }
     std::string SavePath() const { return PersistentDataPath("dailyPuzzleDateSave-en_US.json"); }
 
     int LevelPlayed() {
@@ -292,9 +299,7 @@ TEST_F(CalendarTest, WeeksStartOnMondayInTheLanguageOfTheGame) {
     Options.Now = DateTime(2027, 8, 2);
     StartAtCalendar();
     EXPECT_TRUE(Shows("Août 2027"));
-    std::string legend;
-    for (const Value& initial : Item("DailyPuzzleMenu/Calendar").Get("legend").AsList()) legend += initial.AsString();
-    EXPECT_EQ(legend, "LMMJVSD");
+    EXPECT_EQ(Legend(), "LMMJVSD");
 
     const struct {
         DateTime Month;
@@ -306,6 +311,56 @@ TEST_F(CalendarTest, WeeksStartOnMondayInTheLanguageOfTheGame) {
         EXPECT_TRUE(cells[last].ActiveDay);
         EXPECT_EQ(std::ranges::count(cells, true, &DailyPuzzleDayInfo::ActiveDay), last - first + 1);
     }
+}
+
+TEST_F(CalendarTest, ALanguageMayGiveItsCalendarItsOwnInitials) {
+    Options.Locale = "es_ES";
+    StartAtCalendar();
+    EXPECT_EQ(Legend(), "LMXJVSD") << "miércoles is X in a Spanish calendar";
+}
+
+TEST_F(CalendarTest, TheDayOfAGridIsWrittenWithTheLanguagesSeparator) {
+    Options.Locale = "de_DE";
+    StartAtCalendar();
+    EXPECT_TRUE(Shows("Mai 2027"));
+    Click(PlayButton);
+    Until("InGameMenu");
+    Wait(2);
+    EXPECT_TRUE(Shows("19.05.2027"));
+}
+
+TEST(DailyPuzzleProgressLayoutTest, TheBarStopsAtTheLastMarkerUntilTheLastGiftFillsIt) {
+    const DailyPuzzleProgressLayout layout{.Margin = 20, .ProgressBarWidth = 400};
+    EXPECT_EQ(layout.MinPos(), 20);
+    EXPECT_EQ(layout.MaxPos(), 380);
+    const struct {
+        double Progress, Scale;
+    } fills[] = {{0, 0}, {0.25, 380 * 0.25 / 400}, {59.0 / 60, 380 * (59.0 / 60) / 400}, {1, 1}, {1.5, 0.95}};
+    for (const auto& [progress, scale] : fills) EXPECT_DOUBLE_EQ(layout.ClampProgress(progress), scale) << progress;
+
+    // On a 60-grid month a marker stands at its share of the bar short of the margin, and never outside it.
+    const struct {
+        int Value;
+        double Position;
+    } markers[] = {{1, 20}, {15, 95}, {30, 190}, {60, 380}, {75, 380}};
+    for (const auto& [value, position] : markers) EXPECT_DOUBLE_EQ(layout.MarkerPosition(value, 60), position) << value;
+}
+
+TEST_F(CalendarTest, TheBarAndItsMarkersStandWhereTheLayoutPutsThem) {
+    Options.Settings["ads.enabled"] = "off";
+    StartAtCalendar();
+    RestartWithDaysCompleted(6);
+    OpenCalendar();
+    ASSERT_TRUE(StepUntil([this] { return giftsPaid == 2; }));
+    Wait(3);
+
+    const DailyPuzzleProgressLayout layout = Resolve<DailyPuzzleProgressExposer>("DailyPuzzleMenu/Progress").Layout();
+    EXPECT_DOUBLE_EQ(layout.Margin, Item("DailyPuzzleMenu/Gift4/Count").Get("width").AsNumber() / 2);
+    EXPECT_DOUBLE_EQ(Item("DailyPuzzleMenu/ProgressBar").Get("value").AsNumber(), layout.ClampProgress(12.0 / 62));
+    for (const int gift : Resolve<IDailyPuzzleRewardController>().GetProgressValues(31))
+        EXPECT_DOUBLE_EQ(Item("DailyPuzzleMenu/Gift" + std::to_string(gift)).Get("x").AsNumber(),
+                         layout.MarkerPosition(gift, 62))
+            << gift;
 }
 
 TEST_F(CalendarTest, TheSaveKeepsOnlyThisMonthAndReadsEachDayAsWritten) {

@@ -56,7 +56,7 @@ std::string ILocalizationManager::GetDate(int64_t unixTimeStamp) const {
 }
 
 std::string ILocalizationManager::GetDate(DateTime date) const {
-    return date.ToString(GetLanguage() == "en_US" ? "MM/dd/yyyy" : "dd/MM/yyyy");
+    return GetDate(date, GetLanguage() == "en_US" ? "MM/dd/yyyy" : "dd/MM/yyyy");
 }
 
 std::string ILocalizationManager::GetDate(DateTime date, std::string_view format) const {

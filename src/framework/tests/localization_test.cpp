@@ -93,8 +93,14 @@ TEST_F(Localization, RanksNumbersAndDatesFollowTheLanguage) {
 
     EXPECT_EQ(In("fr_FR").GetNumberStringFormat(2.5, 2), "2,5");
     EXPECT_EQ(In("en_US").GetNumberStringFormat(1234.5, 2, false), "1,234.50");
-    EXPECT_EQ(In("en_US").GetDate(DateTime(2024, 3, 5)), "03/05/2024");
-    EXPECT_EQ(In("nl_NL").GetDate(DateTime(2024, 3, 5)), "05/03/2024");
+    // The order is English or not; the separator is the language's own.
+    const std::pair<const char*, const char*> dates[] = {
+        {"en_US", "03/05/2024"}, {"de_DE", "05.03.2024"}, {"da_DK", "05.03.2024"}, {"nl_NL", "05-03-2024"},
+        {"fr_FR", "05/03/2024"}, {"it_IT", "05/03/2024"}, {"es_ES", "05/03/2024"}, {"pt_BR", "05/03/2024"}};
+    for (const auto& [language, date] : dates) {
+        const ILocalizationManager& texts = In(language, "Key,en_US,fr_FR,de_DE,it_IT,es_ES,pt_BR,nl_NL,da_DK\n");
+        EXPECT_EQ(texts.GetDate(DateTime(2024, 3, 5)), date) << language;
+    }
 }
 
 TEST_F(Localization, ADurationShowsBetweenTheLeastAndTheMostUnits) {

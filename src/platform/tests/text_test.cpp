@@ -62,6 +62,9 @@ TEST(Strings, UpperCasingKeepsOneLetterForOneLetter) {
     EXPECT_EQ(ToUpper("straße æøå éñ"), "STRAßE ÆØÅ ÉÑ");
     EXPECT_EQ(ToUtf16("BLÅBÆR").size(), 6U);
     EXPECT_EQ(ToUtf8(ToUtf16("a🦊é")), "a🦊é");
+    EXPECT_EQ(CapitalizeFirst("januar 2026"), "Januar 2026");
+    EXPECT_EQ(CapitalizeFirst("écrit ÉTÉ"), "Écrit ÉTÉ");
+    EXPECT_EQ(CapitalizeFirst(""), "");
 }
 
 TEST(Strings, NumbersParseOnlyWhole) {

@@ -57,6 +57,11 @@ std::string ToUpper(std::string_view text) {
 std::string ToLower(std::string_view text) {
     return ToUtf8(ToLower(ToUtf16(text)));
 }
+std::string CapitalizeFirst(std::string_view text) {
+    std::u16string letters = ToUtf16(text);
+    if (!letters.empty()) letters[0] = ToUpper(letters[0]);
+    return ToUtf8(letters);
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;

@@ -22,6 +22,8 @@ std::u16string ToUpper(std::u16string_view text);
 std::u16string ToLower(std::u16string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+/// For a text that starts a title, such as a month from a date pattern: "januar 2026" gives "Januar 2026".
+std::string CapitalizeFirst(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 std::string_view Trim(std::string_view text);

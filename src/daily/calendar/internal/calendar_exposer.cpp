@@ -41,7 +41,13 @@ void DailyPuzzleCalendarExposer::AddCell() {
 void DailyPuzzleCalendarExposer::WriteLegend() const {
     Value::List initials;
     for (int column = 0; column < DaysPerWeek; ++column) {
-        const std::u16string name = ToUtf16(localization->Get(DailyPuzzleDateTimeHelper::DayOfWeekKey(column)));
+        const std::string key = DailyPuzzleDateTimeHelper::DayOfWeekKey(column);
+        // A calendar's initial is not always the name's first letter: Spanish writes X for miércoles.
+        if (localization->HasKey(key + "_Initial")) {
+            initials.emplace_back(localization->Get(key + "_Initial"));
+            continue;
+        }
+        const std::u16string name = ToUtf16(localization->Get(key));
         initials.emplace_back(ToUtf8(ToUpper(name.substr(0, 1))));
     }
     Set("legend", initials);

@@ -15,10 +15,7 @@ void DailyPuzzleProgressBarAndRewardService::InitializeController() {
 void DailyPuzzleProgressBarAndRewardService::InitProgressBarAndGifts(DateTime month) {
     const int presented = Presented(month);
     SetPresented(month, presented);  // The month's first visit sets where its gifts count from.
-    menu->ProgressExposer().Init(month, {.NbComplete = std::min(presented, GetGridCompleteCount(month)),
-                                         .FinalGift = gifts->GetMaxGridForLastGifts(DaysInMonthOf(month)),
-                                         .Gifts = gifts->GetProgressValues(DaysInMonthOf(month)),
-                                         .GivenUpTo = presented});
+    menu->ProgressExposer().Init(month, CurrentPuzzleInfo(month, std::min(presented, GetGridCompleteCount(month))));
 }
 
 Task<> DailyPuzzleProgressBarAndRewardService::HandleGridCompletion(DateTime month, CancellationToken token) {
@@ -44,7 +41,15 @@ Task<> DailyPuzzleProgressBarAndRewardService::PlayNewGridCompletedProgressBarAn
     Node cell;
     if (const auto day = days->LastDayCompleted(); day && AreDateTimeInSameMonth(*day, month))
         cell = menu->Calendar().GetDayExposer(day->Day());
-    co_await menu->ProgressExposer().PlayGridCompletedProgressAnimation(cell, GetGridCompleteCount(month), token);
+    co_await menu->ProgressExposer().PlayGridCompletedProgressAnimation(
+        cell, CurrentPuzzleInfo(month, GetGridCompleteCount(month)), token);
+}
+
+PuzzleInfo DailyPuzzleProgressBarAndRewardService::CurrentPuzzleInfo(DateTime month, int nbComplete) const {
+    return {.NbComplete = nbComplete,
+            .FinalGift = gifts->GetMaxGridForLastGifts(DaysInMonthOf(month)),
+            .Gifts = gifts->GetProgressValues(DaysInMonthOf(month)),
+            .GivenUpTo = Presented(month)};
 }
 
 std::vector<int> DailyPuzzleProgressBarAndRewardService::GiftsDue(DateTime month) const {

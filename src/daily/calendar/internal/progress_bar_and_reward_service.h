@@ -19,6 +19,7 @@ private:
     void InitializeController() override;
     int GetGridCompleteCount(DateTime month) const { return save->CompletedGridInMonth(month); }
     Task<> PlayNewGridCompletedProgressBarAnimation(DateTime month, CancellationToken token) const;
+    PuzzleInfo CurrentPuzzleInfo(DateTime month, int nbComplete) const;
     /// Those that are earned and not yet paid.
     std::vector<int> GiftsDue(DateTime month) const;
     Task<> HandleReward(DateTime month, int nbGrids, CancellationToken token);

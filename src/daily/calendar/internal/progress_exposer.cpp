@@ -1,5 +1,9 @@
 #include "daily/calendar/internal/progress_exposer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "daily/calendar/internal/date_time_helper.h"
 #include "platform/finally.h"
 #include "ui/animation/clips.h"
@@ -11,18 +15,43 @@ constexpr double MarkerSeconds = 0.3;
 
 }  // namespace
 
-void DailyPuzzleProgressExposer::Init(DateTime month, const PuzzleInfo& info) const {
-    Set("title", Format("{0} {1}", localization->Get(DailyPuzzleDateTimeHelper::MonthKey(month)), month.Year()));
-    Set("finalGift", info.FinalGift);
-    Set("gifts", Value::List(info.Gifts.begin(), info.Gifts.end()));
-    Set("givenUpTo", info.GivenUpTo);
-    Set("grids", info.NbComplete);
+double DailyPuzzleProgressLayout::ClampProgress(double progress) const {
+    if (std::abs(progress - 1) < std::numeric_limits<float>::min()) return 1;
+    const double stop = MaxPos() / ProgressBarWidth;
+    return std::clamp(stop * progress, 0.0, stop);
 }
 
-Task<> DailyPuzzleProgressExposer::PlayGridCompletedProgressAnimation(Node cell, int nbComplete,
+double DailyPuzzleProgressLayout::MarkerPosition(int value, int finalGift) const {
+    return std::clamp(double(value) / finalGift * MaxPos(), MinPos(), MaxPos());
+}
+
+DailyPuzzleProgressLayout DailyPuzzleProgressExposer::Layout() const {
+    return {.Margin = Get("markerLabelWidth").AsNumber() / 2, .ProgressBarWidth = Get("barWidth").AsNumber()};
+}
+
+void DailyPuzzleProgressExposer::Init(DateTime month, const PuzzleInfo& info) const {
+    const DailyPuzzleProgressLayout layout = Layout();
+    Set("title", Format("{0} {1}", localization->Get(DailyPuzzleDateTimeHelper::MonthKey(month)), month.Year()));
+    Set("finalGift", info.FinalGift);
+    Value::List positions;
+    for (const int gift : info.Gifts) positions.emplace_back(layout.MarkerPosition(gift, info.FinalGift));
+    Set("gifts", Value::List(info.Gifts.begin(), info.Gifts.end()));
+    Set("positions", positions);
+    Set("givenUpTo", info.GivenUpTo);
+    Set("grids", info.NbComplete);
+    SetProgressBarScale(layout.ClampProgress(info.Progress()));
+}
+
+void DailyPuzzleProgressExposer::SetProgressAnimationValues(double progress) const {
+    Set("scaleBefore", ProgressBarScale());
+    Set("scaleAfter", Layout().ClampProgress(progress));
+}
+
+Task<> DailyPuzzleProgressExposer::PlayGridCompletedProgressAnimation(Node cell, PuzzleInfo info,
                                                                       CancellationToken token) const {
     Set("gridsBefore", Get("grids"));
-    Set("gridsAfter", nbComplete);
+    Set("gridsAfter", info.NbComplete);
+    SetProgressAnimationValues(info.Progress());
     flight.Component<ui::PopulateAndTranslateConfig>().StartPoint = cell;
     gridCompletedTimeline.MuteRootTracks("Flight", !cell);
     co_await gridCompletedTimeline.PlayAsync(token, TimelineTaskCancelBehavior::Stop);

@@ -20,13 +20,14 @@ Card {
     property int openingGift: 0
     property real openingScale: 1
 
-    // The last marker stands this far inside the bar's end, which only the last gift fills.
-    readonly property real margin: 18
-
-    // The least fill is a disc, so the scale starts where that ends.
-    function positionOf(count: real): real {
-        return count > 0 ? bar.height + (bar.width - bar.height - margin) * Math.min(1, count / finalGift) : 0
-    }
+    // Placed by the exposer: the bar's fill and each marker's distance from the bar's start.
+    property real barScale: 0
+    property var positions: []
+    property real scaleBefore: 0
+    property real scaleAfter: 0
+    // A marker's count is set in a box this wide, which stays whole inside the bar.
+    readonly property real markerLabelWidth: 44
+    readonly property real barWidth: bar.width
 
     height: 188
 
@@ -34,13 +35,14 @@ Card {
     ProgressBar {
         id: bar
 
+        objectName: "DailyPuzzleMenu/ProgressBar"
         x: 28
         y: 114
         width: track.width - 2 * x
         height: 32
         text: Texts.get("Daily_Puzzle_Grids_Solved") + "  " + Math.round(track.grids) + " / " + track.finalGift
         fillColor: Style.orange
-        value: track.grids >= track.finalGift ? 1 : track.positionOf(track.grids) / width
+        value: track.barScale
 
         Repeater {
             model: track.gifts
@@ -53,7 +55,8 @@ Card {
                 readonly property bool given: modelData <= track.givenUpTo
                 readonly property bool last: index === track.gifts.length - 1
 
-                x: track.positionOf(modelData)
+                objectName: "DailyPuzzleMenu/Gift" + modelData
+                x: track.positions[index] ?? 0
                 y: bar.height / 2
                 scale: modelData === track.openingGift ? track.openingScale : 1
 
@@ -65,7 +68,7 @@ Card {
                     opacity: marker.given ? 0.7 : 1
                 }
                 Rectangle { x: -width / 2; y: 16; width: 3; height: 7; radius: 1.5; color: count.color }
-                Label { id: count; x: -width / 2; y: 22; text: marker.modelData; color: marker.given ? Style.go : Style.inkSoft }
+                Label { id: count; objectName: marker.objectName + "/Count"; x: -width / 2; y: 22; width: track.markerLabelWidth; text: marker.modelData; color: marker.given ? Style.go : Style.inkSoft }
                 Badge {
                     x: 4
                     y: -46
@@ -92,6 +95,7 @@ Card {
         }
         Cue { at: 0.7; sound: "star" }
         Track { target: track; property: "grids"; keys: [[0, track.gridsBefore], [0.7, track.gridsBefore], [1.2, track.gridsAfter]] }
+        Track { target: track; property: "barScale"; keys: [[0, track.scaleBefore], [0.7, track.scaleBefore], [1.2, track.scaleAfter]] }
         Track { target: sparks; property: "progress"; keys: [[0, 0], [0.7, 0], [1.3, 1, "Linear"]] }
     }
 }

@@ -25,7 +25,8 @@ void LeaderboardSeasonPrestigePointsProgressExposer::InitProgress(
     DateTime month, const LeaderboardSingleSeasonRewardsConfiguration& configuration, int targetPrestigePoint) {
     maxStepsGoal = configuration.MaxGoal();
     maxGoalValue = std::max(0, maxStepsGoal + PointsBeyondLastStep);
-    Set("seasonName", localization->GetDate(month, localization->Get("Leaderboard_Season_Month_Pattern")));
+    Set("seasonName",
+        CapitalizeFirst(localization->GetDate(month, localization->Get("Leaderboard_Season_Month_Pattern"))));
     const double homothesieFactor = Get("homothesieFactor").AsNumber();
     Set("contentWidth", homothesieFactor * maxGoalValue);
 
