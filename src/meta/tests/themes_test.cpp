@@ -3,6 +3,7 @@
 #include "ads/rewarded/rewarded_video.h"
 #include "economy/testing/economy_test.h"
 #include "endgame/tracks/game_rewards.h"
+#include "meta/tests/edited_content_test.h"
 #include "meta/themes/internal/theme_unlocked_controller.h"
 #include "platform/engine/handles.h"
 #include "platform/text/format.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override { Launch(); }
 
     IThemeUnlockedController& Unlocks() const { return Resolve<IThemeUnlockedController>(); }
+    const ThemeList& AllThemes() const { return Resolve<ThemeList>(ClassicThemesId); }
     ThemeProgression Progression(int id) const { return Resolve<IThemesServices>().ThemeUnlocked(AllThemes()[id]); }
     std::string Landscape() const { return Image(Item("Background/BackgroundImage")).GetPicture(); }
 
@@ -160,6 +162,69 @@ TEST_F(Themes, OnlyTheVideoThatWasAskedForBuysOne) {
     videos.OnNext({ThemeUnlock, ads::AdRewardedResultType::Completed});
     EXPECT_TRUE(Progression(BirchGrove).Purchased);
     shop.Dispose();
+}
+
+/// The shipped landscapes under lists of two themes, the second of which a test may spoil.
+class ThemeLists : public EditedContentTest {
+protected:
+    static constexpr std::string_view Second = R"("Id":1,"UnlockCondition":1,"ThemeCategory":3,"ThemeLevel":1)";
+
+    static std::string List(std::string_view second = Second, std::string_view picture = "themes/theme-01") {
+        return fmt::format(R"({{"sharedColorsAndSprites":{{"NormalTextColor":"#101010","HighLightTextColor":"#fefefe"}},
+            "ColorsAndBackGrounds":[
+              {{"Id":0,"UnlockCondition":0,"ThemeCategory":3,"ThemeLevel":0,"SuperHighLightColor":"#2479ff",
+                "ThemePopupSpriteName":"theme-00","BackgroundName":"themes/theme-00"}},
+              {{{},"SuperHighLightColor":"#123456","ThemePopupSpriteName":"theme-01","BackgroundName":"{}",
+                "BackgroundMaterialSpecialEffect":"Shimmer",
+                "BackgroundMaterialSpecialEffectFloatParams":[{{"Name":"_Speed","Value":0.5}}]}}]}})",
+                           second, picture);
+    }
+
+    void Edit(std::string classic, std::string greenScreen = List()) {
+        Files = {{ClassicThemesAsset, std::move(classic)}, {GreenScreenThemesAsset, std::move(greenScreen)}};
+    }
+};
+
+TEST_F(ThemeLists, AreReadFromTheContent) {
+    Edit(List());
+    Launch();
+    const ThemeList& themes = Resolve<ThemeList>(ClassicThemesId);
+    ASSERT_EQ(themes.size(), 2);
+    EXPECT_EQ(themes[1].BackgroundMaterialSpecialEffectFloatParams,
+              (std::vector<PropertyNameAndFloatValue>{{"_Speed", 0.5}}));
+    EXPECT_EQ(themes[1].CommonColorsAndSprites().NormalTextColor, "#101010");
+
+    TapWhenReady("SplashMenu/BurgerMenuButton");
+    TapWhenReady("BurgerMenu/ThemeButton");
+    Until("ThemeMenu");
+    EXPECT_TRUE(IsVisible("Menu/Themes/1/Select"));
+    EXPECT_FALSE(IsVisible("Menu/Themes/2/Select"));
+}
+
+TEST_F(ThemeLists, ADamagedOneStopsTheLoadingAndIsNamed) {
+    const std::string spoiled = List().replace(List().find("#123456"), 7, "blue");
+    for (const auto& [classic, greenScreen, file, reason] : {
+             std::tuple{std::string("{\"ColorsAndBackGrounds\": ["), List(), ClassicThemesAsset, "parse"},
+             {List(R"("Id":4,"UnlockCondition":1,"ThemeCategory":3,"ThemeLevel":1)"), List(), ClassicThemesAsset,
+              "theme 1: its Id is 4"},
+             {List(R"("Id":1,"UnlockCondition":1,"ThemeCategory":12,"ThemeLevel":1)"), List(), ClassicThemesAsset,
+              "ThemeCategory"},
+             {List(), List(Second, "themes/theme-99"), GreenScreenThemesAsset, "no picture \"themes/theme-99\""},
+             {spoiled, List(), ClassicThemesAsset, "SuperHighLightColor"},
+             {List(), R"({"sharedColorsAndSprites":{"NormalTextColor":"#101010","HighLightTextColor":"#fefefe"},
+                 "ColorsAndBackGrounds":[]})",
+              GreenScreenThemesAsset, "no theme"},
+         }) {
+        SCOPED_TRACE(reason);
+        Edit(classic, greenScreen);
+        Launch("LoadingMenu/Problem");
+        Wait(3);
+        EXPECT_EQ(Menu(), "LoadingMenu");
+        EXPECT_TRUE(std::ranges::any_of(Texts(), [&](const driver::Seen& text) { return text.Name.contains(file); }));
+        const std::string errors = Join("\n", TakeErrors());
+        EXPECT_TRUE(errors.contains(file) && errors.contains(reason)) << errors;
+        Quit();
+    }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ import Letterfield
 Item {
     id: cell
 
-    property string landscape
+    // The theme's icon, while the menu holds it.
+    property string icon
     property color accent
     property bool selected: false
     property bool locked: false
@@ -37,7 +38,7 @@ Item {
 
         ThemeThumbnail {
             anchors.fill: parent
-            key: cell.landscape
+            key: cell.icon
             frameColor: cell.selected ? Style.go : cell.locked ? Style.track : cell.accent
 
             Rectangle { anchors.fill: parent; color: Style.ink; opacity: 0.2 * cell.lockShown }
