@@ -4,6 +4,7 @@
 #include "economy/testing/economy_test.h"
 #include "endgame/tracks/game_rewards.h"
 #include "meta/tests/edited_content_test.h"
+#include "meta/themes/internal/theme_icons.h"
 #include "meta/themes/internal/theme_unlocked_controller.h"
 #include "platform/engine/handles.h"
 #include "platform/text/format.h"
@@ -12,6 +13,12 @@ namespace tessary::meta {
 namespace {
 
 using enum economy::CurrencyType;
+
+/// QML keeps colours in single precision.
+MATCHER_P(IsColor, rgb, "") {
+    const Color expected = Color::FromRgb(rgb);
+    return std::abs(arg.R - expected.R) + std::abs(arg.G - expected.G) + std::abs(arg.B - expected.B) < 1e-3;
+}
 
 // The first three that stars unlock, at 30, 80 and 150.
 constexpr int AutumnLake = 6;
@@ -99,6 +106,63 @@ TEST_F(Themes, TheGreenScreenTakesNoPreviewAndGivesTheThemeBack) {
     green.Set(false);
     EXPECT_FALSE(IsVisible("MenusGrayBackground/GreenBackground"));
     EXPECT_EQ(Landscape(), "themes/theme-00");
+}
+
+TEST_F(Themes, TheMenuHoldsItsIconsOnlyWhileItShows) {
+    auto& icons = Resolve<ThemeBackgroundsIconsServices>();
+    const auto cellIcon = [this](int id) {
+        return Item(Format("Menu/Themes/{0}/Select", id)).Parent().Get("icon").AsString();
+    };
+    OpenMenu();
+    Step();
+    EXPECT_EQ(icons.LoadCount(), 24);
+    EXPECT_EQ(cellIcon(BirchGrove), "theme-08");
+
+    Back();
+    Until("SplashMenu");
+    Wait(1);
+    EXPECT_FALSE(icons.IsLoaded("theme-08"));
+    EXPECT_EQ(cellIcon(BirchGrove), "");
+
+    std::vector<std::string> received;
+    for (int asked = 0; asked < 2; ++asked)
+        icons.GetBackgroundIcon("theme-03", [&](const std::string& icon) { received.push_back(icon); });
+    EXPECT_TRUE(received.empty());
+    Step();
+    EXPECT_EQ(received, (std::vector<std::string>{"theme-03", "theme-03"}));
+    EXPECT_EQ(icons.LoadCount(), 25) << "both asked for one drawing";
+    OpenMenu();
+    Step();
+    EXPECT_EQ(cellIcon(BirchGrove), "theme-08");
+    EXPECT_EQ(icons.LoadCount(), 48);
+}
+
+TEST_F(Themes, TheGreenScreenClearsTheLandscapeAndListsItsOwnThemes) {
+    OpenMenu();
+    const auto accent = [this] { return Item("Menu/Themes/1/Select").Parent().Get("accent").AsColor(); };
+    EXPECT_THAT(accent(), IsColor(0xe8559a));
+    Resolve<IGreenBackgroundService>().Set(true);
+    Step();
+    EXPECT_EQ(Landscape(), "");
+    EXPECT_THAT(accent(), IsColor(0x2479ff));
+    Resolve<IGreenBackgroundService>().Set(false);
+    Step();
+    EXPECT_EQ(Landscape(), "themes/theme-00");
+    EXPECT_THAT(accent(), IsColor(0xe8559a));
+}
+
+TEST_F(Themes, AWinterLandscapeHasSnowThatSettles) {
+    auto& themes = Resolve<IThemesServices>();
+    Book(Stars, 1000);
+    themes.SetBackground(9, true);
+    Step();
+    EXPECT_TRUE(IsVisible("ThemeSnowfall"));
+    themes.SetBackground(0, true);
+    Step();
+    EXPECT_FALSE(IsVisible("ThemeSnowfall")) << "it went with its landscape";
+    themes.SetBackground(21, true);
+    Wait(10);
+    EXPECT_EQ(Item("ThemeSnowfall").Get("time").AsNumber(), 1) << "a still screen draws no more frames";
 }
 
 TEST_F(Themes, WithoutTheCoinsThePlayerGetsTheShopInstead) {
@@ -193,6 +257,7 @@ TEST_F(ThemeLists, AreReadFromTheContent) {
     EXPECT_EQ(themes[1].BackgroundMaterialSpecialEffectFloatParams,
               (std::vector<PropertyNameAndFloatValue>{{"_Speed", 0.5}}));
     EXPECT_EQ(themes[1].CommonColorsAndSprites().NormalTextColor, "#101010");
+    EXPECT_THAT(Item("WordSearch/Grid").Find("ActiveColorImages").Get("normalTextColor").AsColor(), IsColor(0x101010));
 
     TapWhenReady("SplashMenu/BurgerMenuButton");
     TapWhenReady("BurgerMenu/ThemeButton");
