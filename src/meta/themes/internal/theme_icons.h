@@ -29,7 +29,7 @@ private:
     std::map<std::string, std::string> iconsSprites;
     std::map<std::string, std::vector<std::function<void(const std::string&)>>> workInProgress;
     int loads = 0;
-    Vec2 iconPixels{296, 472};
+    Vec2 iconPixels;
 
     Inject<IAssets> assets;
 };

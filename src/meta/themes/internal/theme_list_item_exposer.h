@@ -15,6 +15,7 @@ public:
     void UpdateLock(bool celebrate);
     void ShowIcon(IThemeBackgroundsIconsServices& icons);
     void ReleaseIcon() const { Set("icon", ""); }
+    Vec2 IconPixels() const { return {Get("iconPixelWidth").AsNumber(), Get("iconPixelHeight").AsNumber()}; }
 
     Observable<> OnSelect() const { return selectButton.Component<ui::IButton>().OnClickAsObservable(); }
     Observable<> OnBuy() const { return buyButton.Component<ui::IButton>().OnClickAsObservable(); }

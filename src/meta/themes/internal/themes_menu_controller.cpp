@@ -1,5 +1,6 @@
 #include "meta/themes/internal/themes_menu_controller.h"
 
+#include "meta/themes/internal/theme_icons.h"
 #include "platform/enum_name.h"
 #include "platform/log.h"
 
@@ -68,6 +69,7 @@ void ThemesMenuController::ClearList() {
 }
 
 void ThemesMenuController::ShowIcons() const {
+    if (!cells.empty()) icons->SetIconPixels(cells.front()->IconPixels());
     for (ThemeListItemExposer* cell : cells) cell->ShowIcon(*icons);
 }
 

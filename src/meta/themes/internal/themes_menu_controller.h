@@ -3,6 +3,7 @@
 #include <map>
 
 #include "menus/popups/popup_state.h"
+#include "meta/themes/internal/theme_icons.h"
 #include "meta/themes/internal/theme_list_data.h"
 #include "meta/themes/internal/theme_list_item_exposer.h"
 #include "meta/themes/internal/theme_save_controller.h"
@@ -30,7 +31,7 @@ class ThemesMenuController final : public AbstractController, public Emits<WantT
 
     Inject<Group> content{"Menu/Themes/Content"};
     Inject<IThemesServices> themes;
-    Inject<IThemeBackgroundsIconsServices> icons;
+    Inject<ThemeBackgroundsIconsServices> icons;
     Inject<IGreenBackgroundService> greenScreen;
     Inject<ThemeList> classic{ClassicThemesId};
     Inject<ThemeList> greenScreenThemes{GreenScreenThemesId};

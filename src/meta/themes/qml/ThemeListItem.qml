@@ -17,6 +17,9 @@ Item {
     property alias selectButton: selectButton
     property alias buyButton: buyButton
     property alias unlock: unlock
+    // The size at which its icon is drawn.
+    readonly property alias iconPixelWidth: thumbnail.pixelWidth
+    readonly property alias iconPixelHeight: thumbnail.pixelHeight
 
     property real lockShown: locked ? 1 : 0
 
@@ -37,6 +40,8 @@ Item {
         interactable: !cell.locked
 
         ThemeThumbnail {
+            id: thumbnail
+
             anchors.fill: parent
             key: cell.icon
             frameColor: cell.selected ? Style.go : cell.locked ? Style.track : cell.accent
