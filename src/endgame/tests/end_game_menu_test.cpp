@@ -120,7 +120,7 @@ TEST_F(EndGameMenu, OneGainThatFillsSeveralStepsBooksEveryGiftAndPresentsEachThe
     }
     EXPECT_TRUE(StepUntil([&] { return rewards.IsSucceeded(); }, 5));
     EXPECT_THAT(presented.Values, ElementsAre(6, 7));
-    EXPECT_EQ(meta::SavedTheme().Id, 6);
+    EXPECT_EQ(PreferenceStore::GetInt(meta::CurrentBackgroundKey), 6);
 }
 
 TEST_F(EndGameMenu, AThemeTakesPartInTheGiftDrawOnlyWhenTheStarsReachOne) {

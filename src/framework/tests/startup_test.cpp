@@ -86,7 +86,7 @@ TEST_F(Startup, KeepsTheFirstLanguageAndShowsTheSavedLandscape) {
     Options.Locale = "fr_FR";
     Restart();
     Step();
-    EXPECT_EQ(Image(Item("Loading/Background")).GetPicture(), meta::AllThemes().back().BackgroundName);
+    EXPECT_EQ(Image(Item("Loading/Background")).GetPicture(), "themes/theme-23");
     Load();
     EXPECT_EQ(Resolve<ILocalizationManager>().GetLanguage(), "de_DE");
     EXPECT_EQ(Loadings(), 2);
@@ -94,7 +94,7 @@ TEST_F(Startup, KeepsTheFirstLanguageAndShowsTheSavedLandscape) {
     PrefsHelper::SetAndSaveInt(meta::CurrentBackgroundKey, -3);
     Restart();
     Step();
-    EXPECT_EQ(Image(Item("Loading/Background")).GetPicture(), meta::AllThemes().front().BackgroundName);
+    EXPECT_EQ(Image(Item("Loading/Background")).GetPicture(), "themes/theme-00");
 }
 
 TEST_F(Startup, LevelsStartedAreCountedAcrossRuns) {

@@ -28,16 +28,6 @@ struct AllAchievementsConfiguration {
     void Fields(JsonFields& json) { json("a", Achievements); }
 };
 
-struct AchievementsSaveFile {
-    std::vector<int> CompletedAchievementIds;
-    std::map<int, int> LastDisplayedCompletedStepsForAchievement;
-
-    void Fields(JsonFields& json) {
-        json("CompletedAchievementIds", CompletedAchievementIds);
-        json("LastDisplayedCompletedStepsForAchievement", LastDisplayedCompletedStepsForAchievement);
-    }
-};
-
 std::string AchievementsSaveDataPath() {
     return PersistentDataPath("achievementsSave.json");
 }
@@ -71,6 +61,11 @@ auto RowOf(Rows& rows, AchievementType type) {
 }
 
 }  // namespace
+
+void AchievementsSaveFile::Fields(JsonFields& json) {
+    json("CompletedAchievementIds", CompletedAchievementIds);
+    json("LastDisplayedCompletedStepsForAchievement", LastDisplayedCompletedStepsForAchievement);
+}
 
 void AchievementsController::InitializeController() {
     startUp->First()
@@ -113,8 +108,10 @@ void AchievementsController::LoadConfiguration() {
 }
 
 void AchievementsController::LoadSave() {
-    const auto save =
-        io->ReadJsonFileOrDefault<AchievementsSaveFile>(AchievementsSaveDataPath(), {.useEncryption = true});
+    // Without a file, every tier was last shown at nothing.
+    save = io->SafeReadFileAndConvertIfPresentOrDefault(
+        AchievementsSaveDataPath(), DeserializeJson<AchievementsSaveFile>,
+        [this] { return AchievementsSaveFile{{}, lastDisplayedById}; }, {.useEncryption = true});
     for (const int id : save.CompletedAchievementIds) {
         const auto tier = std::ranges::find(achievements, id, &TessaryAchievement::Id);
         if (tier != achievements.end()) Append(collected, *tier);
@@ -124,11 +121,20 @@ void AchievementsController::LoadSave() {
     }
 }
 
+void AchievementsController::SaveCollected() {
+    save.CompletedAchievementIds.clear();
+    for (const TessaryAchievement& tier : collected.Value()) save.CompletedAchievementIds.push_back(tier.Id);
+    Save();
+}
+
+void AchievementsController::SaveLastDisplayedSteps() {
+    save.LastDisplayedCompletedStepsForAchievement = lastDisplayedById;
+    Save();
+}
+
 void AchievementsController::Save() const {
     // Without its configuration the game would forget what the player has collected.
     if (achievements.empty()) return;
-    AchievementsSaveFile save{{}, lastDisplayedById};
-    for (const TessaryAchievement& tier : collected.Value()) save.CompletedAchievementIds.push_back(tier.Id);
     io->WriteJsonFile(save, AchievementsSaveDataPath(), true).LogIfExceptionAndCondition(true);
 }
 
@@ -157,7 +163,7 @@ void AchievementsController::Collect(TessaryAchievement achievement) {
                              achievement.Coins());
     Remove(waiting, achievement);
     Append(collected, achievement);
-    Save();
+    SaveCollected();
     Emit(AchievementCollectedSignal{achievement});
 }
 
@@ -180,7 +186,7 @@ void AchievementsController::SetCompletedAchievementsAsNonCollected() {
         Emit(AchievementCompletedSignal{tier});
         Emit(AchievementUpdatedSignal{tier});
     }
-    Save();
+    SaveCollected();
 }
 
 std::string AchievementsController::GetAchievementName(const TessaryAchievement& achievement) const {

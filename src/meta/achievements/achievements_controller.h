@@ -18,6 +18,14 @@ namespace tessary::meta {
 
 using AchievementList = std::vector<TessaryAchievement>;
 
+struct AchievementsSaveFile {
+    std::vector<int> CompletedAchievementIds;
+    /// By tier id: the counter as the popup last showed it, as of the popup's last closing.
+    std::map<int, int> LastDisplayedCompletedStepsForAchievement;
+
+    void Fields(JsonFields& json);
+};
+
 /// The lifetime counters that other features keep.
 class IAchievementCounters {
 public:
@@ -54,7 +62,8 @@ public:
     /// The counter as the achievements popup last showed it on this tier.
     int LastDisplayedCompletedSteps(const TessaryAchievement& achievement) const;
     void UpdateLastDisplayedSteps(const TessaryAchievement& achievement);
-    void SaveLastDisplayedSteps() const { Save(); }
+    /// What the popup showed is kept once it has closed; a collect keeps only what was collected.
+    void SaveLastDisplayedSteps();
 
     /// For the debug options: the first collected tier of each kind can be collected again.
     void SetCompletedAchievementsAsNonCollected();
@@ -63,6 +72,7 @@ private:
     void InitializeController() override;
     void LoadConfiguration();
     void LoadSave();
+    void SaveCollected();
     void Save() const;
     void UpdateAchievement(const AchievementList& tiers, int value);
     std::string GetAchievementTrad(const TessaryAchievement& achievement, std::string_view baseKey) const;
@@ -71,6 +81,7 @@ private:
     std::vector<AchievementList> achievementsByType;
     std::map<AchievementType, int> completedStepsByType;
     std::map<int, int> lastDisplayedById;
+    AchievementsSaveFile save;
     ReactiveProperty<AchievementList> waiting;
     ReactiveProperty<AchievementList> collected;
 

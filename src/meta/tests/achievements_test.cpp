@@ -71,7 +71,7 @@ TEST_F(AchievementsTest, EveryShippedKindHasThreePayingTiersAndFollowsThePlayer)
             EXPECT_FALSE(Achievements().GetAchievementDesc(tier).starts_with('*')) << tier.Id;
         }
         if (tiers.front().Type == AchievementType::UnlockedTheme)
-            EXPECT_EQ(tiers.back().StepCount, std::ssize(AllThemes()));
+            EXPECT_EQ(tiers.back().StepCount, std::ssize(Resolve<ThemeList>(ClassicThemesId)));
     }
     EXPECT_THAT(Waiting(), IsEmpty());
 
@@ -108,8 +108,18 @@ TEST_F(AchievementsTest, AMedalCatchesUpThenPaysCoinsOnceAndForAll) {
     EXPECT_TRUE(IsVisible("SplashMenu/BurgerMenuButton/Picto"));
 
     OpenPopup();
-    Wait(3.5);
-    EXPECT_TRUE(Shows("60/100"));
+    ASSERT_TRUE(StepUntil([this] { return IsVisible("AchievementRow"); }));
+    const Node gold = Item("AchievementRow").FindAll("medals").at(2);
+    std::vector<double> fills;
+    for (int frame = 0; frame < 150; ++frame) {
+        EXPECT_EQ(gold.Get("progressText").AsString(), "60/100") << "the count is current from the first frame";
+        fills.push_back(gold.Get("progress").AsNumber());
+        Step();
+    }
+    EXPECT_LT(fills.front(), 0.3) << "the bar starts from what was last shown";
+    EXPECT_DOUBLE_EQ(fills.back(), 0.6);
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    Wait(1);
     EXPECT_FALSE(CanTap("AchievementCollectButton"));
     Wait(1);
     Click("AchievementCollectButton@1");
@@ -136,6 +146,28 @@ TEST_F(AchievementsTest, AMedalCatchesUpThenPaysCoinsOnceAndForAll) {
     Achievements().SetCompletedAchievementsAsNonCollected();
     SetBalance(Currency::Stars, 61);
     EXPECT_THAT(Waiting(), ElementsAre(2));
+}
+
+TEST_F(AchievementsTest, ACollectKeepsWhatWasCollectedAndTheClosedPopupWhatItShowed) {
+    ConfigureStars();
+    Launch();
+    SetBalance(Currency::Stars, 60);
+    const auto lastShown = [this](int id) {
+        return Achievements().LastDisplayedCompletedSteps(
+            *std::ranges::find(Achievements().Achievements(), id, &TessaryAchievement::Id));
+    };
+    OpenPopup();
+    Wait(5);
+    Click("AchievementCollectButton@1");
+    EXPECT_EQ(lastShown(3), 60);
+
+    Launch();
+    EXPECT_THAT(Collected(), ElementsAre(2));
+    EXPECT_EQ(lastShown(3), 0) << "the popup never closed";
+    OpenPopup();
+    ClosePopup();
+    Launch();
+    EXPECT_EQ(lastShown(3), 60);
 }
 
 TEST_F(AchievementsTest, TheListScrollsToItsLastRowAndLeavesOutALockedWordIq) {

@@ -16,7 +16,8 @@ protected:
         Options.Config["mission_availability_min_level"] = "9999";
     }
 
-    void Launch() {
+    /// Up to the home menu, or to whichever item the edits lead.
+    void Launch(const char* until = "SplashMenu") {
         Engine::Options game = app::DescribeGame();
         auto& install = game.Scenes.back().Install;
         install = [this, installGame = install](Container& container) {
@@ -24,7 +25,7 @@ protected:
             installGame(container);
         };
         Start(std::move(game));
-        Until("SplashMenu");
+        Until(until);
     }
 
     std::map<std::string, std::string, std::less<>> Files;

@@ -3,6 +3,8 @@
 #include "ads/rewarded/rewarded_video.h"
 #include "economy/testing/economy_test.h"
 #include "endgame/tracks/game_rewards.h"
+#include "meta/tests/edited_content_test.h"
+#include "meta/themes/internal/theme_icons.h"
 #include "meta/themes/internal/theme_unlocked_controller.h"
 #include "platform/engine/handles.h"
 #include "platform/text/format.h"
@@ -11,6 +13,12 @@ namespace tessary::meta {
 namespace {
 
 using enum economy::CurrencyType;
+
+/// QML keeps colours in single precision.
+MATCHER_P(IsColor, rgb, "") {
+    const Color expected = Color::FromRgb(rgb);
+    return std::abs(arg.R - expected.R) + std::abs(arg.G - expected.G) + std::abs(arg.B - expected.B) < 1e-3;
+}
 
 // The first three that stars unlock, at 30, 80 and 150.
 constexpr int AutumnLake = 6;
@@ -23,6 +31,7 @@ protected:
     void SetUp() override { Launch(); }
 
     IThemeUnlockedController& Unlocks() const { return Resolve<IThemeUnlockedController>(); }
+    const ThemeList& AllThemes() const { return Resolve<ThemeList>(ClassicThemesId); }
     ThemeProgression Progression(int id) const { return Resolve<IThemesServices>().ThemeUnlocked(AllThemes()[id]); }
     std::string Landscape() const { return Image(Item("Background/BackgroundImage")).GetPicture(); }
 
@@ -99,6 +108,63 @@ TEST_F(Themes, TheGreenScreenTakesNoPreviewAndGivesTheThemeBack) {
     EXPECT_EQ(Landscape(), "themes/theme-00");
 }
 
+TEST_F(Themes, TheMenuHoldsItsIconsOnlyWhileItShows) {
+    auto& icons = Resolve<ThemeBackgroundsIconsServices>();
+    const auto cellIcon = [this](int id) {
+        return Item(Format("Menu/Themes/{0}/Select", id)).Parent().Get("icon").AsString();
+    };
+    OpenMenu();
+    Step();
+    EXPECT_EQ(icons.LoadCount(), 24);
+    EXPECT_EQ(cellIcon(BirchGrove), "theme-08");
+
+    Back();
+    Until("SplashMenu");
+    Wait(1);
+    EXPECT_FALSE(icons.IsLoaded("theme-08"));
+    EXPECT_EQ(cellIcon(BirchGrove), "");
+
+    std::vector<std::string> received;
+    for (int asked = 0; asked < 2; ++asked)
+        icons.GetBackgroundIcon("theme-03", [&](const std::string& icon) { received.push_back(icon); });
+    EXPECT_TRUE(received.empty());
+    Step();
+    EXPECT_EQ(received, (std::vector<std::string>{"theme-03", "theme-03"}));
+    EXPECT_EQ(icons.LoadCount(), 25) << "both asked for one drawing";
+    OpenMenu();
+    Step();
+    EXPECT_EQ(cellIcon(BirchGrove), "theme-08");
+    EXPECT_EQ(icons.LoadCount(), 48);
+}
+
+TEST_F(Themes, TheGreenScreenClearsTheLandscapeAndListsItsOwnThemes) {
+    OpenMenu();
+    const auto accent = [this] { return Item("Menu/Themes/1/Select").Parent().Get("accent").AsColor(); };
+    EXPECT_THAT(accent(), IsColor(0xe8559a));
+    Resolve<IGreenBackgroundService>().Set(true);
+    Step();
+    EXPECT_EQ(Landscape(), "");
+    EXPECT_THAT(accent(), IsColor(0x2479ff));
+    Resolve<IGreenBackgroundService>().Set(false);
+    Step();
+    EXPECT_EQ(Landscape(), "themes/theme-00");
+    EXPECT_THAT(accent(), IsColor(0xe8559a));
+}
+
+TEST_F(Themes, AWinterLandscapeHasSnowThatSettles) {
+    auto& themes = Resolve<IThemesServices>();
+    Book(Stars, 1000);
+    themes.SetBackground(9, true);
+    Step();
+    EXPECT_TRUE(IsVisible("ThemeSnowfall"));
+    themes.SetBackground(0, true);
+    Step();
+    EXPECT_FALSE(IsVisible("ThemeSnowfall")) << "it went with its landscape";
+    themes.SetBackground(21, true);
+    Wait(10);
+    EXPECT_EQ(Item("ThemeSnowfall").Get("time").AsNumber(), 1) << "a still screen draws no more frames";
+}
+
 TEST_F(Themes, WithoutTheCoinsThePlayerGetsTheShopInstead) {
     Book(Coins, -101);
     OpenMenu();
@@ -160,6 +226,70 @@ TEST_F(Themes, OnlyTheVideoThatWasAskedForBuysOne) {
     videos.OnNext({ThemeUnlock, ads::AdRewardedResultType::Completed});
     EXPECT_TRUE(Progression(BirchGrove).Purchased);
     shop.Dispose();
+}
+
+/// The shipped landscapes under lists of two themes, the second of which a test may spoil.
+class ThemeLists : public EditedContentTest {
+protected:
+    static constexpr std::string_view Second = R"("Id":1,"UnlockCondition":1,"ThemeCategory":3,"ThemeLevel":1)";
+
+    static std::string List(std::string_view second = Second, std::string_view picture = "themes/theme-01") {
+        return fmt::format(R"({{"sharedColorsAndSprites":{{"NormalTextColor":"#101010","HighLightTextColor":"#fefefe"}},
+            "ColorsAndBackGrounds":[
+              {{"Id":0,"UnlockCondition":0,"ThemeCategory":3,"ThemeLevel":0,"SuperHighLightColor":"#2479ff",
+                "ThemePopupSpriteName":"theme-00","BackgroundName":"themes/theme-00"}},
+              {{{},"SuperHighLightColor":"#123456","ThemePopupSpriteName":"theme-01","BackgroundName":"{}",
+                "BackgroundMaterialSpecialEffect":"Shimmer",
+                "BackgroundMaterialSpecialEffectFloatParams":[{{"Name":"_Speed","Value":0.5}}]}}]}})",
+                           second, picture);
+    }
+
+    void Edit(std::string classic, std::string greenScreen = List()) {
+        Files = {{ClassicThemesAsset, std::move(classic)}, {GreenScreenThemesAsset, std::move(greenScreen)}};
+    }
+};
+
+TEST_F(ThemeLists, AreReadFromTheContent) {
+    Edit(List());
+    Launch();
+    const ThemeList& themes = Resolve<ThemeList>(ClassicThemesId);
+    ASSERT_EQ(themes.size(), 2);
+    EXPECT_EQ(themes[1].BackgroundMaterialSpecialEffectFloatParams,
+              (std::vector<PropertyNameAndFloatValue>{{"_Speed", 0.5}}));
+    EXPECT_EQ(themes[1].CommonColorsAndSprites().NormalTextColor, "#101010");
+    EXPECT_THAT(Item("WordSearch/Grid").Find("ActiveColorImages").Get("normalTextColor").AsColor(), IsColor(0x101010));
+
+    TapWhenReady("SplashMenu/BurgerMenuButton");
+    TapWhenReady("BurgerMenu/ThemeButton");
+    Until("ThemeMenu");
+    EXPECT_TRUE(IsVisible("Menu/Themes/1/Select"));
+    EXPECT_FALSE(IsVisible("Menu/Themes/2/Select"));
+}
+
+TEST_F(ThemeLists, ADamagedOneStopsTheLoadingAndIsNamed) {
+    const std::string spoiled = List().replace(List().find("#123456"), 7, "blue");
+    for (const auto& [classic, greenScreen, file, reason] : {
+             std::tuple{std::string("{\"ColorsAndBackGrounds\": ["), List(), ClassicThemesAsset, "parse"},
+             {List(R"("Id":4,"UnlockCondition":1,"ThemeCategory":3,"ThemeLevel":1)"), List(), ClassicThemesAsset,
+              "theme 1: its Id is 4"},
+             {List(R"("Id":1,"UnlockCondition":1,"ThemeCategory":12,"ThemeLevel":1)"), List(), ClassicThemesAsset,
+              "ThemeCategory"},
+             {List(), List(Second, "themes/theme-99"), GreenScreenThemesAsset, "no picture \"themes/theme-99\""},
+             {spoiled, List(), ClassicThemesAsset, "SuperHighLightColor"},
+             {List(), R"({"sharedColorsAndSprites":{"NormalTextColor":"#101010","HighLightTextColor":"#fefefe"},
+                 "ColorsAndBackGrounds":[]})",
+              GreenScreenThemesAsset, "no theme"},
+         }) {
+        SCOPED_TRACE(reason);
+        Edit(classic, greenScreen);
+        Launch("LoadingMenu/Problem");
+        Wait(3);
+        EXPECT_EQ(Menu(), "LoadingMenu");
+        EXPECT_TRUE(std::ranges::any_of(Texts(), [&](const driver::Seen& text) { return text.Name.contains(file); }));
+        const std::string errors = Join("\n", TakeErrors());
+        EXPECT_TRUE(errors.contains(file) && errors.contains(reason)) << errors;
+        Quit();
+    }
 }
 
 }  // namespace

@@ -1,47 +1,95 @@
 #include "meta/themes/themes.h"
 
 #include <algorithm>
+#include <regex>
+#include <stdexcept>
 
+#include "platform/engine/services.h"
 #include "platform/storage/preference_store.h"
+#include "platform/text/format.h"
 
 namespace tessary::meta {
+namespace {
 
-const std::vector<ColorsAndBackGround>& AllThemes() {
-    using enum ThemeUnlockCondition;
-    using enum ThemeCategory;
-    using enum ThemeLevel;
-    static const std::vector<ColorsAndBackGround> themes{
-        {0, Free, Spring_1, Bronze, "#2479ff", "themes/theme-00"},
-        {1, EndGameReward, Spring_1, Silver, "#e8559a", "themes/theme-01"},
-        {2, EndGameReward, Spring_1, Gold, "#f0455e", "themes/theme-02"},
-        {3, EndGameReward, Summer_1, Bronze, "#0aa5c4", "themes/theme-03"},
-        {4, EndGameReward, Summer_1, Silver, "#e8485c", "themes/theme-04"},
-        {5, EndGameReward, Summer_1, Gold, "#e06a30", "themes/theme-05"},
-        {6, EndGameReward, Fall_1, Bronze, "#e07422", "themes/theme-06"},
-        {7, EndGameReward, Fall_1, Silver, "#f07a1e", "themes/theme-07"},
-        {8, EndGameReward, Fall_1, Gold, "#c98a10", "themes/theme-08"},
-        {9, EndGameReward, Winter_1, Bronze, "#4a68d0", "themes/theme-09"},
-        {10, EndGameReward, Winter_1, Silver, "#2a9ad8", "themes/theme-10"},
-        {11, EndGameReward, Winter_1, Gold, "#14b48c", "themes/theme-11"},
-        {12, EndGameReward, Spring_2, Bronze, "#12a090", "themes/theme-12"},
-        {13, EndGameReward, Spring_2, Silver, "#4aa83c", "themes/theme-13"},
-        {14, EndGameReward, Spring_2, Gold, "#d0548c", "themes/theme-14"},
-        {15, EndGameReward, Summer_2, Bronze, "#8656dc", "themes/theme-15"},
-        {16, EndGameReward, Summer_2, Silver, "#d85a24", "themes/theme-16"},
-        {17, EndGameReward, Summer_2, Gold, "#f0608c", "themes/theme-17"},
-        {18, EndGameReward, Fall_2, Bronze, "#cf9214", "themes/theme-18"},
-        {19, EndGameReward, Fall_2, Silver, "#d43c3c", "themes/theme-19"},
-        {20, EndGameReward, Fall_2, Gold, "#2f8490", "themes/theme-20"},
-        {21, EndGameReward, Winter_2, Bronze, "#9560cc", "themes/theme-21"},
-        {22, EndGameReward, Winter_2, Silver, "#1c8cb4", "themes/theme-22"},
-        {23, EndGameReward, Winter_2, Gold, "#b040a0", "themes/theme-23"},
-    };
-    return themes;
+/// Set by the list read last, as every theme shares them.
+CommonColorsAndSprites& SharedColors() {
+    static CommonColorsAndSprites colors;
+    return colors;
 }
 
-const ColorsAndBackGround& SavedTheme() {
-    const int last = static_cast<int>(AllThemes().size()) - 1;
-    return AllThemes()[std::clamp(PreferenceStore::GetInt(CurrentBackgroundKey), 0, last)];
+bool IsColor(const std::string& text) {
+    static const std::regex color("#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?");
+    return std::regex_match(text, color);
+}
+
+void Check(bool holds, std::string_view what) {
+    if (!holds) throw std::runtime_error(std::string(what));
+}
+
+void CheckTheme(const IAssets& assets, const ColorsAndBackGround& theme, int index) {
+    const auto problem = [&](std::string_view what) { return Format("theme {0}: {1}", index, what); };
+    Check(theme.Id == index, problem(Format("its Id is {0}, but each theme's Id is its place in the list", theme.Id)));
+    Check(std::to_underlying(theme.UnlockCondition) >= 0 && std::to_underlying(theme.UnlockCondition) <= 3,
+          problem("UnlockCondition is not 0 to 3"));
+    Check(std::to_underlying(theme.ThemeCategory) >= 0 && std::to_underlying(theme.ThemeCategory) <= 8,
+          problem("ThemeCategory is not 0 to 8"));
+    Check(std::to_underlying(theme.ThemeLevel) >= 0 && std::to_underlying(theme.ThemeLevel) <= 2,
+          problem("ThemeLevel is not 0 to 2"));
+    Check(IsColor(theme.SuperHighLightColor), problem("SuperHighLightColor is no #rrggbb colour"));
+    Check(assets.HasPicture(theme.BackgroundName),
+          problem(Format("there is no picture \"{0}\"", theme.BackgroundName)));
+    Check(assets.HasPicture(theme.ThemePopupSpriteName),
+          problem(Format("there is no picture \"{0}\"", theme.ThemePopupSpriteName)));
+    for (const PropertyNameAndFloatValue& parameter : theme.BackgroundMaterialSpecialEffectFloatParams)
+        Check(!parameter.Name.empty(), problem("an effect parameter has no Name"));
+}
+
+}  // namespace
+
+void ColorsAndBackGround::Fields(JsonFields& json) {
+    json.Required("Id", Id)
+        .Required("UnlockCondition", UnlockCondition)
+        .Required("ThemeCategory", ThemeCategory)
+        .Required("ThemeLevel", ThemeLevel)
+        .Required("SuperHighLightColor", SuperHighLightColor)
+        .Required("ThemePopupSpriteName", ThemePopupSpriteName)
+        .Required("BackgroundName", BackgroundName)("BackgroundMaterialSpecialEffect", BackgroundMaterialSpecialEffect)(
+            "BackgroundMaterialSpecialEffectFloatParams", BackgroundMaterialSpecialEffectFloatParams);
+}
+
+const CommonColorsAndSprites& ColorsAndBackGround::CommonColorsAndSprites() const {
+    return SharedColors();
+}
+
+ColorsAndBackgroundsConfig ReadColorsAndBackgrounds(const IAssets& assets, std::string_view key) {
+    const std::optional<std::string> text = assets.Read(key);
+    Check(text.has_value(), "the file is missing");
+    auto config = DeserializeJson<ColorsAndBackgroundsConfig>(*text);
+
+    const ThemeList& themes = config.ColorsAndBackGrounds;
+    Check(!themes.empty(), "it lists no theme");
+    for (int index = 0; index < std::ssize(themes); ++index) CheckTheme(assets, themes[index], index);
+    Check(std::ranges::count(themes, ThemeUnlockCondition::Free, &ColorsAndBackGround::UnlockCondition) > 0,
+          "no theme is free (UnlockCondition 0), so a new player would have none");
+    Check(IsColor(config.sharedColorsAndSprites.NormalTextColor) &&
+              IsColor(config.sharedColorsAndSprites.HighLightTextColor),
+          "a text colour of sharedColorsAndSprites is no #rrggbb colour");
+    SharedColors() = config.sharedColorsAndSprites;
+    return config;
+}
+
+int SavedThemeId(int themeCount) {
+    return std::clamp(PreferenceStore::GetInt(CurrentBackgroundKey), 0, std::max(0, themeCount - 1));
+}
+
+std::string SavedBackgroundName(const IAssets& assets) {
+    try {
+        const ThemeList themes = ReadColorsAndBackgrounds(assets, ClassicThemesAsset).ColorsAndBackGrounds;
+        return themes[SavedThemeId(static_cast<int>(themes.size()))].BackgroundName;
+    } catch (const std::exception&) {
+        // The main scene names the file.
+        return "";
+    }
 }
 
 }  // namespace tessary::meta

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/json/json.h"
 #include "platform/reactive/subject.h"
 
 namespace tessary {
 class Container;
-}
+class IAssets;
+}  // namespace tessary
 
 namespace tessary::meta {
 
@@ -29,16 +33,57 @@ enum class ThemeLevel { Bronze = 0, Silver = 1, Gold = 2 };
 enum class ThemeUnlockCondition { Free = 0, EndGameReward = 1, RewardedVideo = 2, RewardedVideoOrCurrency = 3 };
 enum class UnlockThemeSource { ThemePopup = 0, UnlockThemeSplashcreenPopup = 1 };
 
+/// A number that a background's effect reads.
+struct PropertyNameAndFloatValue {
+    std::string Name;
+    double Value = 0;
+
+    void Fields(JsonFields& json) { json.Required("Name", Name).Required("Value", Value); }
+    bool operator==(const PropertyNameAndFloatValue&) const = default;
+};
+
+/// The grid's letters, whatever the theme.
+struct CommonColorsAndSprites {
+    std::string NormalTextColor = "#26335c";
+    std::string HighLightTextColor = "#ffffff";
+
+    void Fields(JsonFields& json) {
+        json.Required("NormalTextColor", NormalTextColor).Required("HighLightTextColor", HighLightTextColor);
+    }
+    bool operator==(const CommonColorsAndSprites&) const = default;
+};
+
 /// One theme. Inject the current one as `IReadOnlyReactiveProperty<ColorsAndBackGround>`.
 struct ColorsAndBackGround {
     int Id = 0;  // its place in the list
     ThemeUnlockCondition UnlockCondition{};
     meta::ThemeCategory ThemeCategory{};
     meta::ThemeLevel ThemeLevel{};
-    std::string SuperHighLightColor{};  // "#rrggbb"
-    std::string BackgroundName{};       // the landscape, which is also cropped for the icon
+    std::string SuperHighLightColor{};   // "#rrggbb"
+    std::string ThemePopupSpriteName{};  // its icon in the lists, the popup and the end of a level
+    std::string BackgroundName{};        // the landscape; with "_content", what moves over it
+    /// Empty for none. The software renderer draws no effects, so the landscape then shows as it is.
+    std::string BackgroundMaterialSpecialEffect{};
+    std::vector<PropertyNameAndFloatValue> BackgroundMaterialSpecialEffectFloatParams{};
 
+    /// Those of the theme list read last.
+    const meta::CommonColorsAndSprites& CommonColorsAndSprites() const;
+
+    void Fields(JsonFields& json);
     bool operator==(const ColorsAndBackGround&) const = default;
+};
+
+using ThemeList = std::vector<ColorsAndBackGround>;
+
+/// A theme list as its file holds it.
+struct ColorsAndBackgroundsConfig {
+    meta::CommonColorsAndSprites sharedColorsAndSprites;
+    ThemeList ColorsAndBackGrounds;
+
+    void Fields(JsonFields& json) {
+        json.Required("sharedColorsAndSprites", sharedColorsAndSprites)
+            .Required("ColorsAndBackGrounds", ColorsAndBackGrounds);
+    }
 };
 
 struct ThemeProgression {
@@ -56,10 +101,18 @@ struct UnlockableTheme {
 
 inline constexpr const char* CurrentBackgroundKey = "CurrentBackground";
 
-/// Every theme, by id.
-const std::vector<ColorsAndBackGround>& AllThemes();
-/// The theme that the player chose last. It needs no container, so the loading scene can show it.
-const ColorsAndBackGround& SavedTheme();
+/// Inject a `ThemeList` by one of these: the themes, or the same for recording before a green backdrop.
+inline constexpr const char* ClassicThemesId = "ColorsAndBackgrounds/Classic";
+inline constexpr const char* GreenScreenThemesId = "ColorsAndBackgrounds/GreenScreen";
+inline constexpr const char* ClassicThemesAsset = "data/themes/ColorsAndBackgroundsClassic.json";
+inline constexpr const char* GreenScreenThemesAsset = "data/themes/ColorsAndBackgroundsGreenScreen.json";
+
+/// Reads a theme list, whose shared colours then hold for every theme. Throws, saying what is wrong, if unusable.
+ColorsAndBackgroundsConfig ReadColorsAndBackgrounds(const IAssets& assets, std::string_view key);
+/// The id that the player chose last, within a list of that many themes.
+int SavedThemeId(int themeCount);
+/// The landscape that the player chose last, for the loading scene; empty while the theme list is unusable.
+std::string SavedBackgroundName(const IAssets& assets);
 
 class IThemesServices {
 public:
@@ -73,6 +126,17 @@ public:
     virtual void EndTemporaryBackground(bool apply) = 0;
     virtual ThemeProgression ThemeUnlocked(const ColorsAndBackGround& theme) const = 0;
     virtual int UnlockCoinsCost(const ColorsAndBackGround& theme) const = 0;
+};
+
+/// The themes' icons, shared while a list shows them. An icon is the key of its picture.
+class IThemeBackgroundsIconsServices {
+public:
+    virtual ~IThemeBackgroundsIconsServices() = default;
+    /// At once when it is at hand, else once it is drawn; each key is drawn once until released.
+    virtual void GetBackgroundIcon(const std::string& iconName, std::function<void(const std::string&)> callback) = 0;
+    /// Whoever holds an icon should let it go too, so that its picture can go.
+    virtual void ReleaseLoadedIcons() = 0;
+    virtual bool IsLoaded(const std::string& iconName) const = 0;
 };
 
 class IWantToAnimateChangeThemeSetter {

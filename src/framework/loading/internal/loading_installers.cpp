@@ -17,7 +17,7 @@ namespace {
 /// Plays the opening animation over the player's landscape, then loads the main scene.
 class LoadingGameController final : public AbstractController {
     void InitializeController() override {
-        const std::string landscape = meta::SavedTheme().BackgroundName;
+        const std::string landscape = meta::SavedBackgroundName(*assets);
         // The first frame waits for both, so the landscape is drawn while the logo is made.
         assets->PreparePicture(
             landscape, {imageBackground->Get("pixelWidth").AsNumber(), imageBackground->Get("pixelHeight").AsNumber()});

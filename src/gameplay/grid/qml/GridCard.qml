@@ -17,13 +17,19 @@ Item {
     property alias glow: glow
     property alias lines: lines
     property alias letters: letters
-    property Component tile: GridTile { cell: zone.cell }
+    property Component tile: GridTile {
+        cell: zone.cell
+        textColor: themeColors.normalTextColor
+        highlightTextColor: themeColors.highlightTextColor
+    }
     property Component line: GridLine { cell: zone.cell }
     property Component flyingLetter: FlyingLetter {}
     property Component hintTrail: HintTrail {}
     property Component hintBurst: HintBurst {}
 
     objectName: "WordSearch/Grid"
+
+    ThemeAccent { id: themeColors }
 
     Rectangle {
         id: glow

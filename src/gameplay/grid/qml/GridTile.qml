@@ -17,6 +17,9 @@ Item {
     // White, for lying on a line or on a hint.
     property bool highlighted: false
     property bool hinted: false
+    // The theme's, for a letter at rest and one on a line or a hint.
+    property color textColor: Style.ink
+    property color highlightTextColor: Style.white
     property alias hintColor: hint.color
     readonly property real letterSize: Math.round(cell * 0.54)
 
@@ -72,7 +75,7 @@ Item {
 
             anchors.centerIn: parent
             scale: 0.4 + 0.6 * tile.presence
-            color: tile.highlighted ? Style.white : Style.ink
+            color: tile.highlighted ? tile.highlightTextColor : tile.textColor
             font { family: Style.font; bold: true; pixelSize: Math.max(1, tile.letterSize) }
         }
     }

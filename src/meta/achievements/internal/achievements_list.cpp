@@ -42,11 +42,13 @@ void AchievementSingleElemExposer::SetAchievement(const TessaryAchievement& tier
     if (!reached) CatchUp(displayed, achievements->CompletedSteps(tier));
 }
 
+// The count is the player's own from the first frame; only the bar moves on from where it was last seen.
 void AchievementSingleElemExposer::CatchUp(int displayed, int reached) {
-    UpdateProgress(displayed);
+    UpdateProgress(reached);
+    SetFill(displayed);
     if (displayed == reached) return;
-    const auto show = [this](double value) { UpdateProgress(static_cast<int>(std::lround(value))); };
-    sequence = Sequence().Append(Tween::FromTo<double>(displayed, reached, FillSeconds, show)).KillWith(Token());
+    const auto fill = [this](double value) { SetFill(value); };
+    sequence = Sequence().Append(Tween::FromTo<double>(displayed, reached, FillSeconds, fill)).KillWith(Token());
     if (reached < current.StepCount) return;
     sequence.AppendCallback([this] { Call("celebrate"); })
         .Append(NumberTo("unlocked", 1, UnlockSeconds).SetEase(Ease::OutQuart))
@@ -57,8 +59,11 @@ void AchievementSingleElemExposer::UpdateProgress(int value) const {
     const auto text = [this](int steps) {
         return current.Type == AchievementType::GameTime ? ConvertTimespan(steps) : std::to_string(steps);
     };
-    Set("progress", static_cast<double>(value) / current.StepCount);
     Set("progressText", text(value) + "/" + text(current.StepCount));
+}
+
+void AchievementSingleElemExposer::SetFill(double steps) const {
+    Set("progress", steps / current.StepCount);
 }
 
 Task<> AchievementSingleElemExposer::PlayCollectedAnimation(CancellationToken token) {

@@ -19,6 +19,7 @@ private:
     void Awake() override;
     void CatchUp(int displayed, int reached);
     void UpdateProgress(int value) const;
+    void SetFill(double steps) const;
 
     TessaryAchievement current;
     Tween sequence;

@@ -9,20 +9,12 @@ namespace {
 
 constexpr double FadeSeconds = 0.5;
 
-/// The same themes with one highlight, because the greenish ones would be keyed out with the backdrop.
-const std::vector<ColorsAndBackGround>& GreenScreenThemes() {
-    static const auto themes = [] {
-        std::vector<ColorsAndBackGround> all = AllThemes();
-        for (ColorsAndBackGround& theme : all) theme.SuperHighLightColor = "#2479ff";
-        return all;
-    }();
-    return themes;
-}
-
 }  // namespace
 
 void ThemeController::InitializeController() {
-    SetBackground(SavedTheme().Id, true);
+    // An unusable list is reported by the unlocks, and there is no theme to show.
+    if (classic->empty()) return;
+    SetBackground(SavedThemeId(static_cast<int>(CurrentConfig().size())), true);
     greenScreen->Skip(1).Subscribe([this] { SetBackground(chosenId, true); }).AddTo(Disposable);
     popupStates->Where([](const menus::PopupState& state) { return state.IsClosing(menus::PopupType::ThemeUnlock); })
         .Subscribe([this] { Animate(); })
@@ -30,8 +22,8 @@ void ThemeController::InitializeController() {
     loadingCompleted->First().Subscribe([this] { FallBackToOwnedTheme(); }).AddTo(Disposable);
 }
 
-const std::vector<ColorsAndBackGround>& ThemeController::CurrentConfig() const {
-    return greenScreen->Value() ? GreenScreenThemes() : AllThemes();
+const ThemeList& ThemeController::CurrentConfig() const {
+    return greenScreen->Value() ? *greenScreenThemes : *classic;
 }
 
 std::optional<ColorsAndBackGround> ThemeController::GetThemeById(int id) const {
@@ -102,28 +94,55 @@ void ThemeController::FallBackToOwnedTheme() {
 
 void ThemeController::Show(const ColorsAndBackGround& theme) {
     fade.Kill();
-    backgroundImage->SetPicture(theme.BackgroundName);
     newBackgroundImage->SetActive(false);
     SetToHighlight(theme);
+    // Before a green backdrop the landscape would only cost drawing.
+    backgroundImage->SetPicture(greenScreen->Value() ? "" : theme.BackgroundName);
+    SetEffect(*backgroundImage, theme);
+    SetParticleSystem(theme);
 }
 
 void ThemeController::AnimateChangeTheme(const ColorsAndBackGround& theme) {
     fade.Complete();
     SetToHighlight(theme);
+    // What moved over the old landscape would only stand in front of the new one.
+    if (content) std::exchange(content, Node{}).Destroy();
     newBackgroundImage->SetPicture(theme.BackgroundName);
+    SetEffect(*newBackgroundImage, theme);
     newBackgroundImage->SetAlpha(0);
     newBackgroundImage->SetActive(true);
     fade = newBackgroundImage->FadeTo(1, FadeSeconds).OnComplete([this, theme] { Show(theme); });
 }
 
 void ThemeController::SetToHighlight(const ColorsAndBackGround& theme) const {
-    for (const Node* graphic : graphicToHighlight) graphic->Set("color", theme.SuperHighLightColor);
+    const CommonColorsAndSprites& letters = theme.CommonColorsAndSprites();
+    for (const Node* graphic : graphicToHighlight) {
+        graphic->Set("color", theme.SuperHighLightColor);
+        graphic->Set("normalTextColor", letters.NormalTextColor);
+        graphic->Set("highlightTextColor", letters.HighLightTextColor);
+    }
+}
+
+void ThemeController::SetEffect(const Image& image, const ColorsAndBackGround& theme) {
+    Value::Record parameters;
+    for (const auto& [name, value] : theme.BackgroundMaterialSpecialEffectFloatParams)
+        parameters.emplace_back(name, value);
+    image.Set("effect", theme.BackgroundMaterialSpecialEffect);
+    image.Set("effectParameters", std::move(parameters));
+}
+
+void ThemeController::SetParticleSystem(const ColorsAndBackGround& theme) {
+    if (content) std::exchange(content, Node{}).Destroy();
+    if (greenScreen->Value()) return;
+    content = backgroundCanvas->Call("makeContent", {theme.BackgroundName + "_content"}).AsNode();
 }
 
 void GreenBackgroundController::InitializeController() {
     Subscribe([this](bool green) {
         greenBackground->SetActive(green);
         for (const Node* hidden : hiddenTransform) hidden->SetActive(!green);
+        // Whatever lets the backdrop through would be keyed out with it.
+        for (const Node* image : forceAlpha1Images) image->SetAlpha(1);
     }).AddTo(Disposable);
 }
 

@@ -26,19 +26,26 @@ public:
 
 private:
     void InitializeController() override;
-    const std::vector<ColorsAndBackGround>& CurrentConfig() const;
+    const ThemeList& CurrentConfig() const;
     void FallBackToOwnedTheme();
     void Show(const ColorsAndBackGround& theme);
     void AnimateChangeTheme(const ColorsAndBackGround& theme);
     void SetToHighlight(const ColorsAndBackGround& theme) const;
+    static void SetEffect(const Image& image, const ColorsAndBackGround& theme);
+    void SetParticleSystem(const ColorsAndBackGround& theme);
 
     int chosenId = 0;
     std::optional<int> previewedId;
-    ReactiveProperty<ColorsAndBackGround> currentTheme{SavedTheme()};
+    ReactiveProperty<ColorsAndBackGround> currentTheme;
     Tween fade;
+    // What moves over the landscape, if the theme has anything.
+    Node content;
 
     Inject<Image> backgroundImage{"Background/BackgroundImage"};
     Inject<Image> newBackgroundImage{"Background/NewBackgroundImage"};
+    Inject<Node> backgroundCanvas{"Background/Canvas"};
+    Inject<ThemeList> classic{ClassicThemesId};
+    Inject<ThemeList> greenScreenThemes{GreenScreenThemesId};
     InjectAll<Node> graphicToHighlight{"ActiveColorImages"};
     Inject<IGreenBackgroundService> greenScreen;
     Inject<IThemeUnlockedController> unlocks;
@@ -55,6 +62,7 @@ class GreenBackgroundController final : public AbstractController, public IGreen
 
     Inject<Node> greenBackground{"MenusGrayBackground/GreenBackground"};
     InjectAll<Node> hiddenTransform{"InGame/GreenBackground/HiddenTransform"};
+    InjectAll<Node> forceAlpha1Images{"InGame/GreenBackground/ForceAlpha1"};
 };
 
 }  // namespace tessary::meta

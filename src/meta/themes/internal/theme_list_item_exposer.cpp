@@ -6,11 +6,16 @@ void ThemeListItemExposer::SetData(const ColorsAndBackGround& cellTheme) {
     theme = cellTheme;
     selectButton.Set("objectName", Format("Menu/Themes/{0}/Select", theme.Id));
     buyButton.Set("objectName", Format("Menu/Themes/{0}/Buy", theme.Id));
-    Set("landscape", theme.BackgroundName);
     Set("accent", theme.SuperHighLightColor);
     Set("price", localization->GetNumberStringFormat(themes->UnlockCoinsCost(theme)));
     currentTheme->Subscribe([this](const ColorsAndBackGround& current) { SetSelected(current.Id == theme.Id); })
         .AddTo(Disposable);
+}
+
+void ThemeListItemExposer::ShowIcon(IThemeBackgroundsIconsServices& icons) {
+    // A weak handle, since a rebuilt list may have let go of this cell by then.
+    icons.GetBackgroundIcon(theme.ThemePopupSpriteName, [cell = static_cast<const Node&>(*this)](
+                                                            const std::string& icon) { cell.Set("icon", icon); });
 }
 
 void ThemeListItemExposer::UpdateLock(bool celebrate) {

@@ -13,6 +13,9 @@ public:
     void SetData(const ColorsAndBackGround& cellTheme);
     /// With `celebrate`, a lock that has opened since the last time does so with a show.
     void UpdateLock(bool celebrate);
+    void ShowIcon(IThemeBackgroundsIconsServices& icons);
+    void ReleaseIcon() const { Set("icon", ""); }
+    Vec2 IconPixels() const { return {Get("iconPixelWidth").AsNumber(), Get("iconPixelHeight").AsNumber()}; }
 
     Observable<> OnSelect() const { return selectButton.Component<ui::IButton>().OnClickAsObservable(); }
     Observable<> OnBuy() const { return buyButton.Component<ui::IButton>().OnClickAsObservable(); }

@@ -16,6 +16,9 @@ void ThemeUnlockedController::InitializeController() {
 }
 
 void ThemeUnlockedController::Load() {
+    // Going on without the themes would take the player's theme away.
+    if (const auto& problem = themeLists->Unusable())
+        return contentErrors->ReportUnusableContent(problem->File, problem->Reason);
     try {
         track = endgame::LoadTrack(*assets, endgame::ThemeTrackAsset, *rewardables);
     } catch (const std::exception& error) {
@@ -40,7 +43,7 @@ void ThemeUnlockedController::Load() {
 void ThemeUnlockedController::UpdateUnlockableThemes() {
     std::vector<ColorsAndBackGround> candidates;
     std::vector<ColorsAndBackGround> owned;
-    for (const ColorsAndBackGround& theme : AllThemes()) {
+    for (const ColorsAndBackGround& theme : *classic) {
         const bool isOwned =
             theme.UnlockCondition == ThemeUnlockCondition::Free || save->CurrentSave().Value().ThemeIsPurchased(theme);
         (isOwned ? owned : candidates).push_back(theme);
@@ -81,7 +84,7 @@ std::vector<UnlockableTheme> ThemeUnlockedController::RemainingUnlockableThemes(
 }
 
 int ThemeUnlockedController::TotalThemesToUnlockCount() const {
-    return static_cast<int>(AllThemes().size());
+    return static_cast<int>(classic->size());
 }
 
 std::optional<int> ThemeUnlockedController::GetRequiredStarsToUnlock(const ColorsAndBackGround& theme) const {

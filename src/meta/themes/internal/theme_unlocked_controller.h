@@ -3,6 +3,7 @@
 #include "ads/rewarded/rewarded_video.h"
 #include "economy/currencies/currencies.h"
 #include "endgame/tracks/game_rewards.h"
+#include "meta/themes/internal/theme_lists.h"
 #include "meta/themes/internal/theme_save_controller.h"
 #include "platform/engine/services.h"
 
@@ -60,6 +61,8 @@ private:
 
     Inject<IObservable<framework::WantToInitializeEndGameRewardsThemesInfo>> wantToInitialize;
     Inject<IAssets> assets;
+    Inject<ColorsAndBackgroundsConfigs> themeLists;
+    Inject<ThemeList> classic{ClassicThemesId};
     Inject<framework::IContentErrorReporter> contentErrors;
     Inject<IThemeSaveServices> save;
     Inject<IThemesServices> themes;

@@ -1,5 +1,6 @@
 #include "meta/themes/internal/themes_menu_controller.h"
 
+#include "meta/themes/internal/theme_icons.h"
 #include "platform/enum_name.h"
 #include "platform/log.h"
 
@@ -20,6 +21,16 @@ void ThemesMenuController::InitializeController() {
     menuStates->Where([](const menus::MenuState& state) { return state.IsOpening(menus::MenuType::ThemeMenu); })
         .Subscribe([this](const menus::MenuState& state) { OnMenuOpening(state.Previous); })
         .AddTo(Disposable);
+    // Their pictures are only held while the menu shows them.
+    menuStates
+        ->Where([](const menus::MenuState& state) {
+            return state.Previous == menus::MenuType::ThemeMenu && state.Current != menus::MenuType::ThemeMenu &&
+                   state.HasState(menus::TransitionState::Done);
+        })
+        .Subscribe([this] { ReleaseIcons(); })
+        .AddTo(Disposable);
+    // The other list has other colours, so its rows are made anew.
+    greenScreen->Skip(1).Subscribe([this] { ClearList(); }).AddTo(Disposable);
     popupStates->Select(Covers)
         .DistinctUntilChanged()
         .Skip(1)
@@ -35,13 +46,40 @@ void ThemesMenuController::InitializeController() {
 void ThemesMenuController::OnMenuOpening(menus::MenuType previousMenu) {
     if (cells.empty()) BuildList();
     UpdateLocks(false);
+    ShowIcons();
     // Back from the shop, the theme that the player wanted is still in view.
-    if (previousMenu == menus::MenuType::ShopMenu) return;
-    content->Call("scrollTo", {rows.at(AllThemes()[themes->CurrentThemeId()].ThemeCategory)});
+    const std::optional<ColorsAndBackGround> chosen = themes->GetThemeById(themes->CurrentThemeId());
+    if (previousMenu == menus::MenuType::ShopMenu || !chosen) return;
+    content->Call("scrollTo", {rows.at(chosen->ThemeCategory)});
+}
+
+const ThemeList& ThemesMenuController::CurrentConfig() const {
+    return greenScreen->Value() ? *greenScreenThemes : *classic;
+}
+
+void ThemesMenuController::ClearList() {
+    for (const auto& [category, row] : rows) row.Destroy();
+    rows.clear();
+    cells.clear();
+    cellClicks.Dispose();
+    if (!menuController->CurrentMenuState().Value().IsVisible(menus::MenuType::ThemeMenu)) return;
+    BuildList();
+    UpdateLocks(false);
+    ShowIcons();
+}
+
+void ThemesMenuController::ShowIcons() const {
+    if (!cells.empty()) icons->SetIconPixels(cells.front()->IconPixels());
+    for (ThemeListItemExposer* cell : cells) cell->ShowIcon(*icons);
+}
+
+void ThemesMenuController::ReleaseIcons() const {
+    for (ThemeListItemExposer* cell : cells) cell->ReleaseIcon();
+    icons->ReleaseLoadedIcons();
 }
 
 void ThemesMenuController::BuildList() {
-    const ThemeListData list(AllThemes());
+    const ThemeListData list(CurrentConfig());
     for (int index = 0; index < list.RowCount(); ++index) {
         SetThemes(Template(content->Find("row")).Instantiate(content->Find("rows")), list.GetRowItems(index));
     }
@@ -53,8 +91,8 @@ void ThemesMenuController::SetThemes(const Node& row, const ThemeListData::Row& 
     for (const ColorsAndBackGround& theme : items.Themes) {
         auto& cell = Template(content->Find("cell")).Instantiate(row.Find("cells")).Component<ThemeListItemExposer>();
         cell.SetData(theme);
-        cell.OnSelect().Subscribe([this, theme] { ThemeClicked(theme); }).AddTo(Disposable);
-        cell.OnBuy().Subscribe([this, theme] { UnLockThemeWithCurrencyClick(theme); }).AddTo(Disposable);
+        cell.OnSelect().Subscribe([this, theme] { ThemeClicked(theme); }).AddTo(cellClicks);
+        cell.OnBuy().Subscribe([this, theme] { UnLockThemeWithCurrencyClick(theme); }).AddTo(cellClicks);
         cells.push_back(&cell);
     }
 }

@@ -8,6 +8,9 @@ Item {
     property alias key: picture.key
     readonly property alias pixelWidth: picture.pixelWidth
     readonly property alias pixelHeight: picture.pixelHeight
+    // The theme's effect and its numbers. The software renderer draws no effects, so the picture shows as it is.
+    property string effect
+    property var effectParameters: ({})
 
     readonly property real aspect: 1140 / 540
 

@@ -5,7 +5,8 @@ import Letterfield
 Item {
     id: cell
 
-    property string landscape
+    // The theme's icon, while the menu holds it.
+    property string icon
     property color accent
     property bool selected: false
     property bool locked: false
@@ -16,6 +17,9 @@ Item {
     property alias selectButton: selectButton
     property alias buyButton: buyButton
     property alias unlock: unlock
+    // The size at which its icon is drawn.
+    readonly property alias iconPixelWidth: thumbnail.pixelWidth
+    readonly property alias iconPixelHeight: thumbnail.pixelHeight
 
     property real lockShown: locked ? 1 : 0
 
@@ -36,8 +40,10 @@ Item {
         interactable: !cell.locked
 
         ThemeThumbnail {
+            id: thumbnail
+
             anchors.fill: parent
-            key: cell.landscape
+            key: cell.icon
             frameColor: cell.selected ? Style.go : cell.locked ? Style.track : cell.accent
 
             Rectangle { anchors.fill: parent; color: Style.ink; opacity: 0.2 * cell.lockShown }

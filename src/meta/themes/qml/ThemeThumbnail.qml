@@ -6,6 +6,8 @@ Item {
     id: thumbnail
 
     property alias key: landscape.key
+    readonly property alias pixelWidth: landscape.pixelWidth
+    readonly property alias pixelHeight: landscape.pixelHeight
     property color frameColor: Style.white
     default property alias overlay: landscape.data
 
