@@ -39,6 +39,46 @@ TEST_F(WidgetsTest, ABarClampsAndANewFillCompletesTheOldOne) {
     EXPECT_EQ(bar.Progress(), 0.8) << "a wait that is not cancelled ends on the target";
 }
 
+TEST_F(WidgetsTest, ALittleProgressReadsAsTheStartOfABarAndItsTextKeepsClearOfTheEnds) {
+    Show(R"(ProgressBar {
+                objectName: "Bar"; x: 20; y: 20; width: 110; height: 28; value: 1 / 60; text: "3m 12s/10h"
+                color: "white"; fillColor: "red"
+            })");
+    const driver::Picture picture = Grab();
+    const Rect bar = Item("Bar").WorldRect();
+    const Vec2 topLeft = ToPixels({bar.Min.X, bar.Max.Y});
+    const Vec2 bottomRight = ToPixels({bar.Max.X, bar.Min.Y});
+    const int top = static_cast<int>(std::ceil(topLeft.Y)), bottom = static_cast<int>(bottomRight.Y);
+    const auto red = [&](int x, int y) {
+        const std::uint32_t pixel = picture.At(x, y);
+        return (pixel >> 16 & 0xff) > 200 && (pixel >> 8 & 0xff) < 80;
+    };
+    const auto ink = [&](int x, int y) {
+        const std::uint32_t pixel = picture.At(x, y);
+        const int r = static_cast<int>(pixel >> 16 & 0xff), b = static_cast<int>(pixel & 0xff);
+        return r < 120 && b > r + 25;
+    };
+
+    const double height = bottomRight.Y - topLeft.Y;
+    int end = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = static_cast<int>(topLeft.X); x < topLeft.X + 2 * height; ++x)
+            end = red(x, y) ? std::max(end, x) : end;
+    }
+    EXPECT_LT(end - topLeft.X, 0.7 * height) << "no wider than the bar's rounded end";
+    int filled = 0;
+    for (int y = top; y < bottom; ++y) filled += red(end, y);
+    EXPECT_GT(filled, 0.75 * height) << "cut square, not the edge of a dot";
+
+    int inked = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = static_cast<int>(topLeft.X); x < topLeft.X + height / 2; ++x) inked += ink(x, y);
+        for (int x = static_cast<int>(bottomRight.X - height / 2); x < bottomRight.X; ++x) inked += ink(x, y);
+    }
+    EXPECT_EQ(inked, 0) << "the text runs into an end of the bar";
+    EXPECT_TRUE(Shows("3m 12s/10h"));
+}
+
 TEST_F(WidgetsTest, TheSecondColourShowsExactlyTheGain) {
     Show(R"(ProgressBar { objectName: "Bar" })");
     auto& bar = Resolve<DoubleColorProgressBarScript>("Bar");
