@@ -79,6 +79,27 @@ TEST_F(WidgetsTest, ALittleProgressReadsAsTheStartOfABarAndItsTextKeepsClearOfTh
     EXPECT_TRUE(Shows("3m 12s/10h"));
 }
 
+TEST_F(WidgetsTest, AScreenTitleShrinksBeforeItMeetsTheCoinCounter) {
+    // The counter where the foreground puts it, on a canvas as narrow as any window gives.
+    Show(R"(Item {
+                width: 540; height: 200
+                ScreenHeader { objectName: "Header"; label.objectName: "Title" }
+                Rectangle {
+                    objectName: "Counter"; x: parent.width - width - Style.margin + 4; y: Style.margin + 3
+                    width: Style.coinCounterWidth; height: 56
+                }
+            })");
+    for (const char* text : {"Options", "Indstillinger", "Benachrichtigungseinstellungen"}) {
+        Item("Header").Set("text", std::string(text));
+        Step();
+        const double width = Number("Title", "width"), painted = Number("Title", "contentWidth");
+        const double left = Number("Title", "x") + (width - painted) / 2;
+        EXPECT_LE(painted, width) << text;
+        EXPECT_GE(Number("Counter", "x") - (left + painted), 20) << text;
+        EXPECT_GE(left - 76, 20) << text << " against the back button";
+    }
+}
+
 TEST_F(WidgetsTest, TheSecondColourShowsExactlyTheGain) {
     Show(R"(ProgressBar { objectName: "Bar" })");
     auto& bar = Resolve<DoubleColorProgressBarScript>("Bar");
