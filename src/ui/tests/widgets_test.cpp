@@ -128,14 +128,43 @@ TEST_F(WidgetsTest, TheSafeZoneKeepsClearOfANotchAndOfTheBanner) {
     });
     EXPECT_EQ(Item("Zone").WorldRect().Min, (Vec2{-270, -510}));
     EXPECT_EQ(Item("Zone").WorldRect().Max, (Vec2{270, 570}));
+    EXPECT_FALSE(Item("Zone").Get("clip").AsBool());
 
     phone.Area.Max.Y -= 114;
     Step();
     EXPECT_NEAR(Item("Zone").WorldRect().Max.Y, 456, 0.01);
     EXPECT_NEAR(Item("Zone").Size().Y, 1080, 0.01) << "it shrinks as a whole, and its layout keeps its room";
+    EXPECT_TRUE(Item("Zone").Get("clip").AsBool()) << "what strays under the notch is masked";
     EXPECT_NEAR(Item("topMargin").WorldRect().Min.Y, 456, 0.01);
     EXPECT_EQ(Item("bottomMargin").Size().Y, 0);
     Quit();
+}
+
+TEST(SafeZoneFit, TheReferenceCanvasFitsTheSafeAreaAsItFitsTheScreen) {
+    const struct {
+        const char* device;
+        Vec2 window;
+        Rect area;
+        double fit;
+    } phones[] = {
+        {"no insets", {1080, 2280}, {{0, 0}, {1080, 2280}}, 1},
+        {"a notch", {1080, 2280}, {{0, 0}, {1080, 2200}}, 2200.0 / 2280},
+        {"rounded corners", {1080, 2280}, {{40, 0}, {1040, 2280}}, 1000.0 / 1080},
+        {"a notch on a tall phone, which has room to spare", {1080, 2400}, {{0, 0}, {1080, 2300}}, 1},
+    };
+    for (const auto& [device, window, area, fit] : phones) EXPECT_NEAR(SafeZoneFit(area, window), fit, 1e-9) << device;
+}
+
+TEST_F(WidgetsTest, TheDesktopTakesItsInsetsFromASetting) {
+    Options.Settings["device.safe_insets"] = "0 114 0 0";
+    Show(R"(SafeZone { objectName: "Zone" })");
+    EXPECT_NEAR(Item("Zone").WorldRect().Max.Y, 456, 0.01);
+    EXPECT_TRUE(Item("Zone").Get("clip").AsBool());
+
+    Options.Settings["device.safe_insets"] = "0 114";
+    Show(R"(SafeZone { objectName: "Zone" })");
+    EXPECT_EQ(Item("Zone").WorldRect().Max.Y, 570);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("device.safe_insets")));
 }
 
 TEST_F(WidgetsTest, SwipesAreToldFromOtherDrags) {
