@@ -29,14 +29,14 @@ Rectangle {
         property string text
         property real textSize
 
-        // The bar's own shape cut square at the fill, so that a little progress reads as the start of a bar and
-        // never as a dot; the least shows as its rounded end.
+        // A fill too short to be a rounded bar of its own is the bar's shape cut square, so that it reads as the
+        // start of a bar and never as a dot; the least shows as the bar's rounded end.
         width: fraction > 0 ? Math.max(height / 2, fullWidth * Math.min(1, fraction)) : 0
         visible: width > 0
         clip: true
 
         Rectangle {
-            width: fill.fullWidth
+            width: fill.width >= 2 * fill.height ? fill.width : fill.fullWidth
             height: fill.height
             radius: height / 2
             color: fill.color
