@@ -3,6 +3,7 @@
 #include "ui/animation/clips.h"
 #include "ui/buttons/button_scripts.h"
 #include "ui/graphics/polygon_round_corner.h"
+#include "ui/graphics/unscaled_time.h"
 #include "ui/widgets/internal/open_hyperlinks.h"
 #include "ui/widgets/safe_area.h"
 #include "ui/widgets/widgets.h"
@@ -26,6 +27,7 @@ void UiKitInstaller::InstallBindings(Container& container) const {
     BindScript<SwipeDetector>(container);
     BindScript<OpenHyperlinks>(container);
     BindScript<PolygonRoundCorner>(container);
+    BindScript<UnscaledTimeShaderExposer>(container);
 
     BindScript<ElemTranslationConfig>(container);
     BindScript<PopulateAndTranslateConfig>(container);

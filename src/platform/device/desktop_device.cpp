@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "platform/device/display.h"
+#include "platform/log.h"
 #include "platform/sdk/desktop_sdks.h"
 #include "platform/storage/data_folder.h"
 #include "platform/text/strings.h"
@@ -22,7 +23,30 @@ bool HasDisplay() {
            QGuiApplication::platformName() != "offscreen";
 }
 
+/// "left top right bottom", in pixels.
+ScreenInsets ParseInsets(std::string_view text) {
+    std::vector<double> values;
+    for (const std::string& part : Split(text, ' ')) {
+        if (part.empty()) continue;
+        const auto value = TryParseDouble(part);
+        if (!value || *value < 0) {
+            values.clear();
+            break;
+        }
+        values.push_back(*value);
+    }
+    if (values.size() == 4) return {values[0], values[1], values[2], values[3]};
+    if (!text.empty()) Log::Error("device.safe_insets wants four pixel counts, left top right bottom: \"{}\"", text);
+    return {};
+}
+
 }  // namespace
+
+ScreenInsets DesktopDisplay::SafeInsets() const {
+    if (Insets) return *Insets;
+    if (!configured) configured = ParseInsets(settings->Get("device.safe_insets"));
+    return *configured;
+}
 
 std::string DesktopDevice::OperatingSystem() const {
     return QSysInfo::prettyProductName().toStdString();

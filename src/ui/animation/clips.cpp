@@ -7,6 +7,16 @@
 namespace tessary::ui {
 
 void ElemTranslationConfig::ProcessFrame(const ClipTime& time) {
+    last = time;
+    Place(time);
+}
+
+void ElemTranslationConfig::OnPause(const ClipTime& time) {
+    last = time;
+    if (time.Time > time.Duration) Place(time);
+}
+
+void ElemTranslationConfig::Place(const ClipTime& time) const {
     if (!Main || !StartPoint || !EndPoint) return;
     const double progress = time.Progress();
     const Vec2 from = StartPoint.ToWorld(DecalStartPoint);
@@ -49,6 +59,10 @@ void ProgressBarTimelineScript::ProcessFrame(const ClipTime& time) {
     GetAsset().Set("value", std::abs(value - endPoint) < GetPrecision() ? endPoint : value);
 }
 
+void ProgressBarTimelineScript::OnPause(const ClipTime& time) {
+    if (time.Time > time.Duration && GetAsset()) GetAsset().Set("value", endPoint);
+}
+
 void RotationBehaviour::ProcessFrame(const ClipTime& time) {
     const auto within = [&](double seconds) { return std::clamp(seconds, 0.0, time.Duration); };
     const double elapsed = std::max(0.0, within(time.Time) - within(time.Previous));
@@ -61,8 +75,11 @@ void ParticleSystemPlayStopCustomControlBehaviour::OnPlay() {
     effect.Play();
 }
 
-void ParticleSystemPlayStopCustomControlBehaviour::ProcessFrame(const ClipTime& /*time*/) {
-    if (!effect) Log::Warning("Particle System Not Assigned !");
+void ParticleSystemPlayStopCustomControlBehaviour::ProcessFrame(const ClipTime& time) {
+    if (!effect) effect = Get("effect").AsNode();
+    if (!effect) return Log::Warning("Particle System Not Assigned !");
+    // An effect cannot be sought, so one joined part-way starts from its beginning.
+    if (time.Time > 0 && !effect.IsPlaying()) effect.Play();
 }
 
 }  // namespace tessary::ui

@@ -26,6 +26,14 @@ public:
     Curve AlphaCurve = Get("alphaCurve").AsCurve();
 
     void ProcessFrame(const ClipTime& time) override;
+    /// Past its end, the element is put on the end point as it is now.
+    void OnPause(const ClipTime& time) override;
+    void OnGraphStop() override { Place(last); }
+
+private:
+    void Place(const ClipTime& time) const;
+
+    ClipTime last;
 };
 
 /// `FlightClip`: flies `NbElems` copies of a template, staggered, from one item to another.
@@ -69,6 +77,8 @@ private:
     void Populate();
     void DestroyAll();
     void Place(const Copy& copy, double lerp) const;
+    /// Between the two ends' own scales, as at the start and at the end of a flight.
+    Vec2 EndsScale(double lerp) const;
     Vec2 GetLerpPos(double lerp, Vec2 bend) const;
     Vec2 DrawBend() const;
     Vec2 GetBezierMidPoint(Vec2 from, Vec2 to) const;
@@ -117,6 +127,7 @@ public:
     Node GetAsset() const { return Get("bar").AsNode(); }
 
     void ProcessFrame(const ClipTime& time) override;
+    void OnPause(const ClipTime& time) override;
 
 private:
     double startPoint = 0;
@@ -133,6 +144,7 @@ public:
 class ParticleSystemPlayStopCustomControlBehaviour : public TimelineClip {
 public:
     void OnPlay() override;
+    /// Starts the effect if it is not running, as when the clip is joined part-way or the effect is bound late.
     void ProcessFrame(const ClipTime& time) override;
     void OnPause(const ClipTime& /*time*/) override { effect.Stop(); }
     void OnGraphStop() override { effect.Stop(); }

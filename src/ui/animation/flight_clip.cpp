@@ -43,8 +43,16 @@ void PopulateAndTranslateConfig::SingleTranslateComplete() {
     singleTranslateCompleteEvent.OnNext();
 }
 
-void PopulateAndTranslateConfig::OnPause(const ClipTime& /*time*/) {
-    if (ImmediateDestroy) DestroyAll();
+void PopulateAndTranslateConfig::OnPause(const ClipTime& time) {
+    if (ImmediateDestroy) return DestroyAll();
+    if (time.Time <= time.Duration || currentAnimation.empty()) return;
+    // Past the end, every copy lands where the first one's path ends.
+    const Vec2 end = GetLerpPos(1, currentAnimation.front().Bend);
+    for (const Copy& copy : currentAnimation) {
+        copy.Item.SetPosition(end);
+        copy.Item.SetScale(EndsScale(1));
+        copy.Item.SetAlpha(AlphaCurve(1));
+    }
 }
 
 bool PopulateAndTranslateConfig::IsConfigured() const {
@@ -64,7 +72,8 @@ void PopulateAndTranslateConfig::Populate() {
     endPos = EndPoint.WorldRect().Center();
     for (int i = 0; i < NbElems; ++i) {
         const Copy& copy = currentAnimation.emplace_back(Prefab.Instantiate(Layer), curved ? DrawBend() : Vec2());
-        Place(copy, 0);
+        copy.Item.SetPosition(GetLerpPos(0, copy.Bend));
+        copy.Item.SetScale(EndsScale(0));
         copy.Item.SetAlpha(0);
     }
 }
@@ -77,6 +86,10 @@ void PopulateAndTranslateConfig::Place(const Copy& copy, double lerp) const {
     copy.Item.SetPosition(GetLerpPos(lerp, copy.Bend));
     copy.Item.SetScale(ScaleCurve(lerp));
     copy.Item.SetAlpha(AlphaCurve(lerp));
+}
+
+Vec2 PopulateAndTranslateConfig::EndsScale(double lerp) const {
+    return Lerp(StartPoint.Scale(), EndPoint.Scale(), Clamp01(ScaleCurve(lerp)));
 }
 
 Vec2 PopulateAndTranslateConfig::GetLerpPos(double lerp, Vec2 bend) const {

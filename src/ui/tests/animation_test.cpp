@@ -47,6 +47,29 @@ TEST_F(ClipsTest, StaggeredCopiesArriveOneByOneAndAreCleanedUp) {
     EXPECT_EQ(arrivals.Values.size(), 6) << "one long step skips no arrival";
 }
 
+TEST_F(ClipsTest, CopiesThatStayPastTheEndLandAtTheEndPointsOwnScale) {
+    Show(R"(Item { id: from; x: 100; y: 500 }
+            Item { id: to; objectName: "To"; x: 400; y: 200; scale: 0.5 }
+            Item { id: layer; objectName: "Layer"; anchors.fill: parent }
+            Timeline {
+                objectName: "Timeline"
+                FlightClip {
+                    duration: 1; count: 2; delta: 0; stage: layer; startPoint: from; endPoint: to; curved: false
+                    immediateDestroy: false; scaleCurve: [[0, 0.2], [1, 0.8]]
+                }
+                Track { target: layer; property: "opacity"; keys: [[0, 1], [2, 1]] }
+            })");
+    Director().Play();
+    Wait(1.2);
+    ASSERT_EQ(Item("Layer").Children().size(), 2);
+    for (const Node& copy : Item("Layer").Children()) {
+        EXPECT_NEAR((copy.Position() - Item("To").WorldRect().Center()).Length(), 0, 1e-6);
+        EXPECT_NEAR(copy.Scale().X, 0.6, 1e-9) << "from the start point's scale 1 towards the end point's 0.5";
+    }
+    Wait(1);
+    EXPECT_TRUE(Item("Layer").Children().empty());
+}
+
 TEST_F(ClipsTest, AFlightWithoutItsEndsSaysWhatIsMissing) {
     ShowClip("FlightClip", "startPoint: from");
     Director().Play();
@@ -61,6 +84,35 @@ TEST_F(ClipsTest, ATranslationFollowsAMovingEnd) {
     Item("To").SetPosition({0, -200});
     Wait(1.1);
     EXPECT_EQ(Item("Subject").Position(), (Vec2{0, -200}));
+}
+
+TEST_F(ClipsTest, ATranslationOverBeforeItsTimelineStopsEndsOnTheEndPoint) {
+    Show(R"(Item { id: from; x: 100; y: 500 }
+            Item { id: to; objectName: "To"; x: 400; y: 200 }
+            Item { id: subject; objectName: "Subject" }
+            Timeline {
+                objectName: "Timeline"
+                TranslationClip { duration: 0.5; main: subject; startPoint: from; endPoint: to }
+                Track { target: subject; property: "opacity"; keys: [[0, 1], [1, 1]] }
+            })");
+    Director().Play();
+    Wait(0.7);
+    EXPECT_EQ(Item("Subject").Position(), Item("To").Position());
+    Item("To").SetPosition({0, -200});
+    Director().Stop();
+    EXPECT_EQ(Item("Subject").Position(), (Vec2{0, -200}));
+}
+
+TEST_F(ClipsTest, AnEffectBoundPartWayStartsAndStopsWithItsClip) {
+    Show(R"(Item { id: fx; objectName: "Effect"; property bool running: false }
+            Timeline { objectName: "Timeline"; ParticlesClip { objectName: "Clip"; duration: 1 } })");
+    Director().Play();
+    Wait(0.3);
+    Item("Clip").Set("effect", Item("Effect"));
+    Step();
+    EXPECT_TRUE(Item("Effect").Get("running").AsBool());
+    Wait(1);
+    EXPECT_FALSE(Item("Effect").Get("running").AsBool());
 }
 
 TEST_F(ClipsTest, ACounterRoundsHalvesToEvenAndSurvivesABadFormat) {

@@ -110,6 +110,16 @@ TEST(RoundedOutline, GoesFromARectangleToAPill) {
     EXPECT_NEAR(AreaOf(chamfered), 15000, 1e-6);
 }
 
+TEST_F(KitTest, ShadersKeepTheirClockWhileTheGameStandsStill) {
+    Show(R"(ShaderClockFeed {}
+            Item { objectName: "Effect"; property real time: ShaderClock.unscaledTime })");
+    FrameLoop::Current().SetTimeScale(0);
+    const double before = Number("Effect", "time");
+    Step(30);
+    EXPECT_NEAR(Number("Effect", "time") - before, 0.5, 1e-9);
+    EXPECT_NEAR(Number("Effect", "time"), FrameLoop::Current().Time(TimeMode::Unscaled), 1e-9);
+}
+
 TEST_F(KitTest, ARoundedPolygonFollowsItsSize) {
     Show(R"(RoundedPolygon { objectName: "Plate"; width: 100; height: 50 })");
     Item("Plate").Set("width", 300);

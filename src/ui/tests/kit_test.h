@@ -6,6 +6,7 @@
 #include "driver/game_test.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/vibrations/vibration_streams.h"
+#include "platform/device/desktop_device.h"
 #include "platform/testing/frame_test.h"
 #include "ui/ui_installer.h"
 
@@ -44,6 +45,7 @@ protected:
     /// `content` lies in an item that fills the window.
     void Show(const std::string& content, const std::function<void(Container&)>& install = nullptr) {
         StartScene("Item { id: root; anchors.fill: parent\n" + content + "\n}", [this, install](Container& container) {
+            container.Install<DesktopDeviceInstaller>();
             container.BindInstance<framework::IVibrator>(vibrator);
             container.BindInstance<backend::IOpenUrlService>(browser);
             container.BindInstance<framework::ILocalizationManager>(english);

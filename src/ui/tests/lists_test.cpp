@@ -39,8 +39,13 @@ private:
 class InfiniteListTest : public KitTest {
 protected:
     InfiniteListTest() {
+        // As in a popup: a blocker behind the list, and rows with a gap between their buttons.
         Show(
-            R"(InfiniteList { objectName: "List"; width: 540; height: 450; row: FeedbackButton { width: 540; height: 100 } }
+            R"(TapArea { anchors.fill: parent }
+               InfiniteList {
+                   objectName: "List"; width: 540; height: 450
+                   row: Item { width: 540; height: 100; FeedbackButton { width: 540; height: 90 } }
+               }
                Scrim { objectName: "Scrim"; visible: false })",
             [](Container& container) { container.Install<InfiniteListV3Installer<NumberList>>("List"); });
         List().ManualDragEnabled.Set(true);
@@ -75,6 +80,17 @@ TEST_F(InfiniteListTest, AFlingCoastsAndSlowsWithoutClickingARow) {
 
     Drag({100, 300}, {300, 250});
     EXPECT_EQ(TopOf(3), rest) << "a sideways move is no drag";
+}
+
+TEST_F(InfiniteListTest, ADragBetweenRowsScrollsAndATapStillClicks) {
+    Enable();
+    Drag({270, 395}, {270, 195}, 10);
+    EXPECT_NEAR(TopOf(3), 100, 1e-6);
+    EXPECT_TRUE(vibrator.Played.empty());
+
+    Wait(3);
+    Tap({270, 320});
+    EXPECT_EQ(vibrator.Played.size(), 1);
 }
 
 TEST_F(InfiniteListTest, TheEndsHoldAndRowsAreReused) {

@@ -39,6 +39,67 @@ TEST_F(WidgetsTest, ABarClampsAndANewFillCompletesTheOldOne) {
     EXPECT_EQ(bar.Progress(), 0.8) << "a wait that is not cancelled ends on the target";
 }
 
+TEST_F(WidgetsTest, ALittleProgressReadsAsTheStartOfABarAndItsTextKeepsClearOfTheEnds) {
+    Show(R"(ProgressBar {
+                objectName: "Bar"; x: 20; y: 20; width: 110; height: 28; value: 1 / 60; text: "3m 12s/10h"
+                color: "white"; fillColor: "red"
+            })");
+    const driver::Picture picture = Grab();
+    const Rect bar = Item("Bar").WorldRect();
+    const Vec2 topLeft = ToPixels({bar.Min.X, bar.Max.Y});
+    const Vec2 bottomRight = ToPixels({bar.Max.X, bar.Min.Y});
+    const int top = static_cast<int>(std::ceil(topLeft.Y)), bottom = static_cast<int>(bottomRight.Y);
+    const auto red = [&](int x, int y) {
+        const std::uint32_t pixel = picture.At(x, y);
+        return (pixel >> 16 & 0xff) > 200 && (pixel >> 8 & 0xff) < 80;
+    };
+    const auto ink = [&](int x, int y) {
+        const std::uint32_t pixel = picture.At(x, y);
+        const int r = static_cast<int>(pixel >> 16 & 0xff), b = static_cast<int>(pixel & 0xff);
+        return r < 120 && b > r + 25;
+    };
+
+    const double height = bottomRight.Y - topLeft.Y;
+    int end = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = static_cast<int>(topLeft.X); x < topLeft.X + 2 * height; ++x)
+            end = red(x, y) ? std::max(end, x) : end;
+    }
+    EXPECT_LT(end - topLeft.X, 0.7 * height) << "no wider than the bar's rounded end";
+    int filled = 0;
+    for (int y = top; y < bottom; ++y) filled += red(end, y);
+    EXPECT_GT(filled, 0.75 * height) << "cut square, not the edge of a dot";
+
+    int inked = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = static_cast<int>(topLeft.X); x < topLeft.X + height / 2; ++x) inked += ink(x, y);
+        for (int x = static_cast<int>(bottomRight.X - height / 2); x < bottomRight.X; ++x) inked += ink(x, y);
+    }
+    EXPECT_EQ(inked, 0) << "the text runs into an end of the bar";
+    EXPECT_TRUE(Shows("3m 12s/10h"));
+}
+
+TEST_F(WidgetsTest, AScreenTitleShrinksBeforeItMeetsTheCoinCounter) {
+    // The counter where the foreground puts it, on a canvas as narrow as any window gives.
+    Show(R"(Item {
+                width: 540; height: 200
+                ScreenHeader { objectName: "Header"; label.objectName: "Title" }
+                Rectangle {
+                    objectName: "Counter"; x: parent.width - width - Style.margin + 4; y: Style.margin + 3
+                    width: Style.coinCounterWidth; height: 56
+                }
+            })");
+    for (const char* text : {"Options", "Indstillinger", "Benachrichtigungseinstellungen"}) {
+        Item("Header").Set("text", std::string(text));
+        Step();
+        const double width = Number("Title", "width"), painted = Number("Title", "contentWidth");
+        const double left = Number("Title", "x") + (width - painted) / 2;
+        EXPECT_LE(painted, width) << text;
+        EXPECT_GE(Number("Counter", "x") - (left + painted), 20) << text;
+        EXPECT_GE(left - 76, 20) << text << " against the back button";
+    }
+}
+
 TEST_F(WidgetsTest, TheSecondColourShowsExactlyTheGain) {
     Show(R"(ProgressBar { objectName: "Bar" })");
     auto& bar = Resolve<DoubleColorProgressBarScript>("Bar");
@@ -67,14 +128,43 @@ TEST_F(WidgetsTest, TheSafeZoneKeepsClearOfANotchAndOfTheBanner) {
     });
     EXPECT_EQ(Item("Zone").WorldRect().Min, (Vec2{-270, -510}));
     EXPECT_EQ(Item("Zone").WorldRect().Max, (Vec2{270, 570}));
+    EXPECT_FALSE(Item("Zone").Get("clip").AsBool());
 
     phone.Area.Max.Y -= 114;
     Step();
     EXPECT_NEAR(Item("Zone").WorldRect().Max.Y, 456, 0.01);
     EXPECT_NEAR(Item("Zone").Size().Y, 1080, 0.01) << "it shrinks as a whole, and its layout keeps its room";
+    EXPECT_TRUE(Item("Zone").Get("clip").AsBool()) << "what strays under the notch is masked";
     EXPECT_NEAR(Item("topMargin").WorldRect().Min.Y, 456, 0.01);
     EXPECT_EQ(Item("bottomMargin").Size().Y, 0);
     Quit();
+}
+
+TEST(SafeZoneFit, TheReferenceCanvasFitsTheSafeAreaAsItFitsTheScreen) {
+    const struct {
+        const char* device;
+        Vec2 window;
+        Rect area;
+        double fit;
+    } phones[] = {
+        {"no insets", {1080, 2280}, {{0, 0}, {1080, 2280}}, 1},
+        {"a notch", {1080, 2280}, {{0, 0}, {1080, 2200}}, 2200.0 / 2280},
+        {"rounded corners", {1080, 2280}, {{40, 0}, {1040, 2280}}, 1000.0 / 1080},
+        {"a notch on a tall phone, which has room to spare", {1080, 2400}, {{0, 0}, {1080, 2300}}, 1},
+    };
+    for (const auto& [device, window, area, fit] : phones) EXPECT_NEAR(SafeZoneFit(area, window), fit, 1e-9) << device;
+}
+
+TEST_F(WidgetsTest, TheDesktopTakesItsInsetsFromASetting) {
+    Options.Settings["device.safe_insets"] = "0 114 0 0";
+    Show(R"(SafeZone { objectName: "Zone" })");
+    EXPECT_NEAR(Item("Zone").WorldRect().Max.Y, 456, 0.01);
+    EXPECT_TRUE(Item("Zone").Get("clip").AsBool());
+
+    Options.Settings["device.safe_insets"] = "0 114";
+    Show(R"(SafeZone { objectName: "Zone" })");
+    EXPECT_EQ(Item("Zone").WorldRect().Max.Y, 570);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("device.safe_insets")));
 }
 
 TEST_F(WidgetsTest, SwipesAreToldFromOtherDrags) {

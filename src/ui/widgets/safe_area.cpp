@@ -1,6 +1,23 @@
 #include "ui/widgets/safe_area.h"
 
+#include <algorithm>
+
 namespace tessary::ui {
+
+Rect SafeAreaProviderController::SafeArea() const {
+    const Vec2 window = application->WindowPixels();
+    const ScreenInsets insets = display->SafeInsets();
+    const Vec2 min{std::min(insets.Left, window.X), std::min(insets.Bottom, window.Y)};
+    return {min, {std::max(min.X, window.X - insets.Right), std::max(min.Y, window.Y - insets.Top)}};
+}
+
+double SafeZoneFit(Rect area, Vec2 window, Vec2 reference) {
+    const Vec2 size = area.Size();
+    if (size.X <= 0 || size.Y <= 0 || window.X <= 0 || window.Y <= 0) return 1;
+    const auto fit = [window](Vec2 resolution) { return std::min(window.X / resolution.X, window.Y / resolution.Y); };
+    const Vec2 adapted{reference.X / size.X * window.X, reference.Y / size.Y * window.Y};
+    return fit(adapted) / fit(reference);
+}
 
 Rect SafeAreaDispatcher::SafeArea() const {
     const Vec2 window = application->WindowPixels();
@@ -36,6 +53,11 @@ void SafeAreaFollower::Awake() {
 }
 
 void SafeZoneScript::ApplySafeArea(Rect fractions) const {
+    const Vec2 window = application->WindowPixels();
+    const Rect area{{fractions.Min.X * window.X, fractions.Min.Y * window.Y},
+                    {fractions.Max.X * window.X, fractions.Max.Y * window.Y}};
+    Set("unsafe", fractions.Min != Vec2{0, 0} || fractions.Max != Vec2{1, 1});
+    Set("fit", SafeZoneFit(area, window));
     Set("leftInset", fractions.Min.X);
     Set("bottomInset", fractions.Min.Y);
     Set("rightInset", 1 - fractions.Max.X);

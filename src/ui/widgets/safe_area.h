@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/controller.h"
+#include "platform/device/display.h"
 #include "platform/engine/scene_component.h"
 #include "platform/engine/services.h"
 
@@ -13,14 +14,22 @@ public:
     virtual Rect SafeArea() const = 0;
 };
 
-/// A desktop window is safe from edge to edge.
+/// The window less the device's insets, read anew at each call.
 class SafeAreaProviderController final : public ISafeAreaProvider {
 public:
-    Rect SafeArea() const override { return {{}, application->WindowPixels()}; }
+    Rect SafeArea() const override;
 
 private:
     Inject<IApplication> application;
+    Inject<IDisplay> display;
 };
+
+/// The canvas that every layout is made for; the engine fits it to the window.
+inline constexpr Vec2 ReferenceResolution{540, 1140};
+
+/// The scale of a zone in the safe area, relative to the canvas: a canvas whose reference resolution is adapted to the
+/// area, (reference.X / w x W, reference.Y / h x H), fits the reference inside the area as the canvas fits the window.
+double SafeZoneFit(Rect area, Vec2 window, Vec2 reference = ReferenceResolution);
 
 /// The one watcher of the screen, so that the many items which follow the safe area need not each poll it.
 class SafeAreaDispatcher final : public AbstractController {
@@ -54,9 +63,11 @@ private:
     Inject<SafeAreaDispatcher> dispatcher;
 };
 
-/// The script of `SafeZone`.
+/// The script of `SafeZone`. It clips the zone while some of the screen is unsafe.
 class SafeZoneScript final : public SafeAreaFollower {
     void ApplySafeArea(Rect fractions) const override;
+
+    Inject<IApplication> application;
 };
 
 /// The script of `SafeZoneMargins`.

@@ -103,4 +103,5 @@ Item {
     }
 
     SafeZoneMargins {}
+    ShaderClockFeed {}
 }

@@ -23,10 +23,14 @@ Item {
     Heading {
         id: title
 
-        // Centred on the screen while it fits, then growing towards the back button.
-        x: Math.min((parent.width - width) / 2, parent.width - Style.coinCounterWidth - Style.margin - 8 - width)
+        // What the back button and the coin counter leave, with a margin's breadth clear of each.
+        readonly property real from: back.x + back.width + Style.margin
+        readonly property real to: parent.width - Style.coinCounterWidth - Style.margin + 4 - Style.margin
+
+        // Centred on the screen while it fits, then growing towards the back button, then shrinking.
+        x: Math.max(from, Math.min((parent.width - width) / 2, to - width))
         y: back.y
-        width: Math.min(Math.ceil(natural.advanceWidth) + 2, parent.width - back.width - Style.coinCounterWidth - 3 * Style.margin)
+        width: Math.min(Math.ceil(natural.advanceWidth) + 2, to - from)
         height: back.height - Style.lip
 
         TextMetrics { id: natural; font: title.font; text: title.text }

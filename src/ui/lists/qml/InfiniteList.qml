@@ -13,6 +13,8 @@ Item {
 
     clip: true
 
+    // The whole window takes the finger, so that a drag may start between rows and not only on their buttons.
+    MouseArea { anchors.fill: parent }
     WheelHandler {
         onWheel: event => list.wheeled(-event.angleDelta.y * 0.75)
     }

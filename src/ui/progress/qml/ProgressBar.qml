@@ -29,20 +29,23 @@ Rectangle {
         property string text
         property real textSize
 
-        // The least progress shows as a disc.
-        width: fraction > 0 ? Math.max(height, fullWidth * Math.min(1, fraction)) : 0
+        // A fill too short to be a rounded bar of its own is the bar's shape cut square, so that it reads as the
+        // start of a bar and never as a dot; the least shows as the bar's rounded end.
+        width: fraction > 0 ? Math.max(height / 2, fullWidth * Math.min(1, fraction)) : 0
         visible: width > 0
         clip: true
 
         Rectangle {
-            anchors.fill: parent
+            width: fill.width >= 2 * fill.height ? fill.width : fill.fullWidth
+            height: fill.height
             radius: height / 2
             color: fill.color
 
             Gloss {}
         }
         Label {
-            width: fill.fullWidth
+            x: caption.x
+            width: caption.width
             height: fill.height
             text: fill.text
             size: fill.textSize
@@ -51,10 +54,13 @@ Rectangle {
         }
     }
 
+    // Clear of the round ends, where an icon beside the bar may sit and the least fill shows.
     Label {
         id: caption
 
-        anchors.fill: parent
+        x: bar.height / 2 + 2
+        width: bar.width - bar.height - 4
+        height: bar.height
         text: bar.text
         size: Math.max(Style.textSmall, Math.round(bar.height * 0.58))
     }
