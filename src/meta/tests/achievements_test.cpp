@@ -110,15 +110,19 @@ TEST_F(AchievementsTest, AMedalCatchesUpThenPaysCoinsOnceAndForAll) {
     OpenPopup();
     ASSERT_TRUE(StepUntil([this] { return IsVisible("AchievementRow"); }));
     const Node gold = Item("AchievementRow").FindAll("medals").at(2);
+    const Node bar = gold.Find("bar");
+    const double owned = bar.Get("value").AsNumber();
     std::vector<double> fills;
     for (int frame = 0; frame < 150; ++frame) {
-        EXPECT_EQ(gold.Get("progressText").AsString(), "60/100") << "the count is current from the first frame";
-        fills.push_back(gold.Get("progress").AsNumber());
+        EXPECT_EQ(bar.Get("text").AsString(), "60/100") << "the count is current from the first frame";
+        fills.push_back(bar.Get("gain").AsNumber());
         Step();
     }
     EXPECT_LT(fills.front(), 0.3) << "the bar starts from what was last shown";
     EXPECT_DOUBLE_EQ(fills.back(), 0.6);
     EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_LE(owned, fills.front());
+    EXPECT_EQ(bar.Get("value").AsNumber(), owned) << "what was shown before keeps its own colour";
     Wait(1);
     EXPECT_FALSE(CanTap("AchievementCollectButton"));
     Wait(1);

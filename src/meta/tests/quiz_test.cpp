@@ -64,7 +64,8 @@ protected:
     }
     int LevelIndex() const { return Resolve<ingame::CurrentLevelConfigProvider>().Level().LevelIndex(); }
     std::string Question() const { return Item("QuizMenu/Question").Get("text").AsString(); }
-    double Fill() const { return Item("QuizMenu/ProgressBar").Find("bar").Get("value").AsNumber(); }
+    // As far as the bar shows, the gain included.
+    double Fill() const { return Item("QuizMenu/ProgressBar").Find("bar").Get("gain").AsNumber(); }
     std::vector<std::string> Answers() const {
         std::vector<std::string> answers;
         for (const Node& button : Item("QuizScreen").FindAll("answerButtons"))
@@ -129,6 +130,20 @@ TEST_F(QuizTest, ContinuingWithoutCoinsVisitsTheShopAndComesBackToTheSameQuestio
     Until("SplashMenu");
     EXPECT_THAT(Saved(), ElementsAre(QuizEntrySave{0, SkippedOrNotFinished, true}));
     EXPECT_EQ(Balance(Coins), 0);
+}
+
+TEST_F(QuizTest, TheBarShowsTheQuestionJustPassedInItsOwnColour) {
+    Files[Bank] = BankOf(4);
+    Launch();
+    Unlock(0);
+    const Node bar = Item("QuizMenu/ProgressBar").Find("bar");
+    for (int passed = 1; passed <= 2; ++passed) {
+        Answer(true);
+        Wait(2);
+        EXPECT_NEAR(bar.Get("value").AsNumber(), (passed - 1) / 3.0, 1e-9) << passed;
+        EXPECT_NEAR(bar.Get("gain").AsNumber(), passed / 3.0, 1e-9) << passed;
+    }
+    EXPECT_TRUE(Shows("2/4"));
 }
 
 TEST_F(QuizTest, OnlyAVideoWatchedToItsEndGivesAnotherTry) {

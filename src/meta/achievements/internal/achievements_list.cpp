@@ -42,13 +42,16 @@ void AchievementSingleElemExposer::SetAchievement(const TessaryAchievement& tier
     if (!reached) CatchUp(displayed, achievements->CompletedSteps(tier));
 }
 
-// The count is the player's own from the first frame; only the bar moves on from where it was last seen.
+// The count is the player's own from the first frame; only the bar moves on from where it was last seen, the
+// part gained since then in the bar's second colour.
 void AchievementSingleElemExposer::CatchUp(int displayed, int reached) {
     UpdateProgress(reached);
-    SetFill(displayed);
+    const double target = current.StepCount;
+    Bar().SetProgress(displayed / target);
     if (displayed == reached) return;
-    const auto fill = [this](double value) { SetFill(value); };
-    sequence = Sequence().Append(Tween::FromTo<double>(displayed, reached, FillSeconds, fill)).KillWith(Token());
+    sequence = Sequence()
+                   .Append(Bar().GetProgressSequence(displayed / target, reached / target, FillSeconds))
+                   .KillWith(Token());
     if (reached < current.StepCount) return;
     sequence.AppendCallback([this] { Call("celebrate"); })
         .Append(NumberTo("unlocked", 1, UnlockSeconds).SetEase(Ease::OutQuart))
@@ -59,11 +62,11 @@ void AchievementSingleElemExposer::UpdateProgress(int value) const {
     const auto text = [this](int steps) {
         return current.Type == AchievementType::GameTime ? ConvertTimespan(steps) : std::to_string(steps);
     };
-    Set("progressText", text(value) + "/" + text(current.StepCount));
+    Bar().ProgressText.SetText(text(value) + "/" + text(current.StepCount));
 }
 
-void AchievementSingleElemExposer::SetFill(double steps) const {
-    Set("progress", steps / current.StepCount);
+ui::DoubleColorProgressBarScript& AchievementSingleElemExposer::Bar() const {
+    return Find("bar").Component<ui::DoubleColorProgressBarScript>();
 }
 
 Task<> AchievementSingleElemExposer::PlayCollectedAnimation(CancellationToken token) {

@@ -4,6 +4,7 @@
 
 #include "meta/achievements/achievements_controller.h"
 #include "ui/lists/infinite_list.h"
+#include "ui/progress/progress_bars.h"
 
 namespace tessary::meta {
 
@@ -19,7 +20,7 @@ private:
     void Awake() override;
     void CatchUp(int displayed, int reached);
     void UpdateProgress(int value) const;
-    void SetFill(double steps) const;
+    ui::DoubleColorProgressBarScript& Bar() const;
 
     TessaryAchievement current;
     Tween sequence;

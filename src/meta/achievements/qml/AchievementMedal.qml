@@ -11,8 +11,7 @@ Item {
     // The days to attend; empty for the other kinds.
     property string attendance
     property int coins
-    property alias progress: bar.value
-    property alias progressText: bar.text
+    property alias bar: bar
     // Both go from 0 to 1: the lock gives way to the medal, and the collect button comes in.
     property real unlocked: 0
     property real offered: 0

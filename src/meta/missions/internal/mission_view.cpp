@@ -42,7 +42,8 @@ void InGameRewardsMissionSectionExposer::GenerateStepExposers(const RunningMissi
 void InGameRewardsMissionSectionExposer::UpdateProgress(const RunningMissionV2& mission) const {
     const int total = mission.TotalStepCount();
     const int done = std::min(mission.CompletedStepsCount, total);
-    Set("progress", static_cast<double>(done) / std::max(1, total));
+    Find("bar").Component<ui::DoubleColorProgressBarScript>().SetProgress(static_cast<double>(done) /
+                                                                          std::max(1, total));
     Set("progressText",
         mission.MissionType == MissionV2Type::PlayDuration
             ? MinutesAndSeconds(done) + " / " + MinutesAndSeconds(total)

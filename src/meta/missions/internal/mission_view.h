@@ -5,6 +5,7 @@
 #include "framework/localization/remaining_time_text_controller.h"
 #include "meta/missions/missions_configuration.h"
 #include "platform/engine/scene_component.h"
+#include "ui/progress/progress_bars.h"
 
 namespace tessary::meta {
 

@@ -6,12 +6,12 @@ BicolorPanel {
     id: view
 
     property string description
-    property real progress: 0
     property string progressText
     // Each has a `label` and its `place` along the bar.
     property var steps: []
     property int lastCollected: -1
     property alias endMissionText: endMissionText
+    property alias bar: bar
 
     Scene.script: "InGameRewardsMissionSectionExposer"
     width: parent.width
@@ -27,8 +27,7 @@ BicolorPanel {
         y: 124
         width: view.width - 70
         height: 30
-        value: view.progress
-        fillColor: view.progress < 1 ? Style.coin : Style.go
+        fillColor: bar.value < 1 ? Style.coin : Style.go
         text: view.steps.length === 1 ? view.progressText : ""
 
         Repeater {

@@ -3,6 +3,7 @@
 #include "platform/engine/scene_component.h"
 #include "platform/enum_name.h"
 #include "ui/buttons/button.h"
+#include "ui/progress/progress_bars.h"
 
 // The parts of the quiz's screen. Their QML animates each change of state.
 namespace tessary::meta {
@@ -30,19 +31,31 @@ public:
 
     void ResetProgress(int total) {
         progressValue = 0;
+        progressTotal = total;
         Set("passed", 0);
         Set("total", total);
+        Bar().SetProgress(0);
     }
+    /// The bar keeps what was passed before in its own colour and grows the step just passed in the other.
     Tween GetChangeProgressAnimation(int next, double duration = DefaultDuration) {
         progressValue = next;
-        return NumberTo("passed", next, duration);
+        return Sequence()
+            .Append(Bar().GetProgressSequence(Bar().Progress(), FillOf(next), duration))
+            .Join(NumberTo("passed", next, duration));
     }
     Tween GetAdvanceProgressAnimation() { return GetChangeProgressAnimation(progressValue + 1); }
     /// That of the question being asked.
     void SetMarkerState(QuizCheckMarkerState state) const { Call("mark", {progressValue, EnumName(state)}); }
 
 private:
+    // The last question's marker sits at the bar's end; a lone question fills it once passed.
+    ui::DoubleColorProgressBarScript& Bar() const { return Find("bar").Component<ui::DoubleColorProgressBarScript>(); }
+    double FillOf(int value) const {
+        return progressTotal > 1 ? static_cast<double>(value) / (progressTotal - 1) : value;
+    }
+
     int progressValue = 0;
+    int progressTotal = 0;
 };
 
 }  // namespace tessary::meta

@@ -37,7 +37,6 @@ Card {
         width: progress.width - x - (progress.hasGift ? 128 : 50)
         height: 16
         fillColor: Style.go
-        value: progress.passed / Math.max(1, progress.total - 1)
 
         Repeater {
             id: markers

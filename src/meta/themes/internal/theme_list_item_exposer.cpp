@@ -26,8 +26,9 @@ void ThemeListItemExposer::UpdateLock(bool celebrate) {
 }
 
 void ThemeListItemExposer::UpdateStarsProgressBar(const ThemeProgression& progression) const {
-    Set("progress", static_cast<double>(progression.Progression) / progression.Goal);
-    Set("progressText", Format("{0}/{1}", progression.Progression, progression.Goal));
+    auto& bar = Find("bar").Component<ui::DoubleColorProgressBarScript>();
+    bar.SetProgress(static_cast<double>(progression.Progression) / progression.Goal);
+    bar.ProgressText.SetText(Format("{0}/{1}", progression.Progression, progression.Goal));
 }
 
 }  // namespace tessary::meta

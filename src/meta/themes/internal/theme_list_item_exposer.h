@@ -4,6 +4,7 @@
 #include "meta/themes/themes.h"
 #include "platform/engine/timeline.h"
 #include "ui/buttons/button.h"
+#include "ui/progress/progress_bars.h"
 
 namespace tessary::meta {
 

@@ -10,12 +10,11 @@ Item {
     property color accent
     property bool selected: false
     property bool locked: false
-    property real progress: 0
-    property string progressText
     property string price
 
     property alias selectButton: selectButton
     property alias buyButton: buyButton
+    property alias bar: bar
     property alias unlock: unlock
     // The size at which its icon is drawn.
     readonly property alias iconPixelWidth: thumbnail.pixelWidth
@@ -79,8 +78,6 @@ Item {
             y: 146
             width: parent.width - x
             height: 28
-            value: cell.progress
-            text: cell.progressText
             fillColor: Style.orange
         }
         Icon { x: -4; anchors.verticalCenter: bar.verticalCenter; name: "star"; size: 32 }
