@@ -11,7 +11,8 @@ Rectangle {
     property string text
     property alias label: caption
     property color fillColor: Style.blue
-    property color gainColor: Style.coin
+    // Of the fill's own hue, so that a gain reads as more of the same bar whatever its colour.
+    property color gainColor: Style.lighten(fillColor, 0.35)
     // Where the fill ends, for things that fly to it.
     readonly property alias tip: tip
 
