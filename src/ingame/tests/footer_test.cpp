@@ -1,5 +1,7 @@
 #include "ingame/footer/footer.h"
+#include "app/game.h"
 #include "economy/discounts/timed_discounts.h"
+#include "framework/core/controller.h"
 #include "ingame/flow/action_tracker.h"
 #include "ingame/footer/in_game_button_bonus.h"
 #include "ingame/tests/level_test.h"
@@ -16,6 +18,12 @@ using ::testing::ElementsAre;
 constexpr const char* HintButton = "InGame/Bonus/RevealStartLetter";
 constexpr const char* TripleHintButton = "InGame/Bonus/TripleHint";
 constexpr const char* RevealButton = "InGame/Bonus/RevealWord";
+
+/// Finds a bonus word while the game is still starting.
+class EarlyBonusWord final : public AbstractController {
+    void InitializeController() override { bar->AdvanceProgress(); }
+    Inject<IBonusWordBarController> bar;
+};
 
 class FooterTest : public LevelTest {
 protected:
@@ -122,15 +130,29 @@ TEST_F(FooterTest, TheTutorialHoldsTheFirstBonusWordUntilItIsAcknowledged) {
     EXPECT_FALSE(StepUntil([this] { return IsVisible("Foreground/MessageBox"); }, 4));
 }
 
-TEST_F(FooterTest, AStarBoostWonAtHomeFillsTheBarInTheNextLevel) {
+TEST_F(FooterTest, AStarBoostWonAtHomeCompletesTheBarAtOnce) {
     StartAtLevel(60);
     FindBonusWords(4);
     LeaveByHomeButton();
     GrantDiscount(TimedDiscountType::BonusWordStarBoost);
+    EXPECT_EQ(Resolve<IBonusWordBarController>().GetProgress(), 1);
+    EXPECT_EQ(Total(InGameCounter::TotalBonusWordBarCompleted), 1);
+
     Enter();
-    Wait(2);
-    EXPECT_EQ(Stars(), 1);
     EXPECT_EQ(Tag(BonusWordsButtonId), "1/3");
+}
+
+TEST_F(FooterTest, ABonusWordBeforeStartUpIsOverCountsForNothing) {
+    Engine::Options game = app::DescribeGame();
+    game.Scenes.back().Install = [installGame = game.Scenes.back().Install](Container& container) {
+        installGame(container);
+        BindController<EarlyBonusWord>(container);
+    };
+    Start(std::move(game));
+    Until("SplashMenu");
+    const auto& bar = Resolve<IBonusWordBarController>();
+    EXPECT_EQ(bar.GetProgress(), 0);
+    EXPECT_EQ(bar.GetCompletionTarget(), 5);
 }
 
 TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
