@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "economy/discounts/timed_discounts.h"
 #include "framework/core/controller.h"
+#include "gameplay-model/history/word_history_service.h"
 #include "ingame/flow/action_tracker.h"
 #include "ingame/footer/in_game_button_bonus.h"
 #include "ingame/tests/level_test.h"
@@ -173,6 +174,32 @@ TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
     Back();
     TapWhenReady(HintButton);
     EXPECT_EQ(Menu(), "InGameMenu");
+}
+
+TEST_F(FooterTest, ThePopupDealsTheWordsToColumnsThatShareTheSizeOfTheFullest) {
+    StartAtLevel(60);
+    auto& history = Resolve<gameplay_model::IWordHistoryService>();
+    const Node popup = Item("InGame/BonusWordsPopup");
+    const auto open = [&](std::vector<std::u16string> words) {
+        history.SetHistory(std::move(words), gameplay_model::WordType::BonusWord);
+        Click(BonusWordsButtonId);
+        Until("BonusWords");
+        std::vector<std::string> columns;
+        for (const Value& column : popup.Get("columns").AsList()) columns.push_back(column.AsString());
+        const double size = popup.Get("fontSize").AsNumber();
+        Back();
+        WaitUntilIdle();
+        return std::pair(columns, size);
+    };
+
+    const auto [columns, largest] = open({u"DOVE", u"CAT", u"BEE", u"ANT"});
+    EXPECT_THAT(columns, ElementsAre("ANT\nCAT\n", "BEE\nDOVE\n"));
+    EXPECT_EQ(largest, popup.Get("maxFontSize").AsNumber());
+
+    // One long word shrinks both columns, and they stay so for the rest of the level.
+    const double shrunk = open({u"ANT", u"BEE", u"SHIPBUILDINGINDUSTRIES"}).second;
+    EXPECT_LT(shrunk, largest);
+    EXPECT_EQ(open({u"ANT"}).second, shrunk);
 }
 
 TEST_F(FooterTest, AButtonHoldsAnAnimatedChangeBackUntilItIsPlayed) {
