@@ -6,6 +6,7 @@
 #include "ingame/flow/action_tracker.h"
 #include "ingame/footer/in_game_button_bonus.h"
 #include "ingame/tests/level_test.h"
+#include "platform/engine/services.h"
 #include "platform/testing/frame_test.h"
 
 namespace tessary::ingame {
@@ -225,11 +226,30 @@ TEST_F(FooterTest, AButtonHoldsAnAnimatedChangeBackUntilItIsPlayed) {
     EXPECT_EQ(bubble(), "0");
 }
 
+TEST_F(FooterTest, ARewardWonAwayFromTheLevelLandsOnItsButtonWhenTheFooterIsBack) {
+    StartAtLevel(5);
+    SetBalance(CurrencyType::BonusHint, 1);
+    LeaveByHomeButton();
+    Resolve<economy::ICurrenciesBalanceController>().TryTransaction(CurrencyType::BonusHint,
+                                                                    Reason::EarnFromDailyReward, 2);
+    Resolve<economy::ITimedDiscounts>().SetNewEndDate(TimedDiscountType::RevealLetter,
+                                                      Resolve<IClock>().Now().AddMinutes(10));
+    const Recorder played(Resolve<IAudio>().OnPlayed());
+    const Node button = Item(HintButton);
+    EXPECT_EQ(button.Get("owned").AsString(), "1");
+
+    Enter();
+    EXPECT_EQ(button.Get("owned").AsString(), "3");
+    EXPECT_TRUE(button.Get("discounted").AsBool());
+    EXPECT_THAT(played.Values, ::testing::Contains("add-single-power-up-02"));
+}
+
 TEST_F(FooterTest, ADiscountCountsDownInMinutesAndSeconds) {
     StartAtLevel(5);
-    const Node timer = Item(HintButton).Find("discountTimer");
+    auto& button = Item(HintButton).Component<InGameButtonBonus>();
+    const Node timer = button.Find("discountTimer");
     for (const auto& [seconds, text] : {std::pair(303, "05:03"), {125 * 60 + 7, "+99:07"}, {-4, "00:00"}}) {
-        timer.Component<TimerDiscountScript>().SetTimer(Resolve<IClock>().Now() + TimeSpan::FromSeconds(seconds));
+        button.InitDiscount(true, Resolve<IClock>().Now() + TimeSpan::FromSeconds(seconds), 35);
         EXPECT_EQ(timer.Get("text").AsString(), text);
     }
 }
