@@ -244,6 +244,17 @@ TEST_F(FooterTest, ARewardWonAwayFromTheLevelLandsOnItsButtonWhenTheFooterIsBack
     EXPECT_THAT(played.Values, ::testing::Contains("add-single-power-up-02"));
 }
 
+TEST_F(FooterTest, AGameplayWithFewerBonusesKeepsEachOfThemInItsPlace) {
+    StartAtLevel(5);
+    const double hintAt = Item(HintButton).WorldRect().Min.X;
+    Resolve<IFooterElementsVisualStateController>().SetRightBonusActive({gameplay_model::GameplayBonusEnum::BonusHint});
+    Wait(0.1);
+
+    EXPECT_EQ(Item(HintButton).WorldRect().Min.X, hintAt);
+    EXPECT_FALSE(IsVisible(RevealButton));
+    EXPECT_FALSE(IsVisible(TripleHintButton));
+}
+
 TEST_F(FooterTest, ADiscountCountsDownInMinutesAndSeconds) {
     StartAtLevel(5);
     auto& button = Item(HintButton).Component<InGameButtonBonus>();
