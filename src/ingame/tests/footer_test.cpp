@@ -255,6 +255,23 @@ TEST_F(FooterTest, AGameplayWithFewerBonusesKeepsEachOfThemInItsPlace) {
     EXPECT_FALSE(IsVisible(TripleHintButton));
 }
 
+TEST_F(FooterTest, TheBonusRackIsDrawnInLevelsAndOverTheHomeMenuOnlyForTheDailyWheel) {
+    Options.Config["daily_bonus_min_level_to_show"] = "1";
+    StartAtLevel(5);
+    const auto drawn = [this] { return Item("Proto/BonusRackWidthFirstCanvas").IsActive(); };
+    EXPECT_TRUE(drawn());
+
+    LeaveByHomeButton();
+    EXPECT_FALSE(drawn());
+    Wait(2);
+    Click("SplashMenu/DailyRewardButton");
+    Until("DailyReward");
+    EXPECT_TRUE(drawn());
+    Click("DailyReward/BackButton");
+    ASSERT_TRUE(StepUntil([this] { return Popup().empty(); }));
+    EXPECT_FALSE(drawn());
+}
+
 TEST_F(FooterTest, ADiscountCountsDownInMinutesAndSeconds) {
     StartAtLevel(5);
     auto& button = Item(HintButton).Component<InGameButtonBonus>();

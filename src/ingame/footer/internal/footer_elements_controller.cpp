@@ -216,6 +216,7 @@ private:
 void InstallFooter(Container& container) {
     container.Bind<InGameBonusDisplayHelper>();
     BindController<FooterElementsController, IFooterElementsVisualStateController>(container);
+    InstallBonusRackCamera(container);
 }
 
 }  // namespace tessary::ingame
