@@ -41,15 +41,16 @@ bool TryFit(const TopWordLayout& layout, const std::vector<double>& widthFactors
     return Bottom(PlaceInRows(layout, widthFactors, size.X, rowHeight)) < size.Y;
 }
 
-/// The smallest divisor of the height, from 2 to 8, with which the words fit. Counted in hundredths.
+/// The smallest divisor of the height, from 2 to 8, with which the words fit, to a hundredth.
 double FindBestRatio(const TopWordLayout& layout, const std::vector<double>& widthFactors, Vec2 size) {
-    double tooTall = 200;
-    double fits = 800;
-    while (fits - tooTall > 1) {
-        const double middle = std::nearbyint((tooTall + fits) / 2);
-        (TryFit(layout, widthFactors, size, size.Y * 100 / middle) ? fits : tooTall) = middle;
+    double lo = 2;
+    double hi = 8;
+    for (int tries = 0; hi - lo > 0.01 && tries < 2000; ++tries) {
+        // Halves go to the even hundredth.
+        const double mid = std::nearbyint((lo + (hi - lo) * 0.5) * 100) / 100;
+        (TryFit(layout, widthFactors, size, size.Y / mid) ? hi : lo) = mid;
     }
-    return fits / 100;
+    return hi;
 }
 
 std::vector<Row> RowsOf(std::vector<WordSlot>& slots) {
@@ -101,7 +102,7 @@ void OrderLines(std::vector<WordSlot>& slots, OderedBy order) {
 
 std::vector<WordSlot> TopWordLayout::Arrange(const std::vector<double>& widthFactors, Vec2 size) const {
     if (widthFactors.empty()) return {};
-    const double rowHeight = std::min(size.Y / FindBestRatio(*this, widthFactors, size), maxRowHeight);
+    const double rowHeight = size.Y / FindBestRatio(*this, widthFactors, size);
     std::vector<WordSlot> slots = PlaceInRows(*this, widthFactors, size.X, rowHeight);
     ApplyChildAlignment(slots, childAlignment, size);
     if (order != OderedBy::UnTouched) OrderLines(slots, order);

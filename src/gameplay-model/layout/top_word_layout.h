@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -34,8 +33,6 @@ struct TopWordLayout {
     /// Both gaps are in row heights.
     double xSpacing = 0;
     double ySpacing = 0;
-    /// Keeps a handful of words from filling the container.
-    double maxRowHeight = std::numeric_limits<double>::infinity();
     /// Of the rows, by their length.
     OderedBy order = OderedBy::UnTouched;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;

@@ -16,7 +16,6 @@ TEST(TopWordLayoutTest, RowsAreAsTallAsTheWordsAllow) {
 
     EXPECT_NEAR(layout.Arrange({1}, {200, 100})[0].Height, 50, 0.5);
     EXPECT_DOUBLE_EQ(layout.Arrange(std::vector(99, 4.0), {200, 100})[0].Height, 12.5);
-    EXPECT_DOUBLE_EQ(TopWordLayout{.maxRowHeight = 30}.Arrange({1}, {200, 100})[0].Height, 30);
     EXPECT_TRUE(layout.Arrange({}, {200, 100}).empty());
 }
 

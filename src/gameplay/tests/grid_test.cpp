@@ -426,6 +426,27 @@ TEST_F(GridTest, TheLargestGridAndItsWordsFitEveryWindow) {
     }
 }
 
+TEST_F(GridTest, ASmallGridAndAFewWordsAreAsLargeAsTheirZonesAllow) {
+    level = {.LettersInLine =
+                 u"CATX"
+                 u"DOGZ",
+             .SubTheme = "Test",
+             .Words = {{u"CAT", {0, 0}, {1, 0}}, {u"DOG", {0, 1}, {1, 0}}},
+             .GridWidth = 4,
+             .GridHeight = 2};
+    Open();
+    const Node grid = Item(WordSearchGridGameplayExposer::BindingName);
+    const Vec2 room = grid.WorldRect().Size() - Vec2{2, 2} * grid.Get("padding").AsNumber();
+    const Vec2 board = Rect{Tile(0, 1).WorldRect().Min, Tile(3, 0).WorldRect().Max}.Size();
+    EXPECT_NEAR(std::max(board.X / room.X, board.Y / room.Y), 1, 0.01);
+
+    // Both words share one row, half as tall as the card's room.
+    const double rowRoom = Item(WordSearchGridWordController::BindingName).Find("words").Size().Y;
+    for (const std::u16string word : {u"CAT", u"DOG"}) {
+        EXPECT_NEAR(Entry(word).WorldRect().Size().Y, rowRoom / 2, 0.5);
+    }
+}
+
 TEST(GridSaveTest, ASaveThatCannotBeSetUpIsRefused) {
     const levels::LevelConfigData level = SmallLevel();
     const GridSaveData sound{

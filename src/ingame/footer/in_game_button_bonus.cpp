@@ -2,6 +2,20 @@
 
 namespace tessary::ingame {
 
+void TimerDiscountScript::Awake() {
+    OnSignal("visibleChanged").Subscribe([this] { Restart(); }).AddTo(Disposable);
+}
+
+void TimerDiscountScript::SetTimer(DateTime date) {
+    endTime = date;
+    Restart();
+}
+
+void TimerDiscountScript::Restart() {
+    const CancellationToken token = countdown.Renew(Token());
+    if (IsActiveInHierarchy()) CountDown(endTime, token).Forget();
+}
+
 Task<> TimerDiscountScript::CountDown(DateTime endTime, CancellationToken token) {
     for (TimeSpan left = endTime - clock->Now(); left > TimeSpan(); left = endTime - clock->Now()) {
         SetText(static_cast<int>(left.TotalMinutes()), left.Seconds());
@@ -22,6 +36,24 @@ void InGameButtonBonus::Awake() {
                 vibration->Vibrate();
             })
             .AddTo(Disposable);
+        timeline.OnCue("PlaySingleBonus").Subscribe([this] { sounds->AddSinglePowerUp02.Play(); }).AddTo(Disposable);
+    }
+    for (const Timeline& timeline : {timelineSetDiscount, timelineRemoveDiscount}) {
+        timeline.OnCue("UpdateDiscountGraph").Subscribe([this] { UpdateDiscountGraph(); }).AddTo(Disposable);
+    }
+    OnSignal("visibleChanged")
+        .Where([this] { return IsActiveInHierarchy(); })
+        .Subscribe([this] { OnEnable(); })
+        .AddTo(Disposable);
+}
+
+void InGameButtonBonus::OnEnable() const {
+    if (toAnimateDiscount) {
+        timelineSetDiscount.Stop();
+        timelineRemoveDiscount.Stop();
+        timelineRemoveDiscount.EvaluateEnd();
+    } else {
+        PrepareDiscountTimeline().EvaluateEnd();
     }
 }
 
@@ -69,18 +101,23 @@ void InGameButtonBonus::UpdateBonus() {
 }
 
 void InGameButtonBonus::InitDiscount(bool discount, DateTime endTime, int value) {
-    SetDiscount(discount, endTime, value, false);
+    discounted = discount;
+    SetCoinAmount(value);
+    discountTimer.Component<TimerDiscountScript>().SetTimer(endTime);
+    if (!IsActiveInHierarchy()) return;
     PrepareDiscountTimeline().EvaluateEnd();
+    UpdateDiscountGraph();
 }
 
 void InGameButtonBonus::SetDiscount(bool discount, DateTime endTime, int value, bool animate) {
     const bool changed = std::exchange(discounted, discount) != discount;
+    toAnimateDiscount = discount && animate;
     SetCoinAmount(value);
     discountTimer.Component<TimerDiscountScript>().SetTimer(endTime);
     UpdateDiscountGraph();
 
-    if (!changed || (discount && animate)) return;
-    if (discount || !IsActiveInHierarchy()) {
+    if (!IsActiveInHierarchy() || !changed || toAnimateDiscount) return;
+    if (discount) {
         PrepareDiscountTimeline().EvaluateEnd();
     } else {
         PlayDiscountTimeline();
@@ -88,6 +125,7 @@ void InGameButtonBonus::SetDiscount(bool discount, DateTime endTime, int value, 
 }
 
 void InGameButtonBonus::PlayDiscountTimeline() {
+    toAnimateDiscount = false;
     PrepareDiscountTimeline().Play();
 }
 

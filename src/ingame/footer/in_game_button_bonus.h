@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/audio/audio_signals_exposer.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/vibrations/vibration_streams.h"
 #include "platform/engine/timeline.h"
@@ -8,14 +9,18 @@
 namespace tessary::ingame {
 
 /// The text that counts a discount down: "05:03", or "+99:07" beyond 99 minutes.
+/// It counts only while it shows, and starts again from its end time when it shows again.
 class TimerDiscountScript : public SceneComponent {
 public:
-    void SetTimer(DateTime date) { CountDown(date, countdown.Renew(Token())).Forget(); }
+    void SetTimer(DateTime date);
 
 private:
+    void Awake() override;
+    void Restart();
     Task<> CountDown(DateTime endTime, CancellationToken token);
     void SetText(int minutes, int seconds) const;
 
+    DateTime endTime;
     CancellationTokenSource countdown;
     Inject<IClock> clock;
 };
@@ -47,6 +52,8 @@ public:
 
     void PlayDiscountTimeline() override;
     void PlayUpdateTimeline() override;
+    /// A discount that was told to animate waits for `PlayDiscountTimeline`.
+    bool IsDiscountAnimationPending() const { return toAnimateDiscount; }
 
 protected:
     /// For a button whose text depends on the discount.
@@ -54,6 +61,8 @@ protected:
 
 private:
     void Awake() override;
+    /// Shows the look of the discount at once, or the plain look while its animation waits.
+    void OnEnable() const;
     void UpdateBonus();
     bool ShowsBubble(int count) const { return count > 0 || forceRedBubble; }
     /// The timeline that leads to the look of `discounted`, with the other one stopped.
@@ -64,6 +73,7 @@ private:
     int oldRedBubbleValue = 0;
     bool forceRedBubble = false;
     bool discounted = false;
+    bool toAnimateDiscount = false;
 
     Timeline timelineUpdateRedBubble = Find("updateBubble");
     Timeline timelineAppearRedBubble = Find("appearBubble");
@@ -73,6 +83,7 @@ private:
     Node discountTimer = Find("discountTimer");
 
     Inject<framework::ILocalizationManager> localization;
+    Inject<framework::AudioSignalsExposer> sounds;
     Inject<framework::ISimpleLightVibrationStream> vibration;
 };
 

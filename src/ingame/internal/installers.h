@@ -35,6 +35,7 @@ void InstallBonusWordBar(Container& container);
 void InstallBonusWords(Container& container);
 void InstallBonusWordsPopup(Container& container);
 void InstallFooter(Container& container);
+void InstallBonusRackCamera(Container& container);
 
 void InstallTutorials(Container& container);
 

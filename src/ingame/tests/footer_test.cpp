@@ -1,8 +1,12 @@
 #include "ingame/footer/footer.h"
+#include "app/game.h"
 #include "economy/discounts/timed_discounts.h"
+#include "framework/core/controller.h"
+#include "gameplay-model/history/word_history_service.h"
 #include "ingame/flow/action_tracker.h"
 #include "ingame/footer/in_game_button_bonus.h"
 #include "ingame/tests/level_test.h"
+#include "platform/engine/services.h"
 #include "platform/testing/frame_test.h"
 
 namespace tessary::ingame {
@@ -16,6 +20,12 @@ using ::testing::ElementsAre;
 constexpr const char* HintButton = "InGame/Bonus/RevealStartLetter";
 constexpr const char* TripleHintButton = "InGame/Bonus/TripleHint";
 constexpr const char* RevealButton = "InGame/Bonus/RevealWord";
+
+/// Finds a bonus word while the game is still starting.
+class EarlyBonusWord final : public AbstractController {
+    void InitializeController() override { bar->AdvanceProgress(); }
+    Inject<IBonusWordBarController> bar;
+};
 
 class FooterTest : public LevelTest {
 protected:
@@ -122,15 +132,29 @@ TEST_F(FooterTest, TheTutorialHoldsTheFirstBonusWordUntilItIsAcknowledged) {
     EXPECT_FALSE(StepUntil([this] { return IsVisible("Foreground/MessageBox"); }, 4));
 }
 
-TEST_F(FooterTest, AStarBoostWonAtHomeFillsTheBarInTheNextLevel) {
+TEST_F(FooterTest, AStarBoostWonAtHomeCompletesTheBarAtOnce) {
     StartAtLevel(60);
     FindBonusWords(4);
     LeaveByHomeButton();
     GrantDiscount(TimedDiscountType::BonusWordStarBoost);
+    EXPECT_EQ(Resolve<IBonusWordBarController>().GetProgress(), 1);
+    EXPECT_EQ(Total(InGameCounter::TotalBonusWordBarCompleted), 1);
+
     Enter();
-    Wait(2);
-    EXPECT_EQ(Stars(), 1);
     EXPECT_EQ(Tag(BonusWordsButtonId), "1/3");
+}
+
+TEST_F(FooterTest, ABonusWordBeforeStartUpIsOverCountsForNothing) {
+    Engine::Options game = app::DescribeGame();
+    game.Scenes.back().Install = [installGame = game.Scenes.back().Install](Container& container) {
+        installGame(container);
+        BindController<EarlyBonusWord>(container);
+    };
+    Start(std::move(game));
+    Until("SplashMenu");
+    const auto& bar = Resolve<IBonusWordBarController>();
+    EXPECT_EQ(bar.GetProgress(), 0);
+    EXPECT_EQ(bar.GetCompletionTarget(), 5);
 }
 
 TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
@@ -151,6 +175,32 @@ TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
     Back();
     TapWhenReady(HintButton);
     EXPECT_EQ(Menu(), "InGameMenu");
+}
+
+TEST_F(FooterTest, ThePopupDealsTheWordsToColumnsThatShareTheSizeOfTheFullest) {
+    StartAtLevel(60);
+    auto& history = Resolve<gameplay_model::IWordHistoryService>();
+    const Node popup = Item("InGame/BonusWordsPopup");
+    const auto open = [&](std::vector<std::u16string> words) {
+        history.SetHistory(std::move(words), gameplay_model::WordType::BonusWord);
+        Click(BonusWordsButtonId);
+        Until("BonusWords");
+        std::vector<std::string> columns;
+        for (const Value& column : popup.Get("columns").AsList()) columns.push_back(column.AsString());
+        const double size = popup.Get("fontSize").AsNumber();
+        Back();
+        WaitUntilIdle();
+        return std::pair(columns, size);
+    };
+
+    const auto [columns, largest] = open({u"DOVE", u"CAT", u"BEE", u"ANT"});
+    EXPECT_THAT(columns, ElementsAre("ANT\nCAT\n", "BEE\nDOVE\n"));
+    EXPECT_EQ(largest, popup.Get("maxFontSize").AsNumber());
+
+    // One long word shrinks both columns, and they stay so for the rest of the level.
+    const double shrunk = open({u"ANT", u"BEE", u"SHIPBUILDINGINDUSTRIES"}).second;
+    EXPECT_LT(shrunk, largest);
+    EXPECT_EQ(open({u"ANT"}).second, shrunk);
 }
 
 TEST_F(FooterTest, AButtonHoldsAnAnimatedChangeBackUntilItIsPlayed) {
@@ -176,11 +226,58 @@ TEST_F(FooterTest, AButtonHoldsAnAnimatedChangeBackUntilItIsPlayed) {
     EXPECT_EQ(bubble(), "0");
 }
 
+TEST_F(FooterTest, ARewardWonAwayFromTheLevelLandsOnItsButtonWhenTheFooterIsBack) {
+    StartAtLevel(5);
+    SetBalance(CurrencyType::BonusHint, 1);
+    LeaveByHomeButton();
+    Resolve<economy::ICurrenciesBalanceController>().TryTransaction(CurrencyType::BonusHint,
+                                                                    Reason::EarnFromDailyReward, 2);
+    Resolve<economy::ITimedDiscounts>().SetNewEndDate(TimedDiscountType::RevealLetter,
+                                                      Resolve<IClock>().Now().AddMinutes(10));
+    const Recorder played(Resolve<IAudio>().OnPlayed());
+    const Node button = Item(HintButton);
+    EXPECT_EQ(button.Get("owned").AsString(), "1");
+
+    Enter();
+    EXPECT_EQ(button.Get("owned").AsString(), "3");
+    EXPECT_TRUE(button.Get("discounted").AsBool());
+    EXPECT_THAT(played.Values, ::testing::Contains("add-single-power-up-02"));
+}
+
+TEST_F(FooterTest, AGameplayWithFewerBonusesKeepsEachOfThemInItsPlace) {
+    StartAtLevel(5);
+    const double hintAt = Item(HintButton).WorldRect().Min.X;
+    Resolve<IFooterElementsVisualStateController>().SetRightBonusActive({gameplay_model::GameplayBonusEnum::BonusHint});
+    Wait(0.1);
+
+    EXPECT_EQ(Item(HintButton).WorldRect().Min.X, hintAt);
+    EXPECT_FALSE(IsVisible(RevealButton));
+    EXPECT_FALSE(IsVisible(TripleHintButton));
+}
+
+TEST_F(FooterTest, TheBonusRackIsDrawnInLevelsAndOverTheHomeMenuOnlyForTheDailyWheel) {
+    Options.Config["daily_bonus_min_level_to_show"] = "1";
+    StartAtLevel(5);
+    const auto drawn = [this] { return Item("Proto/BonusRackWidthFirstCanvas").IsActive(); };
+    EXPECT_TRUE(drawn());
+
+    LeaveByHomeButton();
+    EXPECT_FALSE(drawn());
+    Wait(2);
+    Click("SplashMenu/DailyRewardButton");
+    Until("DailyReward");
+    EXPECT_TRUE(drawn());
+    Click("DailyReward/BackButton");
+    ASSERT_TRUE(StepUntil([this] { return Popup().empty(); }));
+    EXPECT_FALSE(drawn());
+}
+
 TEST_F(FooterTest, ADiscountCountsDownInMinutesAndSeconds) {
     StartAtLevel(5);
-    const Node timer = Item(HintButton).Find("discountTimer");
+    auto& button = Item(HintButton).Component<InGameButtonBonus>();
+    const Node timer = button.Find("discountTimer");
     for (const auto& [seconds, text] : {std::pair(303, "05:03"), {125 * 60 + 7, "+99:07"}, {-4, "00:00"}}) {
-        timer.Component<TimerDiscountScript>().SetTimer(Resolve<IClock>().Now() + TimeSpan::FromSeconds(seconds));
+        button.InitDiscount(true, Resolve<IClock>().Now() + TimeSpan::FromSeconds(seconds), 35);
         EXPECT_EQ(timer.Get("text").AsString(), text);
     }
 }

@@ -79,6 +79,36 @@ TEST_F(WidgetsTest, ALittleProgressReadsAsTheStartOfABarAndItsTextKeepsClearOfTh
     EXPECT_TRUE(Shows("3m 12s/10h"));
 }
 
+TEST_F(WidgetsTest, FiguresStandEvenlyApartSoThat44ReadsAsOneNumber) {
+    Show(R"(Rectangle {
+                width: 540; height: 300; color: "white"
+                Label { objectName: "Fours"; x: 20; y: 20; text: "44"; size: 90; color: "black" }
+                Label { objectName: "Threes"; x: 20; y: 160; text: "33"; size: 90; color: "black" }
+            })");
+    const driver::Picture picture = Grab();
+    // The widest run of blank columns between a number's first and last ink.
+    const auto innerGap = [&](std::string_view id) {
+        const Rect rect = Item(id).WorldRect();
+        const Vec2 topLeft = ToPixels({rect.Min.X, rect.Max.Y}), bottomRight = ToPixels({rect.Max.X, rect.Min.Y});
+        std::vector<bool> inked;
+        for (int x = static_cast<int>(topLeft.X); x < bottomRight.X; ++x) {
+            bool any = false;
+            for (int y = static_cast<int>(topLeft.Y); y < bottomRight.Y; ++y) any |= (picture.At(x, y) & 0xff) < 128;
+            inked.push_back(any);
+        }
+        const auto first = std::ranges::find(inked, true);
+        const auto last = std::ranges::find(inked | std::views::reverse, true).base();
+        int widest = 0, run = 0;
+        for (auto column = first; column != last; ++column) {
+            run = *column ? 0 : run + 1;
+            widest = std::max(widest, run);
+        }
+        return widest;
+    };
+    EXPECT_GT(innerGap("Threes"), 0);
+    EXPECT_LT(innerGap("Fours"), 1.4 * innerGap("Threes"));
+}
+
 TEST_F(WidgetsTest, AScreenTitleShrinksBeforeItMeetsTheCoinCounter) {
     // The counter where the foreground puts it, on a canvas as narrow as any window gives.
     Show(R"(Item {

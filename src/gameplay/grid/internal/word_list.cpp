@@ -26,8 +26,7 @@ void WordSearchGridWordController::Setup(WordList words, const WordList& splitWo
 }
 
 void WordSearchGridWordController::Arrange() const {
-    constexpr TopWordLayout layout{
-        .xSpacing = 0.3, .ySpacing = 0.08, .maxRowHeight = 37, .childAlignment = ChildAlignment::MiddleCenter};
+    constexpr TopWordLayout layout{.xSpacing = 0.3, .ySpacing = 0.08, .childAlignment = ChildAlignment::MiddleCenter};
     std::vector<double> widths;
     for (const auto* entry : entries) widths.push_back(entry->WidthRatio());
 

@@ -8,7 +8,8 @@ Item {
     property int columns: 1
     property int rows: 1
     readonly property real padding: 12
-    readonly property real cell: Math.max(1, Math.min((width - 2 * padding) / columns, (height - 2 * padding) / rows, 104))
+    // Fitted in the direction that limits it.
+    readonly property real cell: Math.max(1, Math.min((width - 2 * padding) / columns, (height - 2 * padding) / rows))
     // All dark enough for white letters.
     readonly property var lineColors: ["#f7941d", "#2fb463", "#9b6bf2", "#f0506e", "#2479ff", "#12b0a8",
                                        "#e35bc0", "#4a68a6", "#5f5ce6", "#74b022", "#1ba5e0", "#b9813a"]

@@ -2,6 +2,7 @@
 #include "framework/startup/startup_signals.h"
 #include "gameplay-model/gameplay/gameplay_installers.h"
 #include "gameplay-model/gameplay/gameplay_signals.h"
+#include "ingame/footer/bonus_display_helper.h"
 #include "ingame/footer/footer.h"
 #include "ingame/footer/in_game_button_bonus.h"
 #include "ingame/footer/internal/bonus_button_cost_service.h"
@@ -16,6 +17,9 @@ using namespace gameplay_model;
 
 /// Applies a tapped bonus and has it paid, and keeps each button's count, price and discount up to date.
 class InGameBonusButtonsController final : public AbstractController, public Emits<WantToSaveGameSignal> {
+    /// About as long as the footer takes to rise.
+    static constexpr double ReturnDelay = 0.3;
+
     void InitializeController() override {
         for (const PricedBonus& bonus : PricedBonuses()) {
             buttons->Of(bonus.Bonus)
@@ -35,17 +39,52 @@ class InGameBonusButtonsController final : public AbstractController, public Emi
         const economy::TimedDiscountStatus discount = discounts->Status(bonus.Discount).Value();
         button.Init(price, balances->Balance(bonus.Item), false);
         button.InitDiscount(discount.Active, discount.EndTime, price);
-        balances->CurrencyCurrentValue(bonus.Item)
-            .Subscribe([&button](int owned) { button.SetBonusAmount(owned, false); })
+        updates->Where([&bonus](const economy::CurrencyUpdate& update) { return update.Type == bonus.Item; })
+            .Subscribe([this, &bonus, &button](const economy::CurrencyUpdate& update) {
+                if (IsLoad(update.Reason)) {
+                    button.Init(costs->GetBonusButtonCurrentCost(bonus.Item), update.FinalAmount, false);
+                } else {
+                    button.SetBonusAmount(update.FinalAmount, IsFooterAway());
+                }
+            })
             .AddTo(Disposable);
 
         // Each gameplay reads the price again, in case the configuration has changed.
         Merge(discounts->Status(bonus.Discount).AsUnit(), currentGameplay->CurrentGameplayType().AsUnit())
             .Subscribe([this, &bonus, &button] {
                 const economy::TimedDiscountStatus status = discounts->Status(bonus.Discount).Value();
-                button.SetDiscount(status.Active, status.EndTime, costs->GetBonusButtonCurrentCost(bonus.Item), false);
+                button.SetDiscount(status.Active, status.EndTime, costs->GetBonusButtonCurrentCost(bonus.Item),
+                                   IsFooterAway());
             })
             .AddTo(Disposable);
+
+        // What changed while the footer was away plays as it comes back, once it has risen into view.
+        display->CurrentState()
+            .Where([](const InGameBonusDisplayState& state) {
+                return state.State == InGameBonusButtonsTimelineState::Showing;
+            })
+            .Subscribe([&button, token = Token()] {
+                Sequence()
+                    .AppendInterval(ReturnDelay)
+                    .AppendCallback([&button] { PlayPending(button); })
+                    .KillWith(token);
+            })
+            .AddTo(Disposable);
+    }
+
+    static void PlayPending(InGameButtonBonus& button) {
+        button.PlayUpdateTimeline();
+        if (button.IsDiscountAnimationPending()) button.PlayDiscountTimeline();
+    }
+
+    /// A reward or a purchase made while the footer is hidden is seen landing when it shows again.
+    bool IsFooterAway() const {
+        return display->CurrentState().Value().State != InGameBonusButtonsTimelineState::Showing;
+    }
+
+    static bool IsLoad(economy::CurrencyUpdateReason reason) {
+        using enum economy::CurrencyUpdateReason;
+        return reason == Initialize || reason == InitializeByTransferringFromOldPreference || reason == Loading;
     }
 
     void Use(const PricedBonus& bonus) {
@@ -89,6 +128,8 @@ class InGameBonusButtonsController final : public AbstractController, public Emi
     Inject<ICurrentGameplayService> currentGameplay;
     Inject<IGameActivityProvider> activity;
     Inject<economy::ICurrenciesCurrentValueController> balances;
+    Inject<economy::ICurrencyUpdateStream> updates;
+    Inject<InGameBonusDisplayHelper> display;
     Inject<economy::ICurrenciesBalanceController> transactions;
     Inject<economy::ITimedDiscounts> discounts;
     Inject<IBonusButtonCostService> costs;

@@ -23,7 +23,9 @@ constexpr auto StarBoost = economy::TimedDiscountType::BonusWordStarBoost;
 /// The `BonusWordsButton`. In place of a price it has the number of bonus words that earn a star.
 class InGameButtonBonusWordBonus final : public InGameButtonBonus {
 public:
+    /// The target, not a price: the tag is written with the count.
     void SetCoinAmount(int val) override { progressTarget = val; }
+    int Target() const { return progressTarget; }
     void SetBackGroundActive(bool active) const { Set("lit", active ? 1 : 0); }
     Tween SetBackGroundActiveAnimation(bool active, double duration) const {
         return NumberTo("lit", active ? 1 : 0, duration);
@@ -66,11 +68,8 @@ public:
     int GetProgress() const override { return PreferenceStore::GetInt(PreferenceKey()); }
     void SetBackGroundActive(bool active) override { button->SetBackGroundActive(active); }
 
-    int GetCompletionTarget() const override {
-        using namespace levels::DefaultConfigKeys;
-        return config->GetIntValue(discounts->IsActive(StarBoost) ? GridBonusWordsCountNeededToUnlockStarOnStarBoost
-                                                                  : GridBonusWordsCountNeededToUnlockStar);
-    }
+    /// 0 until start-up is over.
+    int GetCompletionTarget() const override { return button->Target(); }
 
     void ResetProgress() override {
         completion = {};
@@ -80,23 +79,40 @@ public:
 
 private:
     void InitializeController() override {
-        // The target only exists once start-up is over.
+        // The target only exists once start-up is over; each level reads it again, in case the configuration changed.
         startupComplete->First()
-            .SelectMany([this] { return Observable<economy::TimedDiscountStatus>(discounts->Status(StarBoost)); })
-            .Subscribe([this](const economy::TimedDiscountStatus& boost) {
-                button->SetDiscount(boost.Active, boost.EndTime, GetCompletionTarget(), false);
-                // A lower target can fill the bar. Between levels its star would be lost, so it waits for `Setup`.
-                if (currentGameplay->CurrentGameplayType().Value() == GameplayEnum::NoGameplay) return;
-                Setup();
-                Emit(WantToSaveGameSignal{});
+            .SelectMany([this] {
+                return Merge(discounts->Status(StarBoost).AsUnit(),
+                             currentGameplay->CurrentGameplayType()
+                                 .Skip(1)
+                                 .Where([](GameplayEnum type) { return type != GameplayEnum::NoGameplay; })
+                                 .AsUnit());
             })
+            .Subscribe([this] { SetDiscount(discounts->Status(StarBoost).Value()); })
             .AddTo(Disposable);
+    }
+
+    /// A lower target fills the bar at once when the count has reached it, even between levels.
+    void SetDiscount(const economy::TimedDiscountStatus& boost) {
+        button->SetDiscount(boost.Active, boost.EndTime, TargetFromConfig(boost.Active), false);
+        const int count = GetProgress();
+        SetProgress(count);
+        // A star won in a level belongs to its save.
+        if (GetProgress() != count && currentGameplay->CurrentGameplayType().Value() != GameplayEnum::NoGameplay) {
+            Emit(WantToSaveGameSignal{});
+        }
+    }
+
+    int TargetFromConfig(bool boosted) const {
+        using namespace levels::DefaultConfigKeys;
+        return config->GetIntValue(boosted ? GridBonusWordsCountNeededToUnlockStarOnStarBoost
+                                           : GridBonusWordsCountNeededToUnlockStar);
     }
 
     /// Completes the bar at most once; any surplus waits for the next call.
     Tween SetProgress(int count) {
         const int target = GetCompletionTarget();
-        if (target <= 0) return Sequence();
+        if (target == 0) return Sequence();
         const Tween animation = Sequence().Append(Store(count, target));
         if (count >= target) animation.Append(Complete(count - target, target));
         return animation;
@@ -116,7 +132,6 @@ private:
     Tween Store(int count, int target) {
         PrefsHelper::SetAndSaveInt(PreferenceKey(), count);
         Emit(BonusWordsProgressTowardsNextStarSignal{static_cast<double>(count) / target, count, target});
-        button->SetCoinAmount(target);
         return button->ShowCountAnimation(count);
     }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "economy/discounts/timed_discounts.h"
 #include "framework/core/controller.h"
@@ -10,6 +11,7 @@
 #include "ingame/internal/installers.h"
 #include "menus/popups/popup_routes.h"
 #include "platform/engine/timeline.h"
+#include "platform/tasks/waits.h"
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "ui/buttons/button.h"
@@ -25,11 +27,13 @@ constexpr const char* PopupId = "InGame/BonusWordsPopup";
 /// The `BonusWordsPopup`.
 class BonusWordsPopupExposer : public SceneComponent {
 public:
-    /// It deals them to its columns in turn.
+    /// Deals the words to the columns in turn, one a line.
     void SetWords(const std::vector<std::u16string>& words) const {
-        Value::List list;
-        for (const std::u16string& word : words) list.emplace_back(ToUtf8(word));
-        Set("words", list);
+        std::vector<std::string> columns(ColumnCount());
+        for (size_t i = 0; i < words.size(); ++i) columns[i % columns.size()] += ToUtf8(words[i]) + "\n";
+        Value::List texts;
+        for (std::string& column : columns) texts.emplace_back(std::move(column));
+        Set("columns", texts);
     }
 
     void SetProgress(const BonusWordsProgressTowardsNextStarSignal& progress) const {
@@ -37,6 +41,22 @@ public:
         Set("progressText", Format("{0}/{1}", progress.Value, progress.OutOf));
         Set("target", progress.OutOf);
     }
+
+    double MaxFontSize() const { return Get("maxFontSize").AsNumber(); }
+
+    /// The size at which the fullest column fits, with every column sized for itself.
+    double FittedFontSize() const {
+        Set("autoSize", true);
+        double smallest = MaxFontSize();
+        for (const Value& size : Call("fittedSizes").AsList()) smallest = std::min(smallest, size.AsNumber());
+        Set("autoSize", false);
+        return smallest;
+    }
+
+    void SetFontSize(double size) const { Set("fontSize", size); }
+
+private:
+    size_t ColumnCount() const { return std::max(1, static_cast<int>(Get("columnCount").AsNumber())); }
 };
 
 /// Lists the bonus words of this level, with the way to the next star and what is left of a star boost.
@@ -62,7 +82,13 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
                 if (state.IsOpening(Kind) || state.IsOpened(Kind)) Open();
             })
             .AddTo(Disposable);
-        cleared->Subscribe([this] { view->SetWords({}); }).AddTo(Disposable);
+        cleared
+            ->Subscribe([this] {
+                maxFontSize = view->MaxFontSize();
+                view->SetWords({});
+                view->SetFontSize(maxFontSize);
+            })
+            .AddTo(Disposable);
 
         discounts->Status(economy::TimedDiscountType::BonusWordStarBoost)
             .Subscribe([this](const economy::TimedDiscountStatus& boost) {
@@ -77,6 +103,14 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
         view->SetWords(SortedWords());
         opening->Stop();
         opening->Play();
+        RecomputeOptimumFontSize(fontPass.Renew(Token())).Forget();
+    }
+
+    /// One size for all the columns, which only shrinks until the level's words are cleared.
+    Task<> RecomputeOptimumFontSize(CancellationToken token) {
+        co_await NextFrame(token);
+        maxFontSize = std::min(view->FittedFontSize(), maxFontSize);
+        view->SetFontSize(maxFontSize);
     }
 
     /// Shortest first, then in the language's alphabetical order.
@@ -100,6 +134,8 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
     }
 
     CancellationTokenSource countdown;
+    CancellationTokenSource fontPass;
+    double maxFontSize = std::numeric_limits<double>::infinity();
 
     Inject<BonusWordsPopupExposer> view{PopupId};
     Inject<Timeline> opening{"InGame/BonusWordPopupOpenDirector"};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "endgame/chest/treasure_chest.h"
 #include "framework/core/controller.h"
@@ -80,12 +81,17 @@ public:
     void SetLeftBonusActive() override { buttons->ShowBonusWordPopup->SetActive(true); }
 
     void SetRightBonusActive(const std::vector<GameplayBonusEnum>& activeBonus) override {
-        using enum GameplayBonusEnum;
-        for (const GameplayBonusEnum bonus : {BonusRevealWord, BonusHint, BonusShuffle, BonusTripleHint}) {
+        for (const GameplayBonusEnum bonus : rightBonus) {
             const auto& button = buttons->Of(bonus).Component<InGameButtonBonus>();
-            button.Reset();
-            button.SetActive(std::ranges::count(activeBonus, bonus) > 0);
+            if (std::ranges::count(activeBonus, bonus) == 0) {
+                button.Reset();
+            } else if (!button.IsActive()) {
+                button.SetActive(true);
+            }
         }
+        const std::vector<Node> spacers = Spacers();
+        const auto idle = std::ssize(spacers) - std::ssize(activeBonus);
+        for (int i = 0; i < std::ssize(spacers); ++i) spacers[i].SetActive(i < idle);
     }
 
     void SetBonusWordButtonBackgroundAndInteractable(bool active) override {
@@ -104,10 +110,17 @@ private:
 
     enum class Cover { None, BonusWordsPopup, Everything };
 
+    static constexpr std::array rightBonus{GameplayBonusEnum::BonusRevealWord, GameplayBonusEnum::BonusHint,
+                                           GameplayBonusEnum::BonusShuffle, GameplayBonusEnum::BonusTripleHint};
+
+    std::vector<Node> Spacers() const { return right->FindAll("InGame/Bonus/Spacer"); }
+
     void InitializeController() override {
         loadedLevels
             ->Subscribe([this] {
-                SetRightBonusActive({});
+                for (const GameplayBonusEnum bonus : rightBonus)
+                    buttons->Of(bonus).Component<InGameButtonBonus>().Reset();
+                for (const Node& spacer : Spacers()) spacer.SetActive(false);
                 SetBonusWordButtonBackgroundAndInteractable(true);
                 buttons->ShowBonusWordPopup->SetActive(false);
             })
@@ -203,6 +216,7 @@ private:
 void InstallFooter(Container& container) {
     container.Bind<InGameBonusDisplayHelper>();
     BindController<FooterElementsController, IFooterElementsVisualStateController>(container);
+    InstallBonusRackCamera(container);
 }
 
 }  // namespace tessary::ingame

@@ -52,13 +52,15 @@ RoundButton {
         id: updateBubble
 
         Track { target: tag; property: "scale"; keys: [[0, 1], [0.12, 1.4, "OutQuad"], [0.4, 1, "OutBack"]] }
-        Cue { at: 0.12; name: "IncrementBonus"; sound: "add-single-power-up-02" }
+        Cue { at: 0.12; name: "IncrementBonus" }
+        Cue { at: 0.12; name: "PlaySingleBonus" }
     }
     Timeline {
         id: appearBubble
 
         Nested { timeline: swap }
-        Cue { at: 0.15; name: "IncrementBonus"; sound: "add-single-power-up-02" }
+        Cue { at: 0.15; name: "IncrementBonus" }
+        Cue { at: 0.15; name: "PlaySingleBonus" }
     }
     Timeline {
         id: disappearBubble
@@ -67,6 +69,16 @@ RoundButton {
         Cue { at: 0.15; name: "IncrementBonus" }
     }
     Timeline { id: swap; Track { target: tag; property: "scale"; keys: [[0, 1], [0.15, 0, "InBack"], [0.4, 1, "OutBack"]] } }
-    Timeline { id: setDiscount; Track { target: button; property: "discount"; keys: [[0, 0], [0.35, 1, "OutBack"]] } }
-    Timeline { id: removeDiscount; Track { target: button; property: "discount"; keys: [[0, 1], [0.25, 0, "InBack"]] } }
+    Timeline {
+        id: setDiscount
+
+        Track { target: button; property: "discount"; keys: [[0, 0], [0.35, 1, "OutBack"]] }
+        Cue { at: 0.15; name: "UpdateDiscountGraph" }
+    }
+    Timeline {
+        id: removeDiscount
+
+        Track { target: button; property: "discount"; keys: [[0, 1], [0.25, 0, "InBack"]] }
+        Cue { at: 0.12; name: "UpdateDiscountGraph" }
+    }
 }

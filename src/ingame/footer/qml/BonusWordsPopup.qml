@@ -1,11 +1,17 @@
 import QtQuick
 import Letterfield
 
-// The bonus words of this level, dealt into two columns, and the way to the next bonus star.
+// The bonus words of this level, dealt into columns that share one font size, and the way to the next bonus star.
 Item {
     id: popup
 
-    property var words: []
+    property int columnCount: 2
+    property var columns: []
+    readonly property real maxFontSize: 30
+    property real fontSize: maxFontSize
+    property bool autoSize: false
+
+    readonly property bool empty: columns.every(column => column.length === 0)
     property real fill: 0
     property string progressText
     property int target: 0
@@ -14,6 +20,16 @@ Item {
     property string countdown
     // How much of the fill the opening has drawn.
     property real drawn: 0
+
+    // While `autoSize` holds, each column takes the size at which its widest word fits.
+    function fittedSizes() {
+        const sizes = [];
+        for (let i = 0; i < panels.count; ++i) {
+            panels.itemAt(i).forceLayout();
+            sizes.push(panels.itemAt(i).fontInfo.pixelSize);
+        }
+        return sizes;
+    }
 
     objectName: "InGame/BonusWordsPopup"
     anchors.fill: parent
@@ -70,7 +86,7 @@ Item {
             Label {
                 anchors.fill: parent
                 anchors.margins: 24
-                visible: popup.words.length === 0
+                visible: popup.empty
                 key: "BonusWordPopup_Empty"
                 lines: 4
                 color: Style.inkSoft
@@ -82,22 +98,30 @@ Item {
                 interactive: popup.scrollable
                 clip: true
 
-                Grid {
+                Row {
                     id: list
 
                     width: parent.width
-                    columns: 2
 
                     Repeater {
-                        model: popup.words
+                        id: panels
 
-                        Label {
-                            required property string modelData
+                        model: popup.columnCount
 
-                            width: list.width / 2
-                            height: 38
-                            text: modelData
-                            size: 24
+                        Text {
+                            required property int index
+
+                            width: list.width / popup.columnCount
+                            text: popup.columns[index] ?? ""
+                            textFormat: Text.PlainText
+                            color: Style.ink
+                            font.family: Style.font
+                            font.bold: true
+                            font.pixelSize: popup.autoSize ? popup.maxFontSize : popup.fontSize
+                            fontSizeMode: popup.autoSize ? Text.HorizontalFit : Text.FixedSize
+                            minimumPixelSize: 12
+                            lineHeight: 1.5
+                            horizontalAlignment: Text.AlignHCenter
                         }
                     }
                 }

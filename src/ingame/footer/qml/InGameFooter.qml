@@ -19,7 +19,13 @@ Item {
         anchors.right: parent.right
 
         BonusButton { objectName: "InGame/Bonus/Shuffle"; icon: "shuffle" }
-        BonusButton { objectName: "InGame/Bonus/RevealStartLetter"; icon: "hint" }
+        BonusButton { id: hint; objectName: "InGame/Bonus/RevealStartLetter"; icon: "hint" }
+        // Stand in for the buttons that a gameplay does not offer, so that the others keep their places.
+        Repeater {
+            model: 3
+
+            Item { objectName: "InGame/Bonus/Spacer"; width: hint.width; height: 1; visible: false }
+        }
         BonusButton { objectName: "InGame/Bonus/TripleHint"; icon: "triple-hint" }
         BonusButton { objectName: "InGame/Bonus/RevealWord"; icon: "reveal" }
     }

@@ -4,10 +4,13 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
+#include <filesystem>
+#include <set>
 
 #include "platform/engine/internal/assets.h"
 #include "platform/engine/internal/audio.h"
@@ -24,6 +27,18 @@ namespace tessary {
 namespace {
 
 constexpr Vec2 ReferenceCanvas{540, 1140};
+
+/// The game's own fonts, once for each folder: Qt keeps them as long as the process lives.
+void AddGameFonts(const std::filesystem::path& folder) {
+    static std::set<std::filesystem::path> added;
+    if (!added.insert(folder).second) return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (QFontDatabase::addApplicationFont(QString::fromStdString(entry.path().string())) < 0)
+            Log::Error("Could not load the font " + entry.path().string());
+    }
+    if (error) Log::Error("No fonts in " + folder.string() + ": " + error.message());
+}
 
 /// Puts QML's own animations and timers on the frame loop.
 class SteppedAnimations final : public QAnimationDriver {
@@ -60,6 +75,7 @@ public:
         : options(std::move(given)),
           assets(settings.AssetsFolder),
           audio(settings.AssetsFolder / "sounds", options.Output) {
+        AddGameFonts(settings.AssetsFolder / "fonts");
         qml.addImportPath("qrc:/qml");
         qml.addImageProvider(EmojiPictures::Name, new EmojiPictures);
         qml.addImageProvider(PreparedPictures::Name, assets.Prepared());

@@ -22,6 +22,9 @@ void RelayQtMessage(QtMsgType type, const QMessageLogContext&, const QString& me
                message.toStdString());
 }
 
+/// Quicksand Bold with even figures, which the build makes into the assets' fonts/ folder.
+constexpr const char* GameFontFamily = "Letterfield Quicksand";
+
 }  // namespace
 
 struct Runtime::State {
@@ -46,7 +49,7 @@ Runtime::Runtime(Display display) {
 
     if (display == Display::None || !QOpenGLContext().create())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication::setFont(QFont("Quicksand", -1, QFont::Bold));
+    QGuiApplication::setFont(QFont(GameFontFamily, -1, QFont::Bold));
     RegisterQmlTypes();
 }
 

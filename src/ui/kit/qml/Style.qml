@@ -24,7 +24,7 @@ QtObject {
     readonly property color shadow: "#2e0e1430"
     readonly property var festive: [coin, alert, blue, go, video, orange]
 
-    readonly property string font: "Quicksand"
+    readonly property string font: "Letterfield Quicksand"
     readonly property string glyphFont: "Material Icons"
     readonly property string emojiFont: "Noto Color Emoji"
 
