@@ -177,6 +177,22 @@ TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
     EXPECT_EQ(Menu(), "InGameMenu");
 }
 
+TEST_F(FooterTest, ThePopupFillsItsBarFromEmptyInTheGainsColourAtEachOpening) {
+    StartAtLevel(60);
+    FindBonusWords(2);
+    Click(BonusWordsButtonId);
+    Until("BonusWords");
+    const Node bar = Item("InGame/BonusWordsPopup").Find("bar");
+    Wait(1);
+    EXPECT_EQ(bar.Get("value").AsNumber(), 0);
+    EXPECT_NEAR(bar.Get("gain").AsNumber(), 2 / 5.0, 1e-9);
+
+    GrantDiscount(TimedDiscountType::BonusWordStarBoost);
+    Wait(1);
+    EXPECT_EQ(bar.Get("value").AsNumber(), 0) << "a new target opens it again";
+    EXPECT_NEAR(bar.Get("gain").AsNumber(), 2 / 3.0, 1e-9);
+}
+
 TEST_F(FooterTest, ThePopupDealsTheWordsToColumnsThatShareTheSizeOfTheFullest) {
     StartAtLevel(60);
     auto& history = Resolve<gameplay_model::IWordHistoryService>();

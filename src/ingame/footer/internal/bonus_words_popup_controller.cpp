@@ -15,6 +15,7 @@
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "ui/buttons/button.h"
+#include "ui/progress/progress_bars.h"
 
 namespace tessary::ingame {
 namespace {
@@ -23,6 +24,7 @@ using namespace gameplay_model;
 
 constexpr auto Kind = menus::PopupType::BonusWords;
 constexpr const char* PopupId = "InGame/BonusWordsPopup";
+constexpr double BarFillSeconds = 0.5;
 
 /// The `BonusWordsPopup`.
 class BonusWordsPopupExposer : public SceneComponent {
@@ -40,6 +42,9 @@ public:
         Set("fill", progress.NormalizedValue);
         Set("progressText", Format("{0}/{1}", progress.Value, progress.OutOf));
         Set("target", progress.OutOf);
+    }
+    ui::DoubleColorProgressBarScript& ProgressBar() const {
+        return Find("bar").Component<ui::DoubleColorProgressBarScript>();
     }
 
     double MaxFontSize() const { return Get("maxFontSize").AsNumber(); }
@@ -77,10 +82,16 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
 
         progress
             ->Subscribe([this](const BonusWordsProgressTowardsNextStarSignal& signal) {
+                lastSignal = signal;
                 view->SetProgress(signal);
                 const menus::PopupState& state = popups->CurrentPopupState().Value();
                 if (state.IsOpening(Kind) || state.IsOpened(Kind)) Open();
             })
+            .AddTo(Disposable);
+        // Every word toward the next star was found since the last one: the bar fills from empty in its second colour.
+        opening->OnCue("BonusWordPopupPlayProgressBarSignal")
+            .Where([this] { return lastSignal.Value > 0; })
+            .Subscribe([this] { view->ProgressBar().SetProgress(0, lastSignal.NormalizedValue, BarFillSeconds); })
             .AddTo(Disposable);
         cleared
             ->Subscribe([this] {
@@ -101,6 +112,7 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
 
     void Open() {
         view->SetWords(SortedWords());
+        view->ProgressBar().SetProgress(0);
         opening->Stop();
         opening->Play();
         RecomputeOptimumFontSize(fontPass.Renew(Token())).Forget();
@@ -136,6 +148,7 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
     CancellationTokenSource countdown;
     CancellationTokenSource fontPass;
     double maxFontSize = std::numeric_limits<double>::infinity();
+    BonusWordsProgressTowardsNextStarSignal lastSignal;
 
     Inject<BonusWordsPopupExposer> view{PopupId};
     Inject<Timeline> opening{"InGame/BonusWordPopupOpenDirector"};

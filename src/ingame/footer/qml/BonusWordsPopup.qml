@@ -13,6 +13,7 @@ Item {
 
     readonly property bool empty: columns.every(column => column.length === 0)
     property real fill: 0
+    property alias bar: bar
     property string progressText
     property int target: 0
     property bool scrollable: false
@@ -65,7 +66,6 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 34
                 height: 36
-                value: popup.fill * popup.drawn
                 text: popup.progressText
 
                 Sparkles {
@@ -133,5 +133,6 @@ Item {
         objectName: "InGame/BonusWordPopupOpenDirector"
 
         Track { target: popup; property: "drawn"; keys: [[0, 0], [0.3, 0], [0.8, 1, "OutQuad"]] }
+        Cue { at: 0.3; name: "BonusWordPopupPlayProgressBarSignal" }
     }
 }

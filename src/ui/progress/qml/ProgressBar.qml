@@ -13,7 +13,7 @@ Rectangle {
     property color fillColor: Style.blue
     // Of the fill's own hue, so that a gain reads as more of the same bar whatever its colour.
     property color gainColor: Style.lighten(fillColor, 0.35)
-    // Where the fill ends, for things that fly to it.
+    // Where the fill ends, the gain included, for things that fly to it.
     readonly property alias tip: tip
 
     implicitWidth: 300
@@ -65,12 +65,12 @@ Rectangle {
         text: bar.text
         size: Math.max(Style.textSmall, Math.round(bar.height * 0.58))
     }
-    Fill { height: bar.height; fullWidth: bar.width; fraction: bar.gain; color: bar.gainColor; text: caption.text; textSize: caption.size }
+    Fill { id: gained; height: bar.height; fullWidth: bar.width; fraction: bar.gain; color: bar.gainColor; text: caption.text; textSize: caption.size }
     Fill { id: owned; height: bar.height; fullWidth: bar.width; fraction: bar.value; color: bar.fillColor; text: caption.text; textSize: caption.size }
     Item {
         id: tip
 
-        x: owned.width
+        x: Math.max(owned.width, gained.width)
         y: bar.height / 2
     }
 }
