@@ -29,6 +29,8 @@ Rectangle {
         property real fullWidth
         property string text
         property real textSize
+        // White reads poorly well before a colour counts as pale, and a gain's lighter shade is often there.
+        readonly property bool light: 0.299 * color.r + 0.587 * color.g + 0.114 * color.b > 0.6
 
         // A fill too short to be a rounded bar of its own is the bar's shape cut square, so that it reads as the
         // start of a bar and never as a dot; the least shows as the bar's rounded end.
@@ -50,7 +52,7 @@ Rectangle {
             height: fill.height
             text: fill.text
             size: fill.textSize
-            color: fill.color.hslHue < 0.17 ? Style.ink : Style.textOn(fill.color)
+            color: fill.color.hslHue < 0.17 || fill.light ? Style.ink : Style.white
             echo: true
         }
     }
