@@ -13,7 +13,7 @@ void EndGameNextLevelButtonService::Setup() const {
 
 void EndGameNextLevelButtonService::Reset() const {
     button->SetInteractable(false);
-    view->Set("countdown", 0);
+    countdown->SetProgress(0);
 }
 
 Task<> EndGameNextLevelButtonService::WaitForNextLevelButton(CancellationToken token) const {
@@ -24,10 +24,10 @@ Task<> EndGameNextLevelButtonService::WaitForNextLevelButton(CancellationToken t
 }
 
 Task<> EndGameNextLevelButtonService::CountDown(CancellationToken token) const {
-    view->Set("countdown", 0);
+    countdown->SetProgress(0);
     co_await NextFrame(token);
     const int seconds = config->GetIntValue(levels::DefaultConfigKeys::GameNextLevelCountDownS);
-    if (seconds > 0) co_await view->NumberTo("countdown", 1, seconds).SetEase(Ease::Linear).Await(token);
+    if (seconds > 0) co_await countdown->TaskProgress(0, 1, seconds, TweenCancelBehaviour::KillAndCancelAwait, token);
 }
 
 }  // namespace tessary::endgame

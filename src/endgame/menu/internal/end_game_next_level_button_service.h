@@ -5,6 +5,7 @@
 #include "levels/config/config_values.h"
 #include "platform/engine/handles.h"
 #include "ui/buttons/button.h"
+#include "ui/progress/progress_bars.h"
 
 namespace tessary::endgame {
 
@@ -20,6 +21,7 @@ private:
 
     Inject<ui::IButton> button{"EndGameMenu/NextLevelButton"};
     Inject<Text> view{"EndGameMenu/NextLevelButton"};
+    Inject<ui::ProgressBarScript> countdown{"EndGameMenu/NextLevelButton"};
     Inject<EndGameLevelInfoService> level;
     Inject<levels::IConfigValuesService> config;
     Inject<framework::ILocalizationManager> localization;

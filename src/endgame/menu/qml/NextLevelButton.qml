@@ -5,7 +5,8 @@ import Letterfield
 TextButton {
     id: button
 
-    property real countdown: 0
+    // The countdown, from 0 to 1.
+    property real value: 0
 
     width: 360
     height: 104
@@ -21,7 +22,7 @@ TextButton {
         color: Style.lipOf(button.color)
 
         Rectangle {
-            width: parent.width * button.countdown
+            width: parent.width * button.value
             height: parent.height
             radius: parent.radius
             color: Style.white
