@@ -1,6 +1,9 @@
 #include "meta/collections/internal/avatar_exposers.h"
 
+#include <algorithm>
+
 #include "platform/enum_name.h"
+#include "platform/text/format.h"
 
 namespace tessary::meta {
 
@@ -8,9 +11,14 @@ void ProfileAvatarItemExposer::Init(const CollectionAvatarRecyclerItemModel& ava
     using enum VisualState;
     avatarId = avatar.AvatarId;
     Set("avatar", avatarId);
-    Set("progress", avatar.Progress);
-    Set("target", avatar.Target);
+    SetValueProgress(avatar.Progress, avatar.Target);
     SetVisualState(avatar.IsCompleted() ? Completed : avatar.Progress > 0 ? Started : NotStarted);
+}
+
+void ProfileAvatarItemExposer::SetValueProgress(int progress, int target) const {
+    auto& bar = Find("bar").Component<ui::ProgressBarScript>();
+    bar.SetProgress(static_cast<double>(progress) / std::max(1, target));
+    bar.ProgressText.SetText(Format("{0}/{1}", progress, target));
 }
 
 void ProfileAvatarItemExposer::SetVisualState(VisualState state) const {

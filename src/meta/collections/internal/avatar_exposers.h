@@ -6,6 +6,7 @@
 #include "meta/collections/avatars.h"
 #include "platform/engine/scene_component.h"
 #include "ui/buttons/button.h"
+#include "ui/progress/progress_bars.h"
 
 namespace tessary::meta {
 
@@ -27,6 +28,7 @@ public:
     enum class VisualState { NotStarted = 0, Started = 1, Completed = 2, Selected = 3 };
 
     void Init(const CollectionAvatarRecyclerItemModel& avatar);
+    void SetValueProgress(int progress, int target) const;
     void SetVisualState(VisualState state) const;
     void SelectBump() const;
     Observable<> OnClick() const { return Component<ui::IButton>().OnClickAsObservable(); }

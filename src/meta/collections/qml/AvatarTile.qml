@@ -6,8 +6,7 @@ FeedbackButton {
     id: tile
 
     property string avatar
-    property int progress
-    property int target: 1
+    property alias bar: bar
     // NotStarted, Started, Completed or Selected.
     property string visualState: "NotStarted"
 
@@ -71,11 +70,11 @@ FeedbackButton {
         radius: height / 2
 
         ProgressBar {
+            id: bar
+
             anchors.fill: parent
             anchors.margins: 3
             visible: !tile.owned
-            value: tile.progress / Math.max(1, tile.target)
-            text: tile.progress + "/" + tile.target
             fillColor: Style.orange
         }
         Rectangle {
