@@ -226,11 +226,12 @@ void Player::Scroll(Vec2 point, int notches) {
 }
 
 void Player::Type(std::string_view text) {
-    for (const QChar letter : bridge::ToQt(text)) {
+    // One key per character, as a keyboard sends it: a character beyond 16 bits comes as one pair of units.
+    for (const char32_t letter : bridge::ToQt(text).toUcs4()) {
         const int key = letter == '\n'   ? Qt::Key_Return
                         : letter == '\b' ? Qt::Key_Backspace
-                                         : int{letter.toUpper().unicode()};
-        SendKey(GetEngine().Window(), key, letter);
+                                         : static_cast<int>(QChar::toUpper(letter));
+        SendKey(GetEngine().Window(), key, QString::fromUcs4(&letter, 1));
         Step();
     }
 }
