@@ -55,6 +55,15 @@ void ForEachVisibleItem(QQuickItem* item, const std::function<void(QQuickItem*)>
     for (QQuickItem* child : item->childItems()) ForEachVisibleItem(child, visit);
 }
 
+/// Where a tap reaches the item, or else one of the tap areas inside it, which `Buttons` lists under its name.
+std::optional<Vec2> TapPointWithin(QQuickItem* item) {
+    std::optional<Vec2> point = TapPoint(item);
+    ForEachVisibleItem(item, [&](QQuickItem* inner) {
+        if (!point && qobject_cast<TapArea*>(inner)) point = TapPoint(inner);
+    });
+    return point;
+}
+
 std::vector<QQuickItem*> VisibleItemsNamed(QQuickItem* root, const QString& name) {
     std::vector<QQuickItem*> found;
     ForEachVisibleItem(root, [&](QQuickItem* item) {
@@ -126,7 +135,7 @@ bool Player::IsVisible(std::string_view id) const {
 }
 
 bool Player::CanTap(std::string_view id) const {
-    return TapPoint(VisibleItem(bridge::As(GetEngine().Canvas()), id)).has_value();
+    return TapPointWithin(VisibleItem(bridge::As(GetEngine().Canvas()), id)).has_value();
 }
 
 Vec2 Player::ToPixels(Vec2 world) const {
@@ -188,7 +197,7 @@ Picture Player::Grab() const {
 void Player::Tap(std::string_view id) {
     QQuickItem* item = VisibleItem(bridge::As(GetEngine().Canvas()), id);
     if (!item) throw DriverError(fmt::format("\"{}\" is {}", id, Item(id) ? "hidden" : "not in the scene"));
-    const auto point = TapPoint(item);
+    const auto point = TapPointWithin(item);
     if (!point) throw DriverError(fmt::format("\"{}\" is covered or takes no taps", id));
     Tap(*point);
 }
@@ -226,11 +235,12 @@ void Player::Scroll(Vec2 point, int notches) {
 }
 
 void Player::Type(std::string_view text) {
-    for (const QChar letter : bridge::ToQt(text)) {
+    // One key per character, as a keyboard sends it: a character beyond 16 bits comes as one pair of units.
+    for (const char32_t letter : bridge::ToQt(text).toUcs4()) {
         const int key = letter == '\n'   ? Qt::Key_Return
                         : letter == '\b' ? Qt::Key_Backspace
-                                         : int{letter.toUpper().unicode()};
-        SendKey(GetEngine().Window(), key, letter);
+                                         : static_cast<int>(QChar::toUpper(letter));
+        SendKey(GetEngine().Window(), key, QString::fromUcs4(&letter, 1));
         Step();
     }
 }

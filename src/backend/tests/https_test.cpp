@@ -1,5 +1,6 @@
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,16 +12,21 @@
 namespace tessary::backend {
 namespace {
 
-/// Offers "localhost" under a certificate that nobody vouches for, and answers what the first client told it.
+/// Offers the loopback address under a certificate that nobody vouches for, and answers what the first client told
+/// it. The address is named as a number, so that no name table is asked.
 std::string Impersonate(int listener) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
                                0);
     X509_set_issuer_name(certificate.get(), name);
+    // Only its untrustworthiness is wrong with it: it is made out to the address it is reached by.
+    X509_EXTENSION* alternative = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(certificate.get(), alternative, -1);
+    X509_EXTENSION_free(alternative);
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
 
@@ -47,7 +53,7 @@ TEST_F(HttpsTest, TellsNothingToAServerWithAnUntrustedCertificate) {
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
     auto heard = std::async(std::launch::async, Impersonate, listener);
 
-    settings.Values["services.url"] = "https://localhost:" + std::to_string(ntohs(address.sin_port));
+    settings.Values["services.url"] = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     EXPECT_THROW(LogIn(), HttpTransferException);
     shutdown(listener, SHUT_RDWR);
     EXPECT_EQ(heard.get(), "");

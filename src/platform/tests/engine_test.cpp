@@ -198,6 +198,19 @@ TEST_F(GiftScene, TapsNeedAFreeAndInteractableButton) {
 
 using Scenes = GameTest;
 
+TEST_F(Scenes, WhatTheListOfButtonsNamesCanBeTapped) {
+    // The tile's own area takes no taps; only a small button in its corner does, and is listed under its name.
+    StartScene(R"(Item {
+        objectName: "Tile"; width: 200; height: 100
+        TapArea { anchors.fill: parent; interactable: false }
+        TapArea { objectName: ""; x: 60; width: 20; height: 20; onClicked: parent.objectName = "Tapped" }
+    })");
+    ASSERT_THAT(Buttons(), testing::Contains(testing::Field(&driver::Seen::Name, "Tile")));
+    EXPECT_TRUE(CanTap("Tile"));
+    Tap("Tile");
+    EXPECT_TRUE(IsVisible("Tapped"));
+}
+
 TEST_F(Scenes, AMissingIdStopsTheStartAndAQmlWarningIsAnError) {
     EXPECT_THAT([&] { StartScene("Item {}", [](Container& container) { BindController<GiftController>(container); }); },
                 testing::ThrowsMessage<ContainerError>(HasSubstr("Timeline \"Opening\", needed by GiftController")));

@@ -40,7 +40,13 @@ Task<bool> TutorialControllableMessageBox::ShowWithConfirmDeclineButton(std::str
                    ClickOf(box->DeclineButton()), token);
 }
 
+void TutorialControllableMessageBox::SetButtonsInteractable(bool value) const {
+    for (IButton* button : {&box->GotItButton(), &box->ConfirmButton(), &box->DeclineButton()})
+        button->SetInteractable(value);
+}
+
 void TutorialControllableMessageBox::Reset() {
+    SetButtonsInteractable(true);
     box->GotItButtonRoot.SetActive(false);
     box->ConfirmDeclineButtonRoot.SetActive(false);
     box->SetActive(false);
@@ -60,7 +66,10 @@ Task<bool> TutorialControllableMessageBox::Present(std::string text, Node zone, 
     });
 
     buttonRoot.SetActive(true);
+    // A press during the opening would not count, so until it ends the buttons show that they take none.
+    SetButtonsInteractable(false);
     co_await OpeningAsync(std::move(text), zone, boxToken);
+    SetButtonsInteractable(true);
     const bool answer = co_await Race(std::move(yes), std::move(no), boxToken);
     co_await Close(boxToken);
     co_return answer;

@@ -51,6 +51,7 @@ private:
     std::shared_ptr<CancellationTokenSource> HandleOpenTokenSource(const CancellationToken& token);
     Task<> OpeningAsync(std::string text, Node zone, CancellationToken token);
     Task<> Close(CancellationToken token);
+    void SetButtonsInteractable(bool value) const;
 
     /// The source of the box that is open, if one is.
     std::shared_ptr<CancellationTokenSource> openTokenSource;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "debug/cheats/cheat_streams.h"
@@ -76,9 +77,23 @@ void Driver::LookAtLevel(Json& view) const {
     view["grid"] = rows;
 
     const WordList& remaining = Resolve<IGridWordsRemainingService>().RemainingWords();
+    const auto& playable = Resolve<IGridWordsPlayableService>();
+    const auto& tiles = Resolve<gameplay::IGridTiles>();
     view["words"] = Json::array();
-    for (const std::u16string& word : Resolve<IGridWordsService>().Words())
-        view["words"].push_back({{"word", ToUtf8(word)}, {"found", std::ranges::count(remaining, word) == 0}});
+    for (const std::u16string& word : Resolve<IGridWordsService>().Words()) {
+        Json entry{{"word", ToUtf8(word)}, {"found", std::ranges::count(remaining, word) == 0}};
+        // Where a player puts the finger down and lifts it, for scripts that drive a real window.
+        if (const GridSelectionInfo cells = playable.FindWord(word).GetValueOrDefault(); !cells.empty()) {
+            const std::vector<Node> ends = tiles.GetLetterNodes({cells.front(), cells.back()});
+            const auto point = [this](const Node& tile) {
+                const Vec2 pixels = ToPixels(tile.Position());
+                return Json{std::lround(pixels.X), std::lround(pixels.Y)};
+            };
+            entry["from"] = point(ends.front());
+            entry["to"] = point(ends.back());
+        }
+        view["words"].push_back(std::move(entry));
+    }
 }
 
 }  // namespace tessary::driver

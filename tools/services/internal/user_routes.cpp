@@ -75,7 +75,9 @@ Json GetUsersInfo(const Call& call) {
 }
 
 int FaultsOfName(std::string name) {
-    const auto letters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
+    // Counted as the game counts them, in UTF-16 units: a character beyond 16 bits, four bytes long, is two.
+    int letters = 0;
+    for (const unsigned char byte : name) letters += (byte & 0xc0) == 0x80 ? 0 : byte >= 0xf0 ? 2 : 1;
     std::ranges::transform(name, name.begin(), [](unsigned char byte) { return std::tolower(byte); });
     const bool isRude = std::ranges::any_of(RudeWords, [&](const char* word) { return name.contains(word); });
     return (isRude ? Rude : 0) | (letters < ShortestName ? NameTooShort : 0) |
