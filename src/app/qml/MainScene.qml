@@ -40,7 +40,7 @@ Item {
         InGameRewardsPopup { }
         DailyMissionPopup { objectName: "Popup/DailyMissionCurrentState"; key: "Missions_Popup_Title" }
         DailyMissionPopup { objectName: "Popup/DailyMissionRewardCollection"; key: "Missions_Popup_StepReached"; mascot: "mascot-happy" }
-        PostShopPopup { }
+        OnDemand { names: ["PostShopPopup/"]; PostShopPopup { } }
         Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }
 
