@@ -275,7 +275,9 @@ TEST_F(ScreensOnDemand, AnIdMissingFromAScreenIsReportedWhenItIsMade) {
     Start([](Container& container) { BindController<Lost>(container); });
     EXPECT_TRUE(TakeErrors().empty());
     GetEngine().MakeEveryScreen();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Gift/Nothing\"")));
+    // The screen lacks it, and so does whoever injects it.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("does not hold"), HasSubstr("Missing binding: Node \"Gift/Nothing\"")));
     EXPECT_EQ(Item("Gift").Get("title").AsString(), "Gift");
 }
 

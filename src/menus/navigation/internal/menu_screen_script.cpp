@@ -32,7 +32,8 @@ void MenuOnDemandScript::Awake() {
         .Subscribe([this, menu](const MenuState& state) {
             if (state.IsVisible(*menu)) {
                 Make();
-            } else {
+            } else if (state.Previous != *menu) {
+                // The menu just left may be the way back, as from the shop.
                 Unload();
             }
         })

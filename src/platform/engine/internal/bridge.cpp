@@ -94,7 +94,10 @@ void bridge::Bind(const std::shared_ptr<NodeLink>& link, QObject* object) {
     auto& slot = Links()[object];
     if (slot && slot != link) {
         for (SceneComponent* component : slot->components) {
-            if (!std::ranges::count(link->components, component)) link->components.push_back(component);
+            if (std::ranges::count(link->components, component)) continue;
+            link->components.push_back(component);
+            // It was attached to this copy's object, and goes with it.
+            if (link->deferred) link->deferred->declared.push_back(component);
         }
         for (auto& [type, handle] : slot->handles) link->handles.try_emplace(type, handle);
     }

@@ -273,6 +273,8 @@ void Node::SetActive(bool active) const {
 }
 
 bool Node::IsActiveInHierarchy() const {
+    // A screen that waits to be made is on no screen, and asking must not make it.
+    if (Waits(link)) return false;
     return As(*this) && As(*this)->isVisible();
 }
 

@@ -4,7 +4,9 @@
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlProperty>
+#include <set>
 
+#include "platform/container/checking.h"
 #include "platform/engine/items/qml_types.h"
 #include "platform/finally.h"
 #include "platform/log.h"
@@ -219,6 +221,13 @@ std::vector<void*> Scene::Find(const di::Request& request) {
     if (!request.id.empty()) {
         for (const auto& part : parts) {
             if (!part->Holds(request.id)) continue;
+            // The start only checks that somebody holds the id. What the part holds is made at its first use,
+            // or when a test makes every part.
+            if (di::Checking() && !part->made) {
+                probed.push_back(request);
+                found.push_back(part.get());
+                return found;
+            }
             const Node node = NamedOnDemand(*part, request.id);
             if (void* offered = node ? ComponentOnDemand(node, request, true) : nullptr) found.push_back(offered);
             return found;
@@ -384,6 +393,15 @@ void Scene::LetGo(OnDemandPart& part) {
 void Scene::MakeEveryPart() {
     for (size_t i = 0; i < parts.size(); ++i) Make(*parts[i]);
     AttachDeclared();
+    std::set<std::string> problems;
+    for (const di::Request& request : std::exchange(probed, {})) {
+        try {
+            container->Find(request);
+        } catch (const std::exception& problem) {
+            problems.insert(problem.what());
+        }
+    }
+    for (const std::string& problem : problems) Log::Error("{}", problem);
 }
 
 }  // namespace tessary

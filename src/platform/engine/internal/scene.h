@@ -85,6 +85,8 @@ private:
     std::map<std::string, di::Request::Maker> scripts;
     std::map<std::type_index, std::shared_ptr<void> (*)(const Node&)> standIns;
     std::vector<std::unique_ptr<OnDemandPart>> parts;
+    /// What the start found in parts that were not made, for `MakeEveryPart` to resolve.
+    std::vector<di::Request> probed;
     std::vector<std::unique_ptr<SceneComponent>> components;
     /// An injected handle outlives its node.
     std::vector<std::shared_ptr<void>> handles;
