@@ -16,8 +16,8 @@ Item {
     OptionsMenu { }
     LanguagePanelMenu { }
     InGameMenu { }
-    MenuOnDemand { menu: "ShopMenu"; names: ["ShopMenu/"]; ShopMenu { } }
-    MenuOnDemand { menu: "ThemeMenu"; names: ["Menu/Themes/"]; ThemesMenu { } }
+    ShopMenu { }
+    ThemesMenu { }
     LeaderboardMenu { }
     DailyPuzzleMenu { }
     ProfileMenu { }
@@ -26,27 +26,21 @@ Item {
     QuizMenu { }
 
     PopupCanvas {
-        OnDemand { names: ["InGame/BonusWordsPopup/", "InGame/BonusWordPopupOpenDirector/"]; BonusWordsPopup { } }
-        OnDemand { names: ["Riddle/GameOver/"]; RiddleGameOverPopup { } }
-        OnDemand { names: ["Riddle/SkipPopup/"]; RiddleSkipPopup { } }
-        OnDemand { names: ["ThemeUnlockPopup/"]; ThemeUnlockPopup { } }
+        BonusWordsPopup { }
+        RiddleGameOverPopup { }
+        RiddleSkipPopup { }
+        ThemeUnlockPopup { }
         LeaderboardResultPopup { }
-        OnDemand {
-            names: ["LeaderboardNoSeasonPopUp/"]
-            LeaderboardNoticePopup { objectName: "LeaderboardNoSeasonPopUp"; texts: "Leaderboard_No_Season_Popup"; icon: "mascot-thinking" }
-        }
-        OnDemand {
-            names: ["LeaderboardNewPeriodPopUp/"]
-            LeaderboardNoticePopup { objectName: "LeaderboardNewPeriodPopUp"; texts: "Leaderboard_New_Period_Popup"; icon: "trophy" }
-        }
-        OnDemand { names: ["DailyReward/"]; DailyRewardPopup { } }
-        OnDemand { names: ["PremiumDailyReward/"]; PremiumDailyRewardPopup { } }
+        LeaderboardNoticePopup { objectName: "LeaderboardNoSeasonPopUp"; texts: "Leaderboard_No_Season_Popup"; icon: "mascot-thinking" }
+        LeaderboardNoticePopup { objectName: "LeaderboardNewPeriodPopUp"; texts: "Leaderboard_New_Period_Popup"; icon: "trophy" }
+        DailyRewardPopup { }
+        PremiumDailyRewardPopup { }
         ProfileNamePopup { }
-        OnDemand { names: ["Popup/Achievements/"]; AchievementsPopup { } }
+        AchievementsPopup { }
         InGameRewardsPopup { }
         DailyMissionPopup { objectName: "Popup/DailyMissionCurrentState"; key: "Missions_Popup_Title" }
         DailyMissionPopup { objectName: "Popup/DailyMissionRewardCollection"; key: "Missions_Popup_StepReached"; mascot: "mascot-happy" }
-        OnDemand { names: ["PostShopPopup/"]; PostShopPopup { } }
+        PostShopPopup { }
         Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }
 

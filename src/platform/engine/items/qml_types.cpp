@@ -18,7 +18,6 @@ void Register(const char* name) {
 
 void RegisterQmlTypes() {
     Register<TapArea>("TapArea");
-    Register<OnDemandItem>("OnDemandScreen");
     Register<TimelineObject>("Timeline");
     Register<TrackObject>("Track");
     Register<TrackGroupObject>("TrackGroup");
@@ -72,11 +71,6 @@ void AudioObject::play(const QString& sound) const {
 void SceneAttached::SetScript(const QString& names) {
     script = names;
     for (const QString& name : names.split(',', Qt::SkipEmptyParts)) Scene::Current().Declare(parent(), name.trimmed());
-}
-
-void OnDemandItem::componentComplete() {
-    QQuickItem::componentComplete();
-    Scene::Current().Offer(*this);
 }
 
 TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) {
