@@ -1,6 +1,7 @@
 #include "ads/ads_installers.h"
 #include "ads/desktop/desktop_ad_sdk.h"
 #include "analytics/analytics_installers.h"
+#include "app/button_stand_in.h"
 #include "app/game.h"
 #include "backend/web/web_services.h"
 #include "daily/daily_installers.h"
@@ -37,6 +38,7 @@ namespace {
 /// The kit, the SDKs, configuration, the player's data and the way from menu to menu.
 void InstallServices(Container& container) {
     container.Install<ui::UiKitInstaller>();
+    BindButtonStandIn(container);
     container.Install<levels::PresentationConfigurationInstaller>();
     container.Install<levels::GlobalConfigAssetInstaller>();
 

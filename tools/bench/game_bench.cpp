@@ -54,13 +54,13 @@ std::vector<Figure> MeasureGame() {
     RunIn("prepare-veteran", veteranData.Path());
 
     Trial baseline{"baseline"}, firstFrame{"first-frame"}, launch{"launch"}, veteran{"launch", veteranData.Path()};
-    Trial tracing{"tracing"}, logic{"logic"}, longPlay{"long-play"}, still{"still"};
+    Trial tracing{"tracing"}, logic{"logic"}, longPlay{"long-play"}, still{"still"}, openings{"first-openings"};
     // In turns, so that both sides of a ratio meet the same load.
     constexpr int rounds = 7;
     for (int round = 0; round < rounds; ++round) {
         for (Trial* trial : {&baseline, &firstFrame, &launch, &veteran, &tracing}) trial->Run();
     }
-    for (Trial* trial : {&logic, &logic, &longPlay, &still}) trial->Run();
+    for (Trial* trial : {&logic, &logic, &longPlay, &still, &openings, &openings}) trial->Run();
     return {
         {"time to the first frame", firstFrame["first-frame.wall"] / baseline["first-frame.wall"], 1.5},
         {"processor time from launch to a playable grid", launch["launch"] / baseline["first-frame"], 6},
@@ -70,6 +70,8 @@ std::vector<Figure> MeasureGame() {
         {"peak memory after 30 levels", longPlay["peak-memory"] / baseline["peak-memory"], 3},
         {"memory at level 300 against level 50", longPlay["memory-300"] / longPlay["memory-50"], 1.05},
         {"frames drawn on a still screen", still["drawn"], 0},
+        {"longest frame of a first opening, against a 60 Hz frame", openings["first-opening"] / FrameLoop::StepSeconds,
+         3},
     };
 }
 

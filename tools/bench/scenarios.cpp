@@ -4,10 +4,14 @@
 #include <QtQuick/QQuickWindow>
 #include <map>
 
+#include "app/game.h"
 #include "driver/driver.h"
 #include "gameplay-model/gameplay/gameplay_contracts.h"
 #include "gameplay-model/grid/grid_services.h"
 #include "gameplay/grid/grid_gameplay.h"
+#include "menus/navigation/menu_requests.h"
+#include "menus/popups/popup_routes.h"
+#include "platform/enum_name.h"
 
 namespace tessary::bench {
 namespace {
@@ -121,7 +125,65 @@ public:
         Report("memory-300", Memory("VmRSS"));
     }
 
+    /// The longest frame while each screen that a launch does not make is opened for the first time.
+    void FirstOpenings() {
+        using menus::MenuType;
+        using menus::PopupType;
+        Options.Config["enter_in_game_at_first_launch"] = "false";
+        Engine::Options game = app::DescribeGame();
+        game.Scenes.back().Install = [installGame = game.Scenes.back().Install](Container& container) {
+            installGame(container);
+            container.BindSubject<menus::WantToShowPopup>();
+            container.BindSubject<menus::WantToHidePopup>();
+            container.BindSubject<menus::WantToDisplayMenu>();
+        };
+        Start(std::move(game));
+        Show(Window());
+        StepUntil([this] { return Menu() == "SplashMenu"; });
+        Wait(3);
+
+        double longest = 0;
+        for (const PopupType kind :
+             {PopupType::PostShopRewarded, PopupType::Achievements, PopupType::InGameRewards, PopupType::DailyReward,
+              PopupType::PremiumDailyReward, PopupType::ThemeUnlock, PopupType::BonusWords,
+              PopupType::DailyMissionCurrentState, PopupType::DailyMissionRewardCollection,
+              PopupType::LeaderboardNoSeason, PopupType::LeaderboardNewPeriodPresentation}) {
+            const double frame =
+                LongestFrame([this, kind] { Resolve<Subject<menus::WantToShowPopup>>().OnNext({kind}); });
+            Report("opening-" + std::string(EnumName(kind)), frame);
+            longest = std::max(longest, frame);
+            Resolve<Subject<menus::WantToHidePopup>>().OnNext({menus::PopupClosingReason::Close});
+            StepUntil([this] { return Popup().empty(); }, 5);
+            Wait(1);
+        }
+        for (const MenuType menu : {MenuType::ShopMenu, MenuType::ThemeMenu, MenuType::DailyPuzzleMenu}) {
+            const double frame =
+                LongestFrame([this, menu] { Resolve<Subject<menus::WantToDisplayMenu>>().OnNext({menu}); });
+            Report("opening-" + std::string(EnumName(menu)), frame);
+            longest = std::max(longest, frame);
+            Resolve<Subject<menus::WantToDisplayMenu>>().OnNext({MenuType::SplashMenu});
+            StepUntil([this] { return Menu() == "SplashMenu"; }, 5);
+            Wait(1);
+        }
+        Report("first-opening", longest);
+    }
+
 private:
+    /// Of the second that follows `open`, each frame drawn.
+    double LongestFrame(const std::function<void()>& open) {
+        double longest = 0;
+        double start = ThreadSeconds();
+        open();
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            Draw(Window());
+            const double now = ThreadSeconds();
+            longest = std::max(longest, now - start);
+            start = now;
+        }
+        return longest;
+    }
+
     void StepOnce() override {
         const double start = timing ? ThreadSeconds() : 0;
         Driver::StepOnce();
@@ -163,6 +225,7 @@ void RunScenario(std::string_view name, const std::string& dataFolder) {
         {"still", &Scenarios::Still},
         {"logic", &Scenarios::Logic},
         {"long-play", &Scenarios::LongPlay},
+        {"first-openings", &Scenarios::FirstOpenings},
     };
     // The stand-in server is no part of the game, so it stays out of the measured process.
     Scenarios game;

@@ -16,8 +16,8 @@ Item {
     OptionsMenu { }
     LanguagePanelMenu { }
     InGameMenu { }
-    ShopMenu { }
-    ThemesMenu { }
+    MenuOnDemand { menu: "ShopMenu"; names: ["ShopMenu/"]; ShopMenu { } }
+    MenuOnDemand { menu: "ThemeMenu"; names: ["Menu/Themes/"]; ThemesMenu { } }
     LeaderboardMenu { }
     DailyPuzzleMenu { }
     ProfileMenu { }
@@ -26,21 +26,27 @@ Item {
     QuizMenu { }
 
     PopupCanvas {
-        BonusWordsPopup { }
-        RiddleGameOverPopup { }
-        RiddleSkipPopup { }
-        ThemeUnlockPopup { }
+        OnDemand { names: ["InGame/BonusWordsPopup/", "InGame/BonusWordPopupOpenDirector/"]; BonusWordsPopup { } }
+        OnDemand { names: ["Riddle/GameOver/"]; RiddleGameOverPopup { } }
+        OnDemand { names: ["Riddle/SkipPopup/"]; RiddleSkipPopup { } }
+        OnDemand { names: ["ThemeUnlockPopup/"]; ThemeUnlockPopup { } }
         LeaderboardResultPopup { }
-        LeaderboardNoticePopup { objectName: "LeaderboardNoSeasonPopUp"; texts: "Leaderboard_No_Season_Popup"; icon: "mascot-thinking" }
-        LeaderboardNoticePopup { objectName: "LeaderboardNewPeriodPopUp"; texts: "Leaderboard_New_Period_Popup"; icon: "trophy" }
-        DailyRewardPopup { }
-        PremiumDailyRewardPopup { }
+        OnDemand {
+            names: ["LeaderboardNoSeasonPopUp/"]
+            LeaderboardNoticePopup { objectName: "LeaderboardNoSeasonPopUp"; texts: "Leaderboard_No_Season_Popup"; icon: "mascot-thinking" }
+        }
+        OnDemand {
+            names: ["LeaderboardNewPeriodPopUp/"]
+            LeaderboardNoticePopup { objectName: "LeaderboardNewPeriodPopUp"; texts: "Leaderboard_New_Period_Popup"; icon: "trophy" }
+        }
+        OnDemand { names: ["DailyReward/"]; DailyRewardPopup { } }
+        OnDemand { names: ["PremiumDailyReward/"]; PremiumDailyRewardPopup { } }
         ProfileNamePopup { }
-        AchievementsPopup { }
+        OnDemand { names: ["Popup/Achievements/"]; AchievementsPopup { } }
         InGameRewardsPopup { }
         DailyMissionPopup { objectName: "Popup/DailyMissionCurrentState"; key: "Missions_Popup_Title" }
         DailyMissionPopup { objectName: "Popup/DailyMissionRewardCollection"; key: "Missions_Popup_StepReached"; mascot: "mascot-happy" }
-        PostShopPopup { }
+        OnDemand { names: ["PostShopPopup/"]; PostShopPopup { } }
         Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }
 

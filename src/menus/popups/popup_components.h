@@ -14,7 +14,8 @@ namespace tessary::menus {
 /// A `PopupFrame`: the two ways out that a popup can offer. Both are hidden until their appear timeline plays.
 class PopupWithBackButtonExposer : public SceneComponent {
 public:
-    int TimeBeforeBackAppearInMilliseconds = Get("timeBeforeBackAppearInMilliseconds").AsInt();
+    /// Read when asked, so that a popup made on demand can wait for its opening.
+    int TimeBeforeBackAppearInMilliseconds() const { return Get("timeBeforeBackAppearInMilliseconds").AsInt(); }
 
     ui::IButton& BackButton() const { return backButton.Component<ui::IButton>(); }
     Timeline BackButtonAppearTimeline = Find("backButtonAppear");

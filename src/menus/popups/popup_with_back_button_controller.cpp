@@ -32,7 +32,7 @@ void PopupWithBackButtonAbstractController::HandleShowHideBackButtons() {
 }
 
 void PopupWithBackButtonAbstractController::ShowBackControlAfterDelay() {
-    BringInControl(frame->TimeBeforeBackAppearInMilliseconds / 1000.0, appearance.Renew(Token())).Forget();
+    BringInControl(frame->TimeBeforeBackAppearInMilliseconds() / 1000.0, appearance.Renew(Token())).Forget();
 }
 
 Task<> PopupWithBackButtonAbstractController::BringInControl(double delay, CancellationToken token) {

@@ -7,11 +7,14 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/container/checking.h"
 #include "platform/finally.h"
 #include "platform/log.h"
 
 namespace tessary {
 namespace {
+
+bool checking = false;
 
 struct Offer {
     di::Binding* binding;
@@ -105,6 +108,8 @@ struct Container::State {
         // Finding a lazy object or a scene component makes it, and that adds to the list.
         for (size_t i = 0; i < expected.size(); ++i) {
             try {
+                checking = true;
+                const Finally done([] { checking = false; });
                 self.Find(di::Request(expected[i]));
             } catch (const std::exception& problem) {
                 problems.insert(problem.what());
@@ -115,6 +120,10 @@ struct Container::State {
         for (const auto& child : children) child->state->Check(*child, problems);
     }
 };
+
+bool di::Checking() {
+    return checking;
+}
 
 Container::Container(Container* parent) : state(std::make_unique<State>()) {
     state->parent = parent;

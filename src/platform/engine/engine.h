@@ -64,6 +64,8 @@ public:
     bool HasQuit() const;
     void SetFocus(bool focused);
     Container& SceneContainer() const;
+    /// Makes every screen that waits for its first use, so that a test hears of every id missing from them at once.
+    void MakeEveryScreen();
     /// The item that holds the scene.
     Node Canvas() const;
     QQuickWindow& Window() const;

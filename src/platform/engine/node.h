@@ -43,6 +43,17 @@ public:
     /// Hides it now and destroys it, with its components, at the end of the frame.
     void Destroy() const;
 
+    // A node inside an `OnDemand` screen stands for its object whether or not the screen exists. Writes are kept
+    // and given to each new copy, signals are connected whenever it exists, and any other use makes the screen.
+    /// False while its screen waits to be made.
+    bool IsMade() const;
+    /// Makes its screen now, ahead of its use.
+    void Make() const;
+    /// Lets its screen go at the end of the frame. Handles stay good; the next use makes a new copy.
+    void Unload() const;
+    /// Tells once the node exists, then each time its screen is made again.
+    Observable<> OnMade() const;
+
     /// This node's `T`: a script that its QML declares, or a `SceneComponent` that is attached on first use.
     /// The reference is good until the node is destroyed.
     template <class T>
@@ -128,6 +139,7 @@ public:
 
 private:
     void* FindComponent(const di::Request& request) const;
+    Observable<std::vector<Value>> SignalOfCopy(std::string_view signal) const;
 
     std::shared_ptr<NodeLink> link;
 };

@@ -54,10 +54,25 @@ struct ScriptType {
     di::Request::Maker Attach;
 };
 
+struct StandInType {
+    const std::type_info* Type;
+    std::shared_ptr<void> (*Make)(const Node& node);
+};
+
 /// Lets QML declare this component by its class name.
 template <class T>
 void BindScript(Container& container) {
     container.BindValue(ScriptType{&typeid(T), &T::template FromItem<T>});
+}
+
+/// What an `Inject<Interface>` of a node gets while the screen that holds the node is not made, so that the screen
+/// can wait for its first real use. `StandIn` is made from the node, and passes everything on to the component that
+/// the screen attaches once it exists; it must keep what it is told until then.
+template <class Interface, class StandIn>
+void BindStandIn(Container& container) {
+    container.BindValue(StandInType{&typeid(Interface), [](const Node& node) -> std::shared_ptr<void> {
+                                        return std::shared_ptr<Interface>(std::make_shared<StandIn>(node));
+                                    }});
 }
 
 }  // namespace tessary

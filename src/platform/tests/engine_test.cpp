@@ -196,6 +196,91 @@ TEST_F(GiftScene, TapsNeedAFreeAndInteractableButton) {
     EXPECT_TRUE(events.empty());
 }
 
+constexpr const char* OnDemandView = R"(Item {
+    anchors.fill: parent
+    OnDemand {
+        names: ["Gift/"]
+        Item {
+            objectName: "Gift"
+            property string title: "none"
+            TapArea { objectName: "Gift/Open"; width: 100; height: 100 }
+            Item { objectName: "lid"; Scene.script: "Spark" }
+            Timeline { objectName: "Gift/Opening"; Cue { at: 0.1; name: "Lid" } }
+        }
+    }
+})";
+
+class GiftExposer final : public SceneComponent {
+public:
+    Node Lid = Find("lid");
+};
+
+class GiftPopupController final : public AbstractController {
+    void InitializeController() override {
+        open->OnClick().Subscribe([this] { events->push_back("open"); }).AddTo(Disposable);
+        opening->OnCue("Lid").Subscribe([this] { events->push_back("lid"); }).AddTo(Disposable);
+        gift->Set("title", "Gift");
+        exposer->Lid.Set("opacity", 0.5);
+    }
+
+    Inject<Events> events;
+    Inject<Button> open{"Gift/Open"};
+    Inject<Timeline> opening{"Gift/Opening"};
+    Inject<Node> gift{"Gift"};
+    Inject<GiftExposer> exposer{"Gift"};
+};
+
+class ScreensOnDemand : public GameTest {
+protected:
+    void Start(const std::function<void(Container&)>& alsoInstall = nullptr) {
+        StartScene(OnDemandView, [this, alsoInstall](Container& container) {
+            container.BindInstance(events);
+            BindController<GiftPopupController>(container);
+            BindScript<Spark>(container);
+            if (alsoInstall) alsoInstall(container);
+        });
+    }
+
+    Events events;
+};
+
+TEST_F(ScreensOnDemand, AScreenIsMadeAtItsFirstUseAndAgainAfterItIsLetGo) {
+    Start();
+    const Node gift = Resolve<Node>("Gift");
+    Step();
+    EXPECT_FALSE(gift.IsMade());
+    EXPECT_TRUE(events.empty());
+
+    // What the controller wrote and subscribed to while it waited reaches each copy, once.
+    for (int copy = 0; copy < 2; ++copy) {
+        EXPECT_EQ(gift.Get("title").AsString(), "Gift");
+        EXPECT_EQ(Resolve<GiftExposer>("Gift").Lid.Alpha(), 0.5);
+        Tap("Gift/Open");
+        Resolve<Timeline>("Gift/Opening").Play();
+        Wait(0.2);
+        gift.Unload();
+        EXPECT_TRUE(gift.IsMade());
+        Step();
+        EXPECT_FALSE(gift.IsMade());
+        EXPECT_FALSE(Item("Gift/Open"));
+    }
+    EXPECT_THAT(events, ElementsAre("awake", "open", "lid", "destroyed", "awake", "open", "lid", "destroyed"));
+}
+
+TEST_F(ScreensOnDemand, AnIdMissingFromAScreenIsReportedWhenItIsMade) {
+    class Lost final : public AbstractController {
+        void InitializeController() override {}
+        Inject<Node> nothing{"Gift/Nothing"};
+    };
+    Start([](Container& container) { BindController<Lost>(container); });
+    EXPECT_TRUE(TakeErrors().empty());
+    GetEngine().MakeEveryScreen();
+    // The screen lacks it, and so does whoever injects it.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("does not hold"), HasSubstr("Missing binding: Node \"Gift/Nothing\"")));
+    EXPECT_EQ(Item("Gift").Get("title").AsString(), "Gift");
+}
+
 using Scenes = GameTest;
 
 TEST_F(Scenes, WhatTheListOfButtonsNamesCanBeTapped) {

@@ -20,6 +20,26 @@ void MenuScreenScript::Awake() {
         .AddTo(Disposable);
 }
 
+void MenuOnDemandScript::Awake() {
+    const std::optional<MenuType> menu = EnumFromName<MenuType>(Get("menu").AsString());
+    if (!menu) {
+        Log::Error("A MenuOnDemand names the unknown menu \"{}\"", Get("menu").AsString());
+        return;
+    }
+    // Its screen would say so once made; the transition must know before it waits for the screen.
+    menus->AddScreen(*menu);
+    menus->CurrentMenuState()
+        .Subscribe([this, menu](const MenuState& state) {
+            if (state.IsVisible(*menu)) {
+                Make();
+            } else if (state.Previous != *menu) {
+                // The menu just left may be the way back, as from the shop.
+                Unload();
+            }
+        })
+        .AddTo(Disposable);
+}
+
 void MenuScreenScript::Follow(MenuType menu, const MenuState& state) const {
     SetActive(state.IsVisible(menu));
     Set("enabled", state.IsOpen(menu));

@@ -14,4 +14,11 @@ class MenuScreenScript final : public SceneComponent {
     Inject<CurrentMenuStateController> menus;
 };
 
+/// Makes a menu of a `MenuOnDemand` as it starts to show, and lets it go once it is hidden again.
+class MenuOnDemandScript final : public SceneComponent {
+    void Awake() override;
+
+    Inject<CurrentMenuStateController> menus;
+};
+
 }  // namespace tessary::menus

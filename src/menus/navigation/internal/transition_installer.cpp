@@ -129,6 +129,7 @@ void TransitionInstaller::InstallBindings(Container& container) const {
     BindController<CurrentMenuStateController, ICurrentMenuStateController>(container);
     container.Bind<CurrentMenuStateStream>().As<ICurrentMenuStateStream>();
     BindScript<MenuScreenScript>(container);
+    BindScript<MenuOnDemandScript>(container);
 
     BindStream<WantToBackStream>(container);
     BindController<QuitApplicationController>(container);

@@ -26,7 +26,22 @@ void QuillonPopupController::Follow(const PopupState& state) const {
             break;
         case PopupTransitionState::Opened: break;
         case PopupTransitionState::Closing: animator->SetTrigger("Hide" + animation); break;
-        case PopupTransitionState::Closed: ShowLayoutOf(std::nullopt); break;
+        case PopupTransitionState::Closed:
+            ShowLayoutOf(std::nullopt);
+            LetGoOf(state.CustomInfo);
+            break;
+    }
+}
+
+void QuillonPopupController::LetGoOf(PopupType closed) const {
+    const std::optional<WantToShowPopup> next = popups->NextPopup();
+    for (const auto& [kind, root] : roots) {
+        if (kind != closed) continue;
+        // A screen made on demand goes once closed, unless it is about to come back.
+        const bool comesBack = next && std::ranges::any_of(roots, [&](const auto& other) {
+                                   return other.first == next->CustomInfo && other.second == root;
+                               });
+        if (!comesBack) root.Unload();
     }
 }
 
@@ -34,7 +49,10 @@ void QuillonPopupController::ShowLayoutOf(std::optional<PopupType> shownKind) co
     // Two passes, because several kinds can share one root.
     for (const auto& [kind, root] : roots) root.SetActive(false);
     for (const auto& [kind, root] : roots) {
-        if (kind == shownKind) root.SetActive(true);
+        if (kind != shownKind) continue;
+        // A layout made on demand exists from here on; until now its controller's writes were only kept.
+        root.Make();
+        root.SetActive(true);
     }
 }
 

@@ -16,6 +16,7 @@ class QuillonPopupController final : public AbstractController {
     void InitializeController() override;
     void Follow(const PopupState& state) const;
     void ShowLayoutOf(std::optional<PopupType> shownKind) const;
+    void LetGoOf(PopupType closed) const;
 
     std::vector<std::pair<PopupType, Node>> roots;
 

@@ -62,22 +62,56 @@ Ease EaseNamed(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+void Forget(const QObject* object, const NodeLink* link) {
+    const auto entry = Links().find(object);
+    if (entry == Links().end() || entry->second.get() != link) return;
+    // The handles point back at the link. A deferred link keeps them for the next object it stands for.
+    if (!link->deferred) entry->second->handles.clear();
+    Links().erase(entry);
+}
+
+}  // namespace
+
 Node bridge::NodeOf(QObject* object) {
     if (!object) return {};
     auto& link = Links()[object];
     if (!link) {
         link = std::make_shared<NodeLink>();
         link->object = object;
-        QObject::connect(object, &QObject::destroyed, [object] {
-            // The handles point back at the link.
-            if (const auto entry = Links().extract(object)) entry.mapped()->handles.clear();
-        });
+        QObject::connect(object, &QObject::destroyed, [object, raw = link.get()] { Forget(object, raw); });
     }
     return Node(link);
 }
 
+std::shared_ptr<NodeLink> bridge::LinkOf(const QObject* object) {
+    const auto entry = Links().find(object);
+    return entry == Links().end() ? nullptr : entry->second;
+}
+
+void bridge::Bind(const std::shared_ptr<NodeLink>& link, QObject* object) {
+    auto& slot = Links()[object];
+    if (slot && slot != link) {
+        for (SceneComponent* component : slot->components) {
+            if (std::ranges::count(link->components, component)) continue;
+            link->components.push_back(component);
+            // It was attached to this copy's object, and goes with it.
+            if (link->deferred) link->deferred->declared.push_back(component);
+        }
+        for (auto& [type, handle] : slot->handles) link->handles.try_emplace(type, handle);
+    }
+    const bool known = slot == link;
+    slot = link;
+    link->object = object;
+    if (!known) QObject::connect(object, &QObject::destroyed, [object, raw = link.get()] { Forget(object, raw); });
+}
+
 QObject* bridge::ObjectOf(const Node& node) {
-    return node.Link() ? node.Link()->object.data() : nullptr;
+    NodeLink* link = node.Link().get();
+    if (!link) return nullptr;
+    if (!link->object && link->deferred) MakeOnDemand(*link);
+    return link->object.data();
 }
 
 QVariant bridge::ToVariant(const Value& value) {

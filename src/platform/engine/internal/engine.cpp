@@ -253,6 +253,10 @@ Container& Engine::SceneContainer() const {
     return state->scene->GetContainer();
 }
 
+void Engine::MakeEveryScreen() {
+    state->scene->MakeEveryPart();
+}
+
 Node Engine::Canvas() const {
     return bridge::NodeOf(&state->canvas);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/internal/bridge.h"
 #include "platform/engine/internal/scene.h"
+#include "platform/engine/items/qml_types.h"
 #include "platform/log.h"
 
 namespace tessary {
@@ -61,15 +62,66 @@ QMetaMethod SignalNamed(const QObject& object, std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+bool Waits(const std::shared_ptr<NodeLink>& link) {
+    return link && link->deferred && !link->object;
+}
+
+}  // namespace
+
 Node::operator bool() const {
-    return ObjectOf(*this) != nullptr;
+    if (!link) return false;
+    if (link->object) return true;
+    // A deferred node whose screen exists but lacks it, or lost it, is gone.
+    return link->deferred && !link->deferred->part->made;
 }
 
 std::string Node::Name() const {
-    return *this ? ObjectOf(*this)->objectName().toStdString() : "";
+    if (Waits(link) && !link->deferred->within) return link->deferred->name;
+    return *this && ObjectOf(*this) ? ObjectOf(*this)->objectName().toStdString() : "";
+}
+
+namespace {
+
+/// The part of a deferred node, or of the `OnDemand` item itself.
+OnDemandPart* PartOf(const std::shared_ptr<NodeLink>& link) {
+    if (!link) return nullptr;
+    if (link->deferred) return link->deferred->part;
+    const auto* holder = qobject_cast<OnDemandItem*>(link->object.data());
+    return holder ? holder->part : nullptr;
+}
+
+}  // namespace
+
+bool Node::IsMade() const {
+    if (link && !link->deferred) {
+        if (const OnDemandPart* part = PartOf(link)) return part->made;
+    }
+    return link && link->object;
+}
+
+void Node::Make() const {
+    if (OnDemandPart* part = PartOf(link)) Scene::Current().Make(*part);
+}
+
+void Node::Unload() const {
+    if (OnDemandPart* part = PartOf(link); part && !Scene::Current().IsEnding()) Scene::Current().Unload(*part);
+}
+
+Observable<> Node::OnMade() const {
+    if (!link || !link->deferred) return *this ? Observable<>::Return({}) : Observable<>();
+    return Observable<>([link = link](const rx::Sink& sink) {
+        link->deferred->made.Attach(sink);
+        if (link->object) {
+            const Unit made;
+            sink.Next(&made);
+        }
+    });
 }
 
 Node Node::Find(std::string_view name) const {
+    if (link && link->deferred) return Scene::Current().ChildOnDemand(link, name);
     Node found = TryFind(name);
     if (*this && !found) ReportMissing(*this, "part", name);
     return found;
@@ -78,13 +130,18 @@ Node Node::Find(std::string_view name) const {
 Node Node::TryFind(std::string_view name) const {
     QObject* self = ObjectOf(*this);
     if (!self) return {};
+    if (link->deferred) return Scene::Current().ChildOnDemand(link, name, false);
+    return NodeOf(bridge::FindBelow(self, name));
+}
+
+QObject* bridge::FindBelow(QObject* self, std::string_view name) {
     auto* found = self->property(std::string(name).c_str()).value<QObject*>();
     const QString wanted = ToQt(name);
     bridge::Walk(self, [&](QObject* object) {
         if (!found && object != self && object->objectName() == wanted) found = object;
         return !found;
     });
-    return NodeOf(found);
+    return found;
 }
 
 std::vector<Node> Node::FindAll(std::string_view name) const {
@@ -134,6 +191,11 @@ void Node::Destroy() const {
 }
 
 void* Node::FindComponent(const di::Request& request) const {
+    if (link && link->deferred && *this) {
+        if (void* found = Scene::Current().ComponentOnDemand(*this, request, false)) return found;
+        if (request.need == di::Need::Optional) return nullptr;
+        throw ContainerError(fmt::format("\"{}\" has no {}", Name(), di::NameOf(*request.type)));
+    }
     if (*this) {
         Scene::Current().AttachDeclared();
         for (SceneComponent* component : link->components) {
@@ -146,7 +208,13 @@ void* Node::FindComponent(const di::Request& request) const {
 }
 
 void Node::Set(std::string_view property, const Value& value) const {
-    QObject* object = ObjectOf(*this);
+    if (link && link->deferred) {
+        auto& written = link->deferred->written;
+        std::erase_if(written, [&](const auto& entry) { return entry.first == property; });
+        written.emplace_back(property, value);
+    }
+    // A screen that waits is given its writes when it is made.
+    QObject* object = link && link->deferred ? link->object.data() : ObjectOf(*this);
     if (object && !QQmlProperty::write(object, ToQt(property), bridge::ToVariant(value))) {
         ReportMissing(*this, "fitting, writable property", property);
     }
@@ -178,6 +246,16 @@ Value Node::Call(std::string_view function, const std::vector<Value>& arguments)
 
 Observable<std::vector<Value>> Node::OnSignal(std::string_view signal) const {
     if (!*this) return {};
+    if (link->deferred) {
+        // Connected to each copy of the screen in turn; a missing signal is reported when one is made.
+        return OnMade().SelectSwitch(
+            [node = Node(link), name = std::string(signal)] { return node.SignalOfCopy(name); });
+    }
+    return SignalOfCopy(signal);
+}
+
+Observable<std::vector<Value>> Node::SignalOfCopy(std::string_view signal) const {
+    if (!*this || !ObjectOf(*this)) return {};
     const QMetaMethod method = SignalNamed(*ObjectOf(*this), signal);
     if (!method.isValid()) {
         ReportMissing(*this, "signal", signal);
@@ -195,6 +273,8 @@ void Node::SetActive(bool active) const {
 }
 
 bool Node::IsActiveInHierarchy() const {
+    // A screen that waits to be made is on no screen, and asking must not make it.
+    if (Waits(link)) return false;
     return As(*this) && As(*this)->isVisible();
 }
 

@@ -73,6 +73,12 @@ QQuickItem* PlacedItem(const Node& node) {
 }  // namespace
 
 bool Node::IsActive() const {
+    // A screen that waits to be made answers from what it was told, if it was.
+    if (Link() && Link()->deferred && !Link()->object) {
+        const auto& written = Link()->deferred->written;
+        const auto told = std::ranges::find(written, "visible", &std::pair<std::string, Value>::first);
+        if (told != written.end()) return told->second.AsBool();
+    }
     return As(*this) && QQuickItemPrivate::get(As(*this))->explicitVisible;
 }
 

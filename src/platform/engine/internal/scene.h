@@ -9,6 +9,21 @@
 
 namespace tessary {
 
+class OnDemandItem;
+
+/// A screen of the scene that is made when one of its nodes is first used.
+struct OnDemandPart {
+    QPointer<OnDemandItem> holder;
+    QPointer<QObject> made;
+    /// The deferred links of its named nodes, and of every node found inside them, in the order they were asked for.
+    std::map<std::string, std::weak_ptr<NodeLink>, std::less<>> named;
+    std::vector<std::weak_ptr<NodeLink>> links;
+    bool making = false;
+    bool leaving = false;
+
+    bool Holds(std::string_view id) const;
+};
+
 /// One loaded scene: its items, their components, and the container that offers both to the controllers.
 class Scene {
 public:
@@ -36,6 +51,18 @@ public:
     SceneComponent& Attach(const Node& node, di::Consumer consumer, std::unique_ptr<SceneComponent> (*make)());
     const Node& NodeBeingAttached() const { return attaching; }
 
+    /// Parts made on demand. Their nodes resolve to deferred links, which make the part on first real use.
+    void Offer(OnDemandItem& item);
+    void Make(OnDemandPart& part);
+    /// At the end of the frame.
+    void Unload(OnDemandPart& part);
+    void MakeEveryPart();
+    bool IsEnding() const { return ending; }
+    Node ChildOnDemand(const std::shared_ptr<NodeLink>& parent, std::string_view name, bool required = true);
+    /// A component of a deferred node: one attached to it, else its interface's stand-in, else the part is made.
+    /// A `lasting` one, for an injection, is never one that goes with the current copy of the part.
+    void* ComponentOnDemand(const Node& node, const di::Request& request, bool lasting);
+
 private:
     struct Declaration {
         QPointer<QObject> object;
@@ -46,6 +73,9 @@ private:
     QList<QPointer<QObject>> ObjectsNamed(const QString& name);
     void Run(SceneComponent& component, void (SceneComponent::*hook)());
     void Retire(SceneComponent& component);
+    Node NamedOnDemand(OnDemandPart& part, const std::string& id);
+    void Resolve(const std::shared_ptr<NodeLink>& link, bool required = true);
+    void LetGo(OnDemandPart& part);
 
     QQmlEngine& qml;
     QQuickItem& canvas;
@@ -53,6 +83,10 @@ private:
     std::unique_ptr<QObject> root;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> views;
     std::map<std::string, di::Request::Maker> scripts;
+    std::map<std::type_index, std::shared_ptr<void> (*)(const Node&)> standIns;
+    std::vector<std::unique_ptr<OnDemandPart>> parts;
+    /// What the start found in parts that were not made, for `MakeEveryPart` to resolve.
+    std::vector<di::Request> probed;
     std::vector<std::unique_ptr<SceneComponent>> components;
     /// An injected handle outlives its node.
     std::vector<std::shared_ptr<void>> handles;
@@ -63,6 +97,8 @@ private:
     bool building = false;
     bool awake = false;
     bool anyRetired = false;
+    bool ending = false;
+    bool declaring = false;
     int creating = 0;
     /// The context of the connections that must end with the scene.
     std::unique_ptr<QObject> watcher = std::make_unique<QObject>();

@@ -18,6 +18,7 @@ void Register(const char* name) {
 
 void RegisterQmlTypes() {
     Register<TapArea>("TapArea");
+    Register<OnDemandItem>("OnDemandScreen");
     Register<TimelineObject>("Timeline");
     Register<TrackObject>("Track");
     Register<TrackGroupObject>("TrackGroup");
@@ -71,6 +72,11 @@ void AudioObject::play(const QString& sound) const {
 void SceneAttached::SetScript(const QString& names) {
     script = names;
     for (const QString& name : names.split(',', Qt::SkipEmptyParts)) Scene::Current().Declare(parent(), name.trimmed());
+}
+
+void OnDemandItem::componentComplete() {
+    QQuickItem::componentComplete();
+    Scene::Current().Offer(*this);
 }
 
 TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) {

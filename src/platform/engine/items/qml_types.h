@@ -8,6 +8,7 @@
 namespace tessary {
 
 class FileAssets;
+struct OnDemandPart;
 class IAudio;
 
 void RegisterQmlTypes();
@@ -63,6 +64,27 @@ private:
     void SetScript(const QString& names);
 
     QString script;
+};
+
+/// A screen that is made when C++ first needs one of its nodes, and may be let go again (`Node::Unload`).
+/// `names` says which objectNames live inside: "GiftPopup/" stands for "GiftPopup" and all below it.
+///
+///     OnDemand { names: ["GiftPopup/"]; GiftPopup { } }      // OnDemand.qml fills its parent
+class OnDemandItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QQmlComponent* content MEMBER content)
+    Q_PROPERTY(QStringList names MEMBER names)
+    Q_CLASSINFO("DefaultProperty", "content")
+
+public:
+    using QQuickItem::QQuickItem;
+
+    QQmlComponent* content = nullptr;
+    QStringList names;
+    OnDemandPart* part = nullptr;
+
+protected:
+    void componentComplete() override;
 };
 
 /// Takes every press that reaches it, and reports a click when one is released on it.
