@@ -72,6 +72,17 @@ Scene::~Scene() {
     root.reset();
     container.reset();
     components.clear();
+    // A deferred link outlives its objects, and its stand-ins and the subscribers of its copies point back at it.
+    for (const auto& part : parts) {
+        for (const auto& weak : part->links) {
+            if (const auto link = weak.lock()) {
+                link->handles.clear();
+                link->deferred->made = rx::Multicast();
+                link->deferred->within.reset();
+            }
+        }
+    }
+    handles.clear();
     current = nullptr;
 }
 
