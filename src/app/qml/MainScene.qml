@@ -14,7 +14,7 @@ Item {
     LoadingMenu { }
     SplashMenu { id: home }
     OptionsMenu { }
-    LanguagePanelMenu { }
+    MenuOnDemand { menu: "LanguagePanelMenu"; names: ["LanguagePanelMenu/"]; LanguagePanelMenu { } }
     InGameMenu { }
     MenuOnDemand { menu: "ShopMenu"; names: ["ShopMenu/"]; ShopMenu { } }
     MenuOnDemand { menu: "ThemeMenu"; names: ["Menu/Themes/"]; ThemesMenu { } }

@@ -14,6 +14,7 @@ void RecyclingScrollView::Awake() {
 }
 
 void RecyclingScrollView::ResetItems(int count, std::optional<int> stickyIndex) {
+    Prepare();
     for (auto& [index, row] : std::exchange(shown, {})) Recycle(std::move(row));
     heights.assign(count, 0);
     const bool isInside = !stickyIndex || (*stickyIndex >= 0 && *stickyIndex < count);
@@ -26,17 +27,20 @@ void RecyclingScrollView::ResetItems(int count, std::optional<int> stickyIndex) 
 
 void RecyclingScrollView::ScrollTo(int index, double alignment) {
     if (index < 0 || index >= std::ssize(heights)) throw std::out_of_range("No such row to scroll to");
+    Prepare();
     // The first jump measures the rows around the target, and the second allows for what they turned out to be.
     for (int pass = 0; pass < 2; ++pass) Call("jumpTo", {TopOf(index) - (Size().Y - HeightOf(index)) * alignment});
 }
 
 void RecyclingScrollView::UpdateAllItems() {
+    Prepare();
     for (auto& [index, row] : shown) Refill(index, row);
     if (stickyIdx) Refill(*stickyIdx, sticky);
     Arrange();
 }
 
 void RecyclingScrollView::UpdateItem(int index) {
+    Prepare();
     if (const auto found = shown.find(index); found != shown.end()) {
         Recycle(std::move(shown.extract(found).mapped()));
     }
@@ -49,9 +53,20 @@ Node RecyclingScrollView::RowOf(int index) const {
     return found == shown.end() ? Node() : found->second.View;
 }
 
+void RecyclingScrollView::Prepare() {
+    Make();
+    if (!std::exchange(prepared, true)) spacing = Get("spacing").AsNumber();
+    // A screen that was let go took its rows with it; its next copy gets new ones.
+    std::erase_if(spare, [](const Row& row) { return !row.View; });
+    std::erase_if(shown, [](const auto& entry) { return !entry.second.View; });
+    if (!sticky.View) sticky = Row();
+}
+
 void RecyclingScrollView::Arrange() {
     if (std::exchange(arranging, true)) return;
     const Finally done([this] { arranging = false; });
+    Prepare();
+    if (stickyIdx && !sticky.View) PrepareRepopulateListConfig();
     // A new length can move the view, which then needs other rows.
     do {
         scroll = Get("contentY").AsNumber();

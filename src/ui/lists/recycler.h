@@ -11,6 +11,7 @@
 namespace tessary::ui {
 
 /// Keeps only as many rows of a QML `RecyclerView` as can be seen. A row is reused only for items of its own template.
+/// It reads its view at first use, not when attached, so that a screen made on demand waits until then.
 class RecyclingScrollView : public SceneComponent {
 public:
     /// Puts the item at that fraction of the view: 0 is the top, 0.5 the middle, 1 the bottom.
@@ -37,6 +38,7 @@ private:
         CancellationTokenSource Filling;
     };
 
+    void Prepare();
     void Arrange();
     void RecycleRowsOutOfView();
     void ShowRowsInView();
@@ -53,7 +55,8 @@ private:
     /// Zero for an item that has not been shown yet.
     std::vector<double> heights;
     double usualHeight = 0;
-    double spacing = Get("spacing").AsNumber();
+    double spacing = 0;
+    bool prepared = false;
     std::map<int, Row> shown;
     std::vector<Row> spare;
     std::optional<int> stickyIdx;

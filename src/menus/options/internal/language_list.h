@@ -37,7 +37,9 @@ class LanguagePanelRecyclerService final : public Emits<LanguagePanelItemClickSi
 public:
     /// Lists the game's languages, the selected one first.
     void RefreshRecycler(const std::string& selectedLanguageId);
-    void ClearRecycler() { recycler->RepopulateList({}); }
+    void ClearRecycler() {
+        if (!recycler->Data().empty()) recycler->RepopulateList({});
+    }
 
 private:
     using LangagePanelRecycler = ui::ItemAsyncRecycler<LanguagePanelItemExposer, LanguagePanelItemModel>;
