@@ -21,7 +21,7 @@ Item {
     LeaderboardMenu { }
     DailyPuzzleMenu { }
     ProfileMenu { }
-    CollectionMenu { }
+    MenuOnDemand { menu: "CollectionMenu"; names: ["CollectionMenu/", "Menu/Collection/"]; CollectionMenu { } }
     EndGameMenu { }
     QuizMenu { }
 
