@@ -13,7 +13,7 @@ Item {
     MenusGrayBackground { }
     LoadingMenu { }
     SplashMenu { id: home }
-    OptionsMenu { }
+    MenuOnDemand { menu: "OptionMenu"; names: ["OptionsMenu/", "PauseMenu/", "Options/ReinitLevel"]; OptionsMenu { } }
     MenuOnDemand { menu: "LanguagePanelMenu"; names: ["LanguagePanelMenu/"]; LanguagePanelMenu { } }
     InGameMenu { }
     MenuOnDemand { menu: "ShopMenu"; names: ["ShopMenu/"]; ShopMenu { } }

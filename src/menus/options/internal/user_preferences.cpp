@@ -66,6 +66,11 @@ public:
         (enable ? desactive : active).Stop();
         (enable ? active : desactive).Play();
     }
+    /// For a copy just made, which is appearing: no slide from where the QML starts.
+    void ShowAsMade(bool enable) {
+        enable ? SetOn() : SetOff();
+        SetEnableAnim(enable);
+    }
 
 private:
     void Awake() override {
@@ -81,7 +86,7 @@ private:
     Timeline desactive = Find("desactive");
 };
 
-/// Has each switch show its setting.
+/// Has each switch show its setting: each copy of the options as it is made, and a copy on hand as it changes.
 class UserPreferencesDisabledIconsController final : public AbstractController {
     void InitializeController() override {
         Show(*music, preferences->MusicToggled());
@@ -91,15 +96,22 @@ class UserPreferencesDisabledIconsController final : public AbstractController {
     }
 
     template <class Setting>
-    void Show(ButtonOptionUserPreference& toggle, const IObservable<Setting>& setting) {
-        setting.Subscribe([&toggle](const Setting& value) { toggle.SetEnableAnim(value.Toggled); }).AddTo(Disposable);
+    void Show(const Node& toggle, const IReadOnlyReactiveProperty<Setting>& setting) {
+        const auto script = [toggle] { return &toggle.Component<ButtonOptionUserPreference>(); };
+        toggle.OnMade()
+            .Subscribe([script, &setting] { script()->ShowAsMade(setting.Value().Toggled); })
+            .AddTo(Disposable);
+        setting.Skip(1)
+            .Where([toggle](const Setting&) { return toggle.IsMade(); })
+            .Subscribe([script](const Setting& value) { script()->SetEnableAnim(value.Toggled); })
+            .AddTo(Disposable);
     }
 
     Inject<levels::IUserAccountAndPreferencesController> preferences;
-    Inject<ButtonOptionUserPreference> music{MusicId};
-    Inject<ButtonOptionUserPreference> soundEffects{SoundEffectsId};
-    Inject<ButtonOptionUserPreference> vibrations{VibrationsId};
-    Inject<ButtonOptionUserPreference> notifications{NotificationsId};
+    Inject<Node> music{MusicId};
+    Inject<Node> soundEffects{SoundEffectsId};
+    Inject<Node> vibrations{VibrationsId};
+    Inject<Node> notifications{NotificationsId};
 };
 
 /// A kind of sound that follows its setting, and falls silent while an ad plays.
