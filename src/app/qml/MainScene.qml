@@ -20,7 +20,7 @@ Item {
     MenuOnDemand { menu: "ThemeMenu"; names: ["Menu/Themes/"]; ThemesMenu { } }
     LeaderboardMenu { }
     DailyPuzzleMenu { }
-    ProfileMenu { }
+    MenuOnDemand { menu: "ProfileMenu"; names: ["ProfileMenu/", "AvatarRecycler"]; ProfileMenu { } }
     MenuOnDemand { menu: "CollectionMenu"; names: ["CollectionMenu/", "Menu/Collection/"]; CollectionMenu { } }
     EndGameMenu { }
     QuizMenu { }
@@ -41,7 +41,7 @@ Item {
         }
         OnDemand { names: ["DailyReward/"]; DailyRewardPopup { } }
         OnDemand { names: ["PremiumDailyReward/"]; PremiumDailyRewardPopup { } }
-        ProfileNamePopup { }
+        OnDemand { names: ["ProfileNamePopup/"]; ProfileNamePopup { } }
         OnDemand { names: ["Popup/Achievements/"]; AchievementsPopup { } }
         InGameRewardsPopup { }
         DailyMissionPopup { objectName: "Popup/DailyMissionCurrentState"; key: "Missions_Popup_Title" }

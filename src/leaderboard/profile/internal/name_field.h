@@ -10,8 +10,10 @@ public:
     using Text::Text;
 
     void BeginEdit() const { Call("beginEdit"); }
-    /// Leaves the field without submitting it.
-    void EndEdit() const { Call("endEdit", {false}); }
+    /// Leaves the field without submitting it. A field whose screen waits to be made is being edited by nobody.
+    void EndEdit() const {
+        if (IsMade()) Call("endEdit", {false});
+    }
 
     Observable<> OnTapped() const { return OnSignal("tapped").AsUnit(); }
     /// True when the text was submitted, false when the player only left the field.
