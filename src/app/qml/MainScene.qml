@@ -18,7 +18,7 @@ Item {
     InGameMenu { }
     MenuOnDemand { menu: "ShopMenu"; names: ["ShopMenu/"]; ShopMenu { } }
     MenuOnDemand { menu: "ThemeMenu"; names: ["Menu/Themes/"]; ThemesMenu { } }
-    LeaderboardMenu { }
+    MenuOnDemand { menu: "LeaderboardMenu"; names: ["LeaderboardMenu/"]; LeaderboardMenu { } }
     DailyPuzzleMenu { }
     MenuOnDemand { menu: "ProfileMenu"; names: ["ProfileMenu/", "AvatarRecycler"]; ProfileMenu { } }
     MenuOnDemand { menu: "CollectionMenu"; names: ["CollectionMenu/", "Menu/Collection/"]; CollectionMenu { } }

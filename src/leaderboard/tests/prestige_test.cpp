@@ -99,6 +99,8 @@ TEST(WeightedDraw, ARollOnABoundaryGoesToTheEarlierReward) {
 }
 
 TEST_F(PrestigeTest, TheBarFillsFromItsLastStepOnAndEmptiesForANewSeason) {
+    // It lies in the leaderboard menu, which is made when first needed.
+    Resolve<Node>("LeaderboardMenu/LeaderboardSeasonPrestigePoint").Make();
     auto& bar = PrestigeBar().Component<LeaderboardSeasonPrestigePointsProgressExposer>();
     const auto rewarded = [&] {
         return std::ranges::count_if(bar.Find("rewardsContainer").Children(),

@@ -18,6 +18,8 @@ void LeaderboardMenuController::InitializeController() {
     menuStates->Select([](const MenuState& state) { return state.IsVisible(MenuType::LeaderboardMenu); })
         .DistinctUntilChanged()
         .WhereFalse()
+        // A menu that waits to be made has nothing to reset.
+        .Where([this] { return view->IsMade(); })
         .Subscribe([this] {
             life.Cancel();
             ResetVisualState();
@@ -25,6 +27,8 @@ void LeaderboardMenuController::InitializeController() {
             view->EnableLeaderboardPlayable.EvaluateTime(0);
         })
         .AddTo(Disposable);
+    // Each copy starts as the opening does, as the first one did when the scene started.
+    view->OnMade().Subscribe([this] { view->EnableLeaderboardPlayable.EvaluateTime(0); }).AddTo(Disposable);
     completedLevels->Subscribe([this](const auto& level) { lastCompletedLevel = level; }).AddTo(Disposable);
 }
 
