@@ -30,7 +30,7 @@ Item {
         OnDemand { names: ["Riddle/GameOver/"]; RiddleGameOverPopup { } }
         OnDemand { names: ["Riddle/SkipPopup/"]; RiddleSkipPopup { } }
         OnDemand { names: ["ThemeUnlockPopup/"]; ThemeUnlockPopup { } }
-        LeaderboardResultPopup { }
+        OnDemand { names: ["LeaderboardResultPopup/", "RewardPopup/PrestigePointValue"]; LeaderboardResultPopup { } }
         OnDemand {
             names: ["LeaderboardNoSeasonPopUp/"]
             LeaderboardNoticePopup { objectName: "LeaderboardNoSeasonPopUp"; texts: "Leaderboard_No_Season_Popup"; icon: "mascot-thinking" }

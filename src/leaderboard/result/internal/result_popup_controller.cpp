@@ -45,13 +45,23 @@ class LeaderboardResultPopupController final
                 }
             })
             .AddTo(Disposable);
-        coins->OnSingleTranslateComplete().Subscribe([this] { LetCoinCounterCatchUp(); }).AddTo(Disposable);
-        trophies->OnSingleTranslateComplete()
+        // The flights are the scripts of each copy of the popup.
+        coins->OnMade()
+            .SelectSwitch([this] { return Flight(*coins).OnSingleTranslateComplete(); })
+            .Subscribe([this] { LetCoinCounterCatchUp(); })
+            .AddTo(Disposable);
+        trophies->OnMade()
+            .SelectSwitch([this] { return Flight(*trophies).OnSingleTranslateComplete(); })
             .Subscribe([this] { sounds->LeaderboardResultCollectTrophiesSounds.Play(); })
             .AddTo(Disposable);
     }
 
+    static ui::PopulateAndTranslateConfig& Flight(const Node& clip) {
+        return clip.Component<ui::PopulateAndTranslateConfig>();
+    }
+
     Task<> Present(CancellationToken token) {
+        view->Make();
         if (const auto& result = results->PaidResult()) {
             coinsAreHeldBack = true;
             Fill(*result);
@@ -84,8 +94,9 @@ class LeaderboardResultPopupController final
         view->CoinsAmountText.SetText("+" + localization->GetNumberStringFormat(reward.Coins));
         view->RankingText.SetText(localization->GetNumberStringFormat(reward.UserRank));
 
-        coins->EndPoint = coinCounter->Coin;
-        prestigeCounter->SetConfig(result.StartPrestigePoint, result.EndPrestigePoint);
+        Flight(*coins).EndPoint = coinCounter->Coin;
+        prestigeCounter->Component<ui::ElementLerpingConfig>().SetConfig(result.StartPrestigePoint,
+                                                                         result.EndPrestigePoint);
         collect->EvaluateTime(0);
         collect->Stop();
     }
@@ -109,9 +120,9 @@ class LeaderboardResultPopupController final
     Inject<ui::IButton> collectButton{"LeaderboardResultPopup/CollectButton"};
     Inject<Timeline> opening{"LeaderboardResultPopup/Opening"};
     Inject<Timeline> collect{"LeaderboardResultPopup/Collect"};
-    Inject<ui::PopulateAndTranslateConfig> coins{"LeaderboardResultPopup/Coins"};
-    Inject<ui::PopulateAndTranslateConfig> trophies{"LeaderboardResultPopup/Trophies"};
-    Inject<ui::ElementLerpingConfig> prestigeCounter{"RewardPopup/PrestigePointValue"};
+    Inject<Node> coins{"LeaderboardResultPopup/Coins"};
+    Inject<Node> trophies{"LeaderboardResultPopup/Trophies"};
+    Inject<Node> prestigeCounter{"RewardPopup/PrestigePointValue"};
     Inject<ui::ShopIconExposer> coinCounter{"ForegroundMenu/ShopButton"};
     Inject<IObservable<PopupState>> popupStates;
     Inject<IResultPopupInfoProvider> results;
