@@ -43,9 +43,15 @@ Item {
         OnDemand { names: ["PremiumDailyReward/"]; PremiumDailyRewardPopup { } }
         OnDemand { names: ["ProfileNamePopup/"]; ProfileNamePopup { } }
         OnDemand { names: ["Popup/Achievements/"]; AchievementsPopup { } }
-        InGameRewardsPopup { }
-        DailyMissionPopup { objectName: "Popup/DailyMissionCurrentState"; key: "Missions_Popup_Title" }
-        DailyMissionPopup { objectName: "Popup/DailyMissionRewardCollection"; key: "Missions_Popup_StepReached"; mascot: "mascot-happy" }
+        OnDemand { names: ["Popups/InGameRewardsPopup/"]; InGameRewardsPopup { } }
+        OnDemand {
+            names: ["Popup/DailyMissionCurrentState/"]
+            DailyMissionPopup { objectName: "Popup/DailyMissionCurrentState"; key: "Missions_Popup_Title" }
+        }
+        OnDemand {
+            names: ["Popup/DailyMissionRewardCollection/"]
+            DailyMissionPopup { objectName: "Popup/DailyMissionRewardCollection"; key: "Missions_Popup_StepReached"; mascot: "mascot-happy" }
+        }
         OnDemand { names: ["PostShopPopup/"]; PostShopPopup { } }
         Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }

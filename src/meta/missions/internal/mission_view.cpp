@@ -7,6 +7,12 @@
 namespace tessary::meta {
 
 void InGameRewardsMissionSectionExposer::Awake() {
+    // A copy made after the mission began has missed the update that built it.
+    if (const MissionPtr& mission = missions->RunningMission().Value()) {
+        Rebuild(*mission);
+        UpdateProgress(*mission);
+        Set("lastCollected", mission->LastCollectedStepIndex);
+    }
     updates->Subscribe([this](const MissionV2Update& update) { Follow(update); }).AddTo(Disposable);
 }
 

@@ -4,12 +4,13 @@
 
 #include "framework/localization/remaining_time_text_controller.h"
 #include "meta/missions/missions_configuration.h"
+#include "meta/missions/missions_progression.h"
 #include "platform/engine/scene_component.h"
 #include "ui/progress/progress_bars.h"
 
 namespace tessary::meta {
 
-/// The script of a `MissionView`: it follows the daily mission from start-up on, whether or not it is on screen.
+/// The script of a `MissionView`: each copy shows the daily mission as it stands, then follows it.
 class InGameRewardsMissionSectionExposer final : public SceneComponent {
 private:
     void Awake() override;
@@ -25,6 +26,7 @@ private:
 
     Text endMissionText = Find("endMissionText");
     Inject<IObservable<MissionV2Update>> updates;
+    Inject<MissionsV2ProgressionController> missions;
     Inject<MissionsV2ConfigurationController> configuration;
     Inject<framework::RemainingTimeTextController> countdowns;
     Inject<framework::ILocalizationManager> localization;
