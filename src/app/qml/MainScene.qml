@@ -61,7 +61,7 @@ Item {
         GameplayMessageZone { }
     }
     TreasureChestOverlay { }
-    BurgerMenu { }
+    OnDemand { names: ["BurgerMenu/"]; BurgerMenu { } }
     LinkNotice { }
 
     AdClickInterceptor { }
