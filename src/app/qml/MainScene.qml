@@ -56,7 +56,7 @@ Item {
         Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }
 
-    RewardOverlay { }
+    OnDemand { names: ["AnimationRewards/"]; RewardOverlay { } }
     Foreground {
         GameplayMessageZone { }
     }

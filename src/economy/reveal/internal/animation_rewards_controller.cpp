@@ -19,9 +19,14 @@ Task<> Play(const Timeline& timeline, const CancellationToken& token) {
 }  // namespace
 
 void AnimationRewardsController::InitializeController() {
-    overlay->ResetAllRewardsAnimations();
-    overlay->CoinsRewardBundleTimeline.Find("flight").Component<ui::PopulateAndTranslateConfig>().EndPoint =
-        coinCounter->Coin;
+    // The overlay is made at its first reveal, which resets it; the flight is a script of each copy.
+    if (overlay->IsMade()) overlay->ResetAllRewardsAnimations();
+    overlay->OnMade()
+        .Subscribe([this] {
+            overlay->CoinsRewardBundleTimeline.Find("flight").Component<ui::PopulateAndTranslateConfig>().EndPoint =
+                coinCounter->Coin;
+        })
+        .AddTo(Disposable);
     overlay->CoinsRewardBundleTimeline.OnCue("CoinsSignal").Subscribe([this] { LandCoins(); }).AddTo(Disposable);
     overlay->RewardsBundleTimeline.OnCue("GainAvatarSignal")
         .Subscribe([this] { sounds->AvatarOrCollectionRewardSounds.Play(); })
