@@ -38,6 +38,25 @@ private:
     int steps = 0;
 };
 
+/// Lets a window draw only when asked. Qt also draws when its own request falls due, by real time: the busier the
+/// machine, the more often a measured frame holds a second drawing, which the bare window, taking no steps, never has.
+class DrawnWhenAsked final : public QObject {
+public:
+    explicit DrawnWhenAsked(QQuickWindow& window) : window(window) { window.installEventFilter(this); }
+
+    void Draw() {
+        asked = true;
+        bench::Draw(window);
+        asked = false;
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest && !asked; }
+
+    QQuickWindow& window;
+    bool asked = false;
+};
+
 class Scenarios final : public driver::Driver {
 public:
     void FirstFrame() {
@@ -76,11 +95,12 @@ public:
 
         constexpr int framesPerLine = 40;
         std::vector<double> frames;
+        DrawnWhenAsked drawing(Window());
         Press(first);
         for (int frame = 0; frame < 10 * framesPerLine; ++frame) {
             const double start = ThreadSeconds();
             Move(Lerp(first, last, static_cast<double>(frame % framesPerLine) / framesPerLine));
-            Draw(Window());
+            drawing.Draw();
             frames.push_back(ThreadSeconds() - start);
         }
         Report("frame", Percentile(frames, 0.5));

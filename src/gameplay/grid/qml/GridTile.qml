@@ -52,6 +52,8 @@ Item {
         height: width
         radius: width / 2
         opacity: tile.hinted ? 1 : 0
+        // Each frame of a trace weighs every tile's nodes, seen or not.
+        visible: opacity > 0
 
         Behavior on opacity { NumberAnimation { duration: 100 } }
     }
@@ -69,6 +71,7 @@ Item {
             radius: width / 2
             color: Style.fade(Style.white, 0.3)
             opacity: 0
+            visible: opacity > 0
         }
         Text {
             id: letter
