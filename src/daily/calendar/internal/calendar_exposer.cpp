@@ -19,6 +19,11 @@ void DailyPuzzleDayExposer::SetVisualState(DailyPuzzleDayBackgroundState state) 
 }
 
 void DailyPuzzleCalendarExposer::Init(const CalendarInfos& daysInfos) {
+    // The menu is made anew after it was let go, and its days went with the old copy.
+    if (!cells.empty() && !cells.front()) {
+        cells.clear();
+        cellClicks.Dispose();
+    }
     for (const Node& cell : cells) cell.SetActive(false);
     for (int slot = 0; slot < std::ssize(daysInfos); ++slot) {
         const DailyPuzzleDayInfo& day = daysInfos[slot];
@@ -35,7 +40,7 @@ void DailyPuzzleCalendarExposer::AddCell() {
     const Node& cell = cells.emplace_back(cellTemplate.Instantiate(cellArea));
     const int day = static_cast<int>(cells.size());
     const Observable<> click = cell.Component<ui::IButton>().OnClickAsObservable();
-    click.Subscribe([this, day] { dayTapped.OnNext(day); }).AddTo(Disposable);
+    click.Subscribe([this, day] { dayTapped.OnNext(day); }).AddTo(cellClicks);
 }
 
 void DailyPuzzleCalendarExposer::WriteLegend() const {

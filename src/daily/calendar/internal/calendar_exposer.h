@@ -30,8 +30,9 @@ private:
     void AddCell();
     void WriteLegend() const;
 
-    /// Made as they are first needed, since many players never open the calendar.
+    /// Made as they are first needed, since many players never open the calendar. They belong to the menu's current copy.
     std::vector<Node> cells;
+    DisposableBag cellClicks;
     Subject<int> dayTapped;
 
     Template cellTemplate = Find("cell");
