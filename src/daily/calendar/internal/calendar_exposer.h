@@ -30,7 +30,7 @@ private:
     void AddCell();
     void WriteLegend() const;
 
-    /// Made as they are first needed, since many players never open the calendar. They belong to the menu's current copy.
+    /// Made as they are first needed, since many players never open the calendar; they go with the menu's copy.
     std::vector<Node> cells;
     DisposableBag cellClicks;
     Subject<int> dayTapped;
