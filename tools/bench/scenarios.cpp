@@ -3,7 +3,6 @@
 #include <QtCore/QThread>
 #include <QtQuick/QQuickWindow>
 #include <map>
-#include <fmt/core.h>
 
 #include "app/game.h"
 #include "driver/driver.h"
@@ -178,14 +177,11 @@ private:
     double LongestFrame(const std::function<void()>& open) {
         double longest = 0;
         double start = ThreadSeconds();
-        if (getenv("LF_FRAMES")) fmt::print(stderr, "open\n");
         open();
         for (int frame = 0; frame < 60; ++frame) {
             Step();
-            const double stepped = ThreadSeconds();
             Draw(Window());
             const double now = ThreadSeconds();
-            if (getenv("LF_FRAMES") && now - start > 0.008) fmt::print(stderr, "frame {} step {:.1f} draw {:.1f}\n", frame, 1000 * (stepped - start), 1000 * (now - stepped));
             longest = std::max(longest, now - start);
             start = now;
         }
