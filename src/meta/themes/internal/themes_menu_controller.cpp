@@ -65,7 +65,7 @@ void ThemesMenuController::ForgetList() {
     rows.clear();
     unfilled.clear();
     cells.clear();
-    cellClicks.Dispose();
+    cellClicks.Clear();
 }
 
 const ThemeList& ThemesMenuController::CurrentConfig() const {
