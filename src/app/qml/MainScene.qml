@@ -19,7 +19,7 @@ Item {
     MenuOnDemand { menu: "ShopMenu"; names: ["ShopMenu/"]; ShopMenu { } }
     MenuOnDemand { menu: "ThemeMenu"; names: ["Menu/Themes/"]; ThemesMenu { } }
     LeaderboardMenu { }
-    DailyPuzzleMenu { }
+    MenuOnDemand { menu: "DailyPuzzleMenu"; names: ["DailyPuzzleMenu/"]; DailyPuzzleMenu { } }
     ProfileMenu { }
     CollectionMenu { }
     EndGameMenu { }

@@ -27,7 +27,7 @@ void DailyPuzzleCalendarExposer::Init(const CalendarInfos& daysInfos) {
     // The menu is made anew after it was let go, and its days went with the old copy.
     if (!cells.empty() && !cells.front()) {
         cells.clear();
-        cellClicks.Dispose();
+        cellClicks.Clear();
     }
     for (const Node& cell : cells) cell.SetActive(false);
     month.clear();
