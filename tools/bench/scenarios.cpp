@@ -145,8 +145,10 @@ public:
         Report("memory-300", Memory("VmRSS"));
     }
 
-    /// The longest frame while each screen that a launch does not make is opened for the first time.
-    void FirstOpenings() {
+    /// The longest frame while each screen that a launch does not make is opened for the first time; only the one
+    /// named by `only`, if any, to profile it alone.
+    void FirstOpenings() { FirstOpenings({}); }
+    void FirstOpenings(std::string_view only) {
         using menus::MenuType;
         using menus::PopupType;
         Options.Config["enter_in_game_at_first_launch"] = "false";
@@ -168,6 +170,7 @@ public:
               PopupType::PremiumDailyReward, PopupType::ThemeUnlock, PopupType::BonusWords,
               PopupType::DailyMissionCurrentState, PopupType::DailyMissionRewardCollection,
               PopupType::LeaderboardNoSeason, PopupType::LeaderboardNewPeriodPresentation}) {
+            if (!only.empty() && only != EnumName(kind)) continue;
             const double frame =
                 LongestFrame([this, kind] { Resolve<Subject<menus::WantToShowPopup>>().OnNext({kind}); });
             Report("opening-" + std::string(EnumName(kind)), frame);
@@ -177,6 +180,7 @@ public:
             Wait(1);
         }
         for (const MenuType menu : {MenuType::ShopMenu, MenuType::ThemeMenu, MenuType::DailyPuzzleMenu}) {
+            if (!only.empty() && only != EnumName(menu)) continue;
             const double frame =
                 LongestFrame([this, menu] { Resolve<Subject<menus::WantToDisplayMenu>>().OnNext({menu}); });
             Report("opening-" + std::string(EnumName(menu)), frame);
@@ -252,6 +256,9 @@ void RunScenario(std::string_view name, const std::string& dataFolder) {
     game.Options.Data = dataFolder;
     game.Options.Services = "off";
     Log::SetConsoleLevel(driver::AboveEveryLevel);
+    // "first-opening:ThemeMenu" opens that screen alone.
+    constexpr std::string_view one = "first-opening:";
+    if (name.starts_with(one)) return game.FirstOpenings(name.substr(one.size()));
     (game.*scenarios.at(name))();
 }
 

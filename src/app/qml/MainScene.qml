@@ -19,7 +19,7 @@ Item {
     MenuOnDemand { menu: "ShopMenu"; names: ["ShopMenu/"]; ShopMenu { } }
     MenuOnDemand { menu: "ThemeMenu"; names: ["Menu/Themes/"]; ThemesMenu { } }
     MenuOnDemand { menu: "LeaderboardMenu"; names: ["LeaderboardMenu/"]; LeaderboardMenu { } }
-    DailyPuzzleMenu { }
+    MenuOnDemand { menu: "DailyPuzzleMenu"; names: ["DailyPuzzleMenu/"]; DailyPuzzleMenu { } }
     MenuOnDemand { menu: "ProfileMenu"; names: ["ProfileMenu/", "AvatarRecycler"]; ProfileMenu { } }
     MenuOnDemand { menu: "CollectionMenu"; names: ["CollectionMenu/", "Menu/Collection/"]; CollectionMenu { } }
     EndGameMenu { }

@@ -116,6 +116,20 @@ TEST_F(CalendarTest, TodayIsFreeAndItsTwoGridsLeadBackToTheCalendar) {
     EXPECT_TRUE(IsVisible(CoinsButton));
 }
 
+// The menu goes while a level is played and is made anew on the way back, with new days.
+TEST_F(CalendarTest, TheDaysOfACalendarMadeAgainTakeTaps) {
+    StartAtCalendar();
+    Click(PlayButton);
+    LevelPlayed();
+    Play(1);
+    Click("EndGameMenu/NextLevelButton");
+    WaitForCalendar();
+    Select(12);
+    EXPECT_EQ(LookOf(12), "Selected");
+    EXPECT_EQ(LookOf(19), "NotCompleted");
+    EXPECT_TRUE(IsVisible(CoinsButton));
+}
+
 TEST_F(CalendarTest, APastDayIsPaidOnceAndShortCoinsLeadToTheShop) {
     Options.Config["daily_puzzle_price"] = "150";
     Options.Settings["ads.enabled"] = "off";

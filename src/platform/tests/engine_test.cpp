@@ -11,6 +11,7 @@
 namespace tessary {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Events = std::vector<std::string>;
@@ -316,8 +317,9 @@ TEST_F(Scenes, PicturesComeOnlyFromTheCatalogue) {
         Picture { objectName: "Known"; key: "coin" }
         Picture { objectName: "Path"; key: "/etc/passwd"; fallback: "icons/star" }
     })");
-    EXPECT_EQ(Item("Known").Get("source").AsString(), "qrc:/art/icons/coin.svg");
-    EXPECT_EQ(Item("Path").Get("source").AsString(), "qrc:/art/icons/star.svg");
+    // Drawn where they are shown, or ahead on another thread while their screen was made.
+    EXPECT_THAT(Item("Known").Get("source").AsString(), AnyOf("qrc:/art/icons/coin.svg", "image://prepared/coin"));
+    EXPECT_THAT(Item("Path").Get("source").AsString(), AnyOf("qrc:/art/icons/star.svg", "image://prepared/icons/star"));
     const TemporaryFolder folder;
     Shot(folder.Path() + "/shot.png");
     EXPECT_GT(std::filesystem::file_size(folder.Path() + "/shot.png"), 5000U);
@@ -349,6 +351,28 @@ TEST_F(Scenes, APreparedPictureLooksAsIfItWereDrawnOnTheSpot) {
         Shot(folder.Path() + "/shot.png");
         EXPECT_EQ(Item("Sky").Get("status").AsNumber(), 1);
         EXPECT_EQ(Item("Sky").Get("paintedWidth").AsNumber(), width);
+    }
+}
+
+TEST_F(Scenes, ThePicturesOfAScreenBeingMadeAreDrawnAheadAndLookAsIfDrawnOnTheSpot) {
+    const TemporaryFolder folder;
+    // Two views share a size, a third has its own.
+    const auto show = [&, file = folder.Path() + "/shot.png"](std::string_view fill, bool ahead) {
+        StartScene(fmt::format(R"(Row {{
+            objectName: "Row"
+            visible: {}
+            Repeater {{ model: [120, 120, 70]; Picture {{ objectName: "Sky"; key: "theme-00"; width: modelData; height: 250; fillMode: {} }} }}
+        }})",
+                               ahead, fill));
+        Item("Row").SetActive(true);
+        for (const Node& picture : Item("Row").FindAll("Sky")) {
+            EXPECT_EQ(picture.Get("source").AsString().starts_with("image://prepared/"), ahead) << fill;
+        }
+        Shot(file);
+        return ReadFile(file);
+    };
+    for (const std::string_view fill : {"Image.Stretch", "Image.PreserveAspectFit", "Image.PreserveAspectCrop"}) {
+        EXPECT_TRUE(show(fill, false) == show(fill, true)) << fill;
     }
 }
 

@@ -5,6 +5,11 @@
 #include "ui/buttons/button.h"
 
 namespace tessary::daily {
+namespace {
+
+constexpr int DaysMadePerFrame = 8;
+
+}  // namespace
 
 void DailyPuzzleDayExposer::Init(const DailyPuzzleDayInfo& dayInfo) const {
     using enum DailyPuzzleDayBackgroundState;
@@ -19,23 +24,72 @@ void DailyPuzzleDayExposer::SetVisualState(DailyPuzzleDayBackgroundState state) 
 }
 
 void DailyPuzzleCalendarExposer::Init(const CalendarInfos& daysInfos) {
+    // The menu is made anew after it was let go, and its days went with the old copy.
+    if (!cells.empty() && !cells.front()) {
+        cells.clear();
+        cellClicks.Clear();
+    }
     for (const Node& cell : cells) cell.SetActive(false);
+    month.clear();
+    selected.reset();
     for (int slot = 0; slot < std::ssize(daysInfos); ++slot) {
         const DailyPuzzleDayInfo& day = daysInfos[slot];
-        if (!day.ActiveDay) continue;
-        if (day.DayNumber > std::ssize(cells)) AddCell();
-        GetDayExposer(day.DayNumber).Set("slot", slot);
-        RefreshDay(day);
+        if (day.ActiveDay) month.emplace_back(slot, day);
     }
     Set("weeks", daysInfos[5 * DaysPerWeek].ActiveDay ? 6 : 5);
     WriteLegend();
+
+    const int madeBefore = static_cast<int>(cells.size());
+    MakeUpTo(std::max(madeBefore, DaysMadePerFrame));
+    for (int day = 1; day <= std::min(madeBefore, static_cast<int>(month.size())); ++day) Show(day);
+    if (cells.size() < month.size()) MakeTheRest(making.Renew(Token())).Forget();
+}
+
+void DailyPuzzleCalendarExposer::RefreshDay(const DailyPuzzleDayInfo& dayInfo) {
+    if (selected == dayInfo.DayNumber) selected.reset();
+    if (dayInfo.DayNumber > std::ssize(month)) return;
+    month[dayInfo.DayNumber - 1].second = dayInfo;
+    if (dayInfo.DayNumber <= std::ssize(cells)) Show(dayInfo.DayNumber);
+}
+
+void DailyPuzzleCalendarExposer::SetDaySelected(int day) {
+    selected = day;
+    if (day <= std::ssize(cells)) GetDayExposer(day).SetVisualState(DailyPuzzleDayBackgroundState::Selected);
+}
+
+DailyPuzzleDayExposer& DailyPuzzleCalendarExposer::GetDayExposer(int day) {
+    MakeUpTo(day);
+    return cells.at(day - 1).Component<DailyPuzzleDayExposer>();
+}
+
+void DailyPuzzleCalendarExposer::MakeUpTo(int day) {
+    while (std::ssize(cells) < std::min(day, static_cast<int>(month.size()))) {
+        AddCell();
+        Show(static_cast<int>(cells.size()));
+    }
+}
+
+Task<> DailyPuzzleCalendarExposer::MakeTheRest(CancellationToken token) {
+    // The menu's content stays transparent until the menu is open, which is longer than the month takes to make.
+    while (cells.size() < month.size()) {
+        co_await DelayFrames(1, token);
+        MakeUpTo(static_cast<int>(cells.size()) + DaysMadePerFrame);
+    }
+}
+
+void DailyPuzzleCalendarExposer::Show(int day) {
+    const auto& [slot, info] = month.at(day - 1);
+    DailyPuzzleDayExposer& cell = cells.at(day - 1).Component<DailyPuzzleDayExposer>();
+    cell.Set("slot", slot);
+    cell.Init(info);
+    if (selected == day) cell.SetVisualState(DailyPuzzleDayBackgroundState::Selected);
 }
 
 void DailyPuzzleCalendarExposer::AddCell() {
     const Node& cell = cells.emplace_back(cellTemplate.Instantiate(cellArea));
     const int day = static_cast<int>(cells.size());
     const Observable<> click = cell.Component<ui::IButton>().OnClickAsObservable();
-    click.Subscribe([this, day] { dayTapped.OnNext(day); }).AddTo(Disposable);
+    click.Subscribe([this, day] { dayTapped.OnNext(day); }).AddTo(cellClicks);
 }
 
 void DailyPuzzleCalendarExposer::WriteLegend() const {

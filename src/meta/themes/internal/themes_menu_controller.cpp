@@ -27,7 +27,10 @@ void ThemesMenuController::InitializeController() {
             return state.Previous == menus::MenuType::ThemeMenu && state.Current != menus::MenuType::ThemeMenu &&
                    state.HasState(menus::TransitionState::Done);
         })
-        .Subscribe([this] { ReleaseIcons(); })
+        .Subscribe([this] {
+            filling.Cancel();
+            ReleaseIcons();
+        })
         .AddTo(Disposable);
     // The other list has other colours, so its rows are made anew.
     greenScreen->Skip(1).Subscribe([this] { ClearList(); }).AddTo(Disposable);
@@ -44,13 +47,25 @@ void ThemesMenuController::InitializeController() {
 }
 
 void ThemesMenuController::OnMenuOpening(menus::MenuType previousMenu) {
-    if (cells.empty()) BuildList();
-    UpdateLocks(false);
-    ShowIcons();
+    // A copy of the menu made again has none of the rows of the one before.
+    if (!rows.empty() && !rows.begin()->second) ForgetList();
+    if (rows.empty()) BuildList();
     // Back from the shop, the theme that the player wanted is still in view.
     const std::optional<ColorsAndBackGround> chosen = themes->GetThemeById(themes->CurrentThemeId());
-    if (previousMenu == menus::MenuType::ShopMenu || !chosen) return;
-    content->Call("scrollTo", {rows.at(chosen->ThemeCategory)});
+    if (previousMenu != menus::MenuType::ShopMenu && chosen)
+        content->Call("scrollTo", {rows.at(chosen->ThemeCategory)});
+    FillRows(true);
+    UpdateLocks(false);
+    ShowIcons();
+    if (!unfilled.empty()) FillTheRest(filling.Renew(Token())).Forget();
+}
+
+void ThemesMenuController::ForgetList() {
+    filling.Cancel();
+    rows.clear();
+    unfilled.clear();
+    cells.clear();
+    cellClicks.Clear();
 }
 
 const ThemeList& ThemesMenuController::CurrentConfig() const {
@@ -59,11 +74,10 @@ const ThemeList& ThemesMenuController::CurrentConfig() const {
 
 void ThemesMenuController::ClearList() {
     for (const auto& [category, row] : rows) row.Destroy();
-    rows.clear();
-    cells.clear();
-    cellClicks.Dispose();
+    ForgetList();
     if (!menuController->CurrentMenuState().Value().IsVisible(menus::MenuType::ThemeMenu)) return;
     BuildList();
+    FillRows(false);
     UpdateLocks(false);
     ShowIcons();
 }
@@ -81,13 +95,39 @@ void ThemesMenuController::ReleaseIcons() const {
 void ThemesMenuController::BuildList() {
     const ThemeListData list(CurrentConfig());
     for (int index = 0; index < list.RowCount(); ++index) {
-        SetThemes(Template(content->Find("row")).Instantiate(content->Find("rows")), list.GetRowItems(index));
+        const ThemeListData::Row& items = list.GetRowItems(index);
+        const Node row = Template(content->Find("row")).Instantiate(content->Find("rows"));
+        row.Set("key", "Themes_Category_" + EnumName(items.Category));
+        rows[items.Category] = row;
+        unfilled.emplace_back(row, items);
+    }
+}
+
+void ThemesMenuController::FillRows(bool onlyInView) {
+    std::erase_if(unfilled, [&](const auto& row) {
+        if (onlyInView && !content->Call("shows", {row.first}).AsBool()) return false;
+        SetThemes(row.first, row.second);
+        return true;
+    });
+}
+
+Task<> ThemesMenuController::FillTheRest(CancellationToken token) {
+    // A row out of view is filled while the menu slides in, one to a frame, before a finger could scroll to it.
+    while (!unfilled.empty()) {
+        co_await tessary::DelayFrames(1, token);
+        const size_t before = cells.size();
+        const auto [row, items] = unfilled.front();
+        unfilled.erase(unfilled.begin());
+        if (!row) continue;
+        SetThemes(row, items);
+        for (size_t index = before; index < cells.size(); ++index) {
+            cells[index]->UpdateLock(false);
+            cells[index]->ShowIcon(*icons);
+        }
     }
 }
 
 void ThemesMenuController::SetThemes(const Node& row, const ThemeListData::Row& items) {
-    rows[items.Category] = row;
-    row.Set("key", "Themes_Category_" + EnumName(items.Category));
     for (const ColorsAndBackGround& theme : items.Themes) {
         auto& cell = Template(content->Find("cell")).Instantiate(row.Find("cells")).Component<ThemeListItemExposer>();
         cell.SetData(theme);

@@ -15,8 +15,12 @@ class ThemesMenuController final : public AbstractController, public Emits<WantT
     void InitializeController() override;
     void OnMenuOpening(menus::MenuType previousMenu);
     const ThemeList& CurrentConfig() const;
+    /// Its rows, empty.
     void BuildList();
+    void FillRows(bool onlyInView);
+    Task<> FillTheRest(CancellationToken token);
     void ClearList();
+    void ForgetList();
     void ShowIcons() const;
     void ReleaseIcons() const;
     void SetThemes(const Node& row, const ThemeListData::Row& items);
@@ -25,7 +29,9 @@ class ThemesMenuController final : public AbstractController, public Emits<WantT
     void UnLockThemeWithCurrencyClick(const ColorsAndBackGround& theme);
 
     std::map<ThemeCategory, Node> rows;
+    std::vector<std::pair<Node, ThemeListData::Row>> unfilled;
     std::vector<ThemeListItemExposer*> cells;
+    CancellationTokenSource filling;
     DisposableBag cellClicks;
     Tween fade;
 

@@ -21,6 +21,11 @@ MenuScreen {
             Row { id: cells; anchors.horizontalCenter: parent.horizontalCenter; y: 56; spacing: Style.gap }
         }
 
+        function shows(row: Item): bool {
+            rows.forceLayout()
+            return rows.y + row.y + row.height > list.contentY && rows.y + row.y < list.contentY + list.height
+        }
+
         function scrollTo(row: Item) {
             rows.forceLayout()
             list.contentY = Math.max(0, Math.min(row.y - rows.spacing - row.height, list.contentHeight - list.height))

@@ -43,6 +43,16 @@ void FileAssets::PreparePicture(std::string_view key, Vec2 pixels) {
                       QString::fromStdString(found->second.substr(3)), size);
 }
 
+bool FileAssets::PrepareForView(std::string_view key, QSize requested, bool fit) const {
+    const auto found = pictures.find(key);
+    if (found == pictures.end()) return false;
+    if (found->second.starts_with("qrc:")) {
+        prepared->PrepareForView(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
+                                 QString::fromStdString(found->second.substr(3)), requested, fit);
+    }
+    return true;
+}
+
 std::string FileAssets::PictureUrl(std::string_view key) const {
     const auto found = pictures.find(key);
     if (found == pictures.end()) return "";

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 namespace tessary {
 
@@ -21,6 +22,11 @@ public:
     /// scene and the main scene both open on the player's landscape, so a drawing is kept for two views, and then left
     /// to Qt's cache.
     void Prepare(const QString& key, const QString& path, QSize pixels);
+    /// For a view that is being made and will ask with `requested` as its source size, `fit` if it keeps the picture's
+    /// proportions. The drawing is kept for that one view, and the views of the same size then share Qt's cache.
+    void PrepareForView(const QString& key, const QString& path, QSize requested, bool fit);
+    /// Lets go of the drawings prepared for views that did not ask after all.
+    void DropUnasked();
     bool Knows(const QString& key) const;
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize,
@@ -32,15 +38,19 @@ private:
         QSize Natural;
     };
     struct Drawing {
-        QSize Pixels;
         std::shared_future<Drawn> Result;
+        int Views = 1;
         int Served = 0;
     };
+    /// A picture as a view asks for it: its key, its source size and whether it keeps its proportions.
+    using Asked = std::tuple<QString, int, int, bool>;
 
     static Drawn Draw(const QString& path, QSize pixels);
+    static Drawn DrawAsAsked(const QString& path, QSize requested, bool fit);
+    void Add(const Asked& asked, const QString& path, Drawing drawing);
 
     mutable std::mutex mutex;
-    std::map<QString, Drawing> drawings;
+    std::map<Asked, Drawing> drawings;
     /// Every picture that was ever prepared, so that its address stays valid after its drawing has gone.
     std::map<QString, QString> paths;
 };

@@ -152,7 +152,12 @@ QQmlComponent& Scene::ViewNamed(std::string_view type) {
 
 QObject* Scene::Create(QQmlComponent& view, QQuickItem& parent) {
     ++creating;
-    const Finally done([this] { --creating; });
+    StageObject& stage = StageObject::Of(qml);
+    stage.HoldPictures();
+    const Finally done([this, &stage] {
+        --creating;
+        stage.ReleasePictures();
+    });
     QObject* object = view.isReady()
                           ? view.beginCreate(view.creationContext() ? view.creationContext() : qml.rootContext())
                           : nullptr;
@@ -335,7 +340,13 @@ void Scene::Make(OnDemandPart& part) {
     part.leaving = false;
     if (part.made || part.making || ending || !part.holder || !part.holder->content) return;
     part.making = true;
-    const Finally done([&] { part.making = false; });
+    // Through the writes too, which fill its lists.
+    StageObject& stage = StageObject::Of(qml);
+    stage.HoldPictures();
+    const Finally done([&] {
+        part.making = false;
+        stage.ReleasePictures();
+    });
     part.made = Create(*part.holder->content, *part.holder);
     if (!part.made) return;
     // The links were asked for parents first, so each finds its parent's object bound.

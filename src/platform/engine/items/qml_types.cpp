@@ -1,5 +1,7 @@
 #include "platform/engine/items/qml_types.h"
 
+#include <QtQuick/private/qquickimage_p.h>
+
 #include "platform/engine/internal/assets.h"
 #include "platform/engine/internal/scene.h"
 #include "platform/engine/items/animator_object.h"
@@ -59,6 +61,26 @@ void StageObject::Raise(const QString& cue) const {
 
 QString StageObject::pictureUrl(const QString& key) const {
     return bridge::ToQt(assets->PictureUrl(key.toStdString()));
+}
+
+void StageObject::want(QObject* picture) {
+    if (holding == 0 || !picture) {
+        if (picture) picture->setProperty("wanted", true);
+        return;
+    }
+    const QSize requested(picture->property("pixelWidth").toInt(), picture->property("pixelHeight").toInt());
+    const bool fit = picture->property("fillMode").toInt() == QQuickImage::PreserveAspectFit;
+    if (!assets->PrepareForView(picture->property("key").toString().toStdString(), requested, fit))
+        assets->PrepareForView(picture->property("fallback").toString().toStdString(), requested, fit);
+    wanted.emplace_back(picture);
+}
+
+void StageObject::ReleasePictures() {
+    if (--holding > 0) return;
+    for (const QPointer<QObject>& picture : std::exchange(wanted, {})) {
+        if (picture) picture->setProperty("wanted", true);
+    }
+    assets->Prepared()->DropUnasked();
 }
 
 void StageObject::Play(const QString& sound) const {

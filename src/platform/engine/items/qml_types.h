@@ -29,6 +29,11 @@ public:
     void Play(const QString& sound) const;
 
     Q_INVOKABLE QString pictureUrl(const QString& key) const;
+    /// A `Picture` that is to be shown. While a screen is being made, its drawing starts on another thread and its
+    /// view asks for it once the screen is whole, so that the pictures of a screen are drawn side by side.
+    Q_INVOKABLE void want(QObject* picture);
+    void HoldPictures() { ++holding; }
+    void ReleasePictures();
 
 Q_SIGNALS:
     void resized();
@@ -37,6 +42,8 @@ private:
     const FileAssets* assets = nullptr;
     IAudio* audio = nullptr;
     const Subject<TimelineCue>* cues = nullptr;
+    int holding = 0;
+    std::vector<QPointer<QObject>> wanted;
     double width = 0;
     double height = 0;
     double pixelRatio = 1;

@@ -26,5 +26,5 @@ Image {
     sourceSize: Qt.size(pixelWidth, pixelHeight)
     fillMode: Image.PreserveAspectFit
     onVisibleChanged: if (visible) wanted = true
-    Component.onCompleted: if (visible) wanted = true
+    Component.onCompleted: if (visible) Stage.want(this)
 }
