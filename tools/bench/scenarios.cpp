@@ -169,7 +169,8 @@ public:
              {PopupType::PostShopRewarded, PopupType::Achievements, PopupType::InGameRewards, PopupType::DailyReward,
               PopupType::PremiumDailyReward, PopupType::ThemeUnlock, PopupType::BonusWords,
               PopupType::DailyMissionCurrentState, PopupType::DailyMissionRewardCollection,
-              PopupType::LeaderboardNoSeason, PopupType::LeaderboardNewPeriodPresentation}) {
+              PopupType::LeaderboardNoSeason, PopupType::LeaderboardNewPeriodPresentation, PopupType::LeaderboardResult,
+              PopupType::ProfileUserNameTutorial}) {
             if (!only.empty() && only != EnumName(kind)) continue;
             const double frame =
                 LongestFrame([this, kind] { Resolve<Subject<menus::WantToShowPopup>>().OnNext({kind}); });
@@ -179,7 +180,9 @@ public:
             StepUntil([this] { return Popup().empty(); }, 5);
             Wait(1);
         }
-        for (const MenuType menu : {MenuType::ShopMenu, MenuType::ThemeMenu, MenuType::DailyPuzzleMenu}) {
+        for (const MenuType menu : {MenuType::ShopMenu, MenuType::ThemeMenu, MenuType::DailyPuzzleMenu,
+                                    MenuType::OptionMenu, MenuType::LanguagePanelMenu, MenuType::LeaderboardMenu,
+                                    MenuType::ProfileMenu, MenuType::CollectionMenu, MenuType::QuizMenu}) {
             if (!only.empty() && only != EnumName(menu)) continue;
             const double frame =
                 LongestFrame([this, menu] { Resolve<Subject<menus::WantToDisplayMenu>>().OnNext({menu}); });
