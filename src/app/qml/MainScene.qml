@@ -13,55 +13,43 @@ Item {
     MenusGrayBackground { }
     LoadingMenu { }
     SplashMenu { id: home }
-    MenuOnDemand { menu: "OptionMenu"; names: ["OptionsMenu/", "PauseMenu/", "Options/ReinitLevel"]; OptionsMenu { } }
-    MenuOnDemand { menu: "LanguagePanelMenu"; names: ["LanguagePanelMenu/"]; LanguagePanelMenu { } }
+    MenuOnDemand { menu: "OptionMenu"; view: "OptionsMenu"; names: ["OptionsMenu/", "PauseMenu/", "Options/ReinitLevel"] }
+    MenuOnDemand { menu: "LanguagePanelMenu"; view: "LanguagePanelMenu"; names: ["LanguagePanelMenu/"] }
     InGameMenu { }
-    MenuOnDemand { menu: "ShopMenu"; names: ["ShopMenu/"]; ShopMenu { } }
-    MenuOnDemand { menu: "ThemeMenu"; names: ["Menu/Themes/"]; ThemesMenu { } }
-    MenuOnDemand { menu: "LeaderboardMenu"; names: ["LeaderboardMenu/"]; LeaderboardMenu { } }
-    MenuOnDemand { menu: "DailyPuzzleMenu"; names: ["DailyPuzzleMenu/"]; DailyPuzzleMenu { } }
-    MenuOnDemand { menu: "ProfileMenu"; names: ["ProfileMenu/", "AvatarRecycler"]; ProfileMenu { } }
-    MenuOnDemand { menu: "CollectionMenu"; names: ["CollectionMenu/", "Menu/Collection/"]; CollectionMenu { } }
+    MenuOnDemand { menu: "ShopMenu"; view: "ShopMenu"; names: ["ShopMenu/"] }
+    MenuOnDemand { menu: "ThemeMenu"; view: "ThemesMenu"; names: ["Menu/Themes/"] }
+    MenuOnDemand { menu: "LeaderboardMenu"; view: "LeaderboardMenu"; names: ["LeaderboardMenu/"] }
+    MenuOnDemand { menu: "DailyPuzzleMenu"; view: "DailyPuzzleMenu"; names: ["DailyPuzzleMenu/"] }
+    MenuOnDemand { menu: "ProfileMenu"; view: "ProfileMenu"; names: ["ProfileMenu/", "AvatarRecycler"] }
+    MenuOnDemand { menu: "CollectionMenu"; view: "CollectionMenu"; names: ["CollectionMenu/", "Menu/Collection/"] }
     EndGameMenu { }
     QuizMenu { }
 
     PopupCanvas {
-        OnDemand { names: ["InGame/BonusWordsPopup/", "InGame/BonusWordPopupOpenDirector/"]; BonusWordsPopup { } }
-        OnDemand { names: ["Riddle/GameOver/"]; RiddleGameOverPopup { } }
-        OnDemand { names: ["Riddle/SkipPopup/"]; RiddleSkipPopup { } }
-        OnDemand { names: ["ThemeUnlockPopup/"]; ThemeUnlockPopup { } }
-        OnDemand { names: ["LeaderboardResultPopup/", "RewardPopup/PrestigePointValue"]; LeaderboardResultPopup { } }
-        OnDemand {
-            names: ["LeaderboardNoSeasonPopUp/"]
-            LeaderboardNoticePopup { objectName: "LeaderboardNoSeasonPopUp"; texts: "Leaderboard_No_Season_Popup"; icon: "mascot-thinking" }
-        }
-        OnDemand {
-            names: ["LeaderboardNewPeriodPopUp/"]
-            LeaderboardNoticePopup { objectName: "LeaderboardNewPeriodPopUp"; texts: "Leaderboard_New_Period_Popup"; icon: "trophy" }
-        }
-        OnDemand { names: ["DailyReward/"]; DailyRewardPopup { } }
-        OnDemand { names: ["PremiumDailyReward/"]; PremiumDailyRewardPopup { } }
-        OnDemand { names: ["ProfileNamePopup/"]; ProfileNamePopup { } }
-        OnDemand { names: ["Popup/Achievements/"]; AchievementsPopup { } }
-        OnDemand { names: ["Popups/InGameRewardsPopup/"]; InGameRewardsPopup { } }
-        OnDemand {
-            names: ["Popup/DailyMissionCurrentState/"]
-            DailyMissionPopup { objectName: "Popup/DailyMissionCurrentState"; key: "Missions_Popup_Title" }
-        }
-        OnDemand {
-            names: ["Popup/DailyMissionRewardCollection/"]
-            DailyMissionPopup { objectName: "Popup/DailyMissionRewardCollection"; key: "Missions_Popup_StepReached"; mascot: "mascot-happy" }
-        }
-        OnDemand { names: ["PostShopPopup/"]; PostShopPopup { } }
+        OnDemand { view: "BonusWordsPopup"; names: ["InGame/BonusWordsPopup/", "InGame/BonusWordPopupOpenDirector/"] }
+        OnDemand { view: "RiddleGameOverPopup"; names: ["Riddle/GameOver/"] }
+        OnDemand { view: "RiddleSkipPopup"; names: ["Riddle/SkipPopup/"] }
+        OnDemand { view: "ThemeUnlockPopup"; names: ["ThemeUnlockPopup/"] }
+        OnDemand { view: "LeaderboardResultPopup"; names: ["LeaderboardResultPopup/", "RewardPopup/PrestigePointValue"] }
+        OnDemand { view: "LeaderboardNoSeasonPopup"; names: ["LeaderboardNoSeasonPopUp/"] }
+        OnDemand { view: "LeaderboardNewPeriodPopup"; names: ["LeaderboardNewPeriodPopUp/"] }
+        OnDemand { view: "DailyRewardPopup"; names: ["DailyReward/"] }
+        OnDemand { view: "PremiumDailyRewardPopup"; names: ["PremiumDailyReward/"] }
+        OnDemand { view: "ProfileNamePopup"; names: ["ProfileNamePopup/"] }
+        OnDemand { view: "AchievementsPopup"; names: ["Popup/Achievements/"] }
+        OnDemand { view: "InGameRewardsPopup"; names: ["Popups/InGameRewardsPopup/"] }
+        OnDemand { view: "DailyMissionStatePopup"; names: ["Popup/DailyMissionCurrentState/"] }
+        OnDemand { view: "DailyMissionRewardPopup"; names: ["Popup/DailyMissionRewardCollection/"] }
+        OnDemand { view: "PostShopPopup"; names: ["PostShopPopup/"] }
         Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }
 
-    OnDemand { names: ["AnimationRewards/"]; RewardOverlay { } }
+    OnDemand { view: "RewardOverlay"; names: ["AnimationRewards/"] }
     Foreground {
         GameplayMessageZone { }
     }
     TreasureChestOverlay { }
-    OnDemand { names: ["BurgerMenu/"]; BurgerMenu { } }
+    OnDemand { view: "BurgerMenu"; names: ["BurgerMenu/"] }
     LinkNotice { }
 
     AdClickInterceptor { }

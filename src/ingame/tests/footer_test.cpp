@@ -195,15 +195,20 @@ TEST_F(FooterTest, ThePopupFillsItsBarFromEmptyInTheGainsColourAtEachOpening) {
 
 TEST_F(FooterTest, ThePopupDealsTheWordsToColumnsThatShareTheSizeOfTheFullest) {
     StartAtLevel(60);
+    // A level's start leaves the popup unmade.
+    EXPECT_FALSE(Resolve<Node>("InGame/BonusWordsPopup").IsMade());
     auto& history = Resolve<gameplay_model::IWordHistoryService>();
-    const Node popup = Item("InGame/BonusWordsPopup");
+    double maxFontSize = 0;
     const auto open = [&](std::vector<std::u16string> words) {
         history.SetHistory(std::move(words), gameplay_model::WordType::BonusWord);
         Click(BonusWordsButtonId);
         Until("BonusWords");
+        // Each opening may get a new copy of the popup.
+        const Node popup = Item("InGame/BonusWordsPopup");
         std::vector<std::string> columns;
         for (const Value& column : popup.Get("columns").AsList()) columns.push_back(column.AsString());
         const double size = popup.Get("fontSize").AsNumber();
+        maxFontSize = popup.Get("maxFontSize").AsNumber();
         Back();
         WaitUntilIdle();
         return std::pair(columns, size);
@@ -211,7 +216,7 @@ TEST_F(FooterTest, ThePopupDealsTheWordsToColumnsThatShareTheSizeOfTheFullest) {
 
     const auto [columns, largest] = open({u"DOVE", u"CAT", u"BEE", u"ANT"});
     EXPECT_THAT(columns, ElementsAre("ANT\nCAT\n", "BEE\nDOVE\n"));
-    EXPECT_EQ(largest, popup.Get("maxFontSize").AsNumber());
+    EXPECT_EQ(largest, maxFontSize);
 
     // One long word shrinks both columns, and they stay so for the rest of the level.
     const double shrunk = open({u"ANT", u"BEE", u"SHIPBUILDINGINDUSTRIES"}).second;

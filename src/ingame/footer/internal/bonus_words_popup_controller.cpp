@@ -93,13 +93,8 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
             .Where([this] { return lastSignal.Value > 0; })
             .Subscribe([this] { view->ProgressBar().SetProgress(0, lastSignal.NormalizedValue, BarFillSeconds); })
             .AddTo(Disposable);
-        cleared
-            ->Subscribe([this] {
-                maxFontSize = view->MaxFontSize();
-                view->SetWords({});
-                view->SetFontSize(maxFontSize);
-            })
-            .AddTo(Disposable);
+        // The view is only read as it opens, so that a level's start does not make it.
+        cleared->Subscribe([this] { maxFontSize = std::numeric_limits<double>::infinity(); }).AddTo(Disposable);
 
         discounts->Status(economy::TimedDiscountType::BonusWordStarBoost)
             .Subscribe([this](const economy::TimedDiscountStatus& boost) {
@@ -111,6 +106,8 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
     }
 
     void Open() {
+        maxFontSize = std::min(view->MaxFontSize(), maxFontSize);
+        view->SetFontSize(maxFontSize);
         view->SetWords(SortedWords());
         view->ProgressBar().SetProgress(0);
         opening->Stop();

@@ -338,7 +338,10 @@ void* Scene::ComponentOnDemand(const Node& node, const di::Request& request, boo
 void Scene::Make(OnDemandPart& part) {
     // Wanted again before the end of the frame, it stays.
     part.leaving = false;
-    if (part.made || part.making || ending || !part.holder || !part.holder->content) return;
+    if (part.made || part.making || ending || !part.holder) return;
+    const QString& named = part.holder->view;
+    QQmlComponent* view = named.isEmpty() ? part.holder->content : &ViewNamed(named.toStdString());
+    if (!view) return;
     part.making = true;
     // Through the writes too, which fill its lists.
     StageObject& stage = StageObject::Of(qml);
@@ -347,7 +350,7 @@ void Scene::Make(OnDemandPart& part) {
         part.making = false;
         stage.ReleasePictures();
     });
-    part.made = Create(*part.holder->content, *part.holder);
+    part.made = Create(*view, *part.holder);
     if (!part.made) return;
     // The links were asked for parents first, so each finds its parent's object bound.
     std::vector<std::shared_ptr<NodeLink>> links;

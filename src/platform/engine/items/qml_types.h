@@ -75,11 +75,15 @@ private:
 
 /// A screen that is made when C++ first needs one of its nodes, and may be let go again (`Node::Unload`).
 /// `names` says which objectNames live inside: "GiftPopup/" stands for "GiftPopup" and all below it.
+/// `view` names the screen's QML type, which then loads only when the screen is first made; a screen written
+/// inline instead loads its types with the scene that holds it.
 ///
-///     OnDemand { names: ["GiftPopup/"]; GiftPopup { } }      // OnDemand.qml fills its parent
+///     OnDemand { view: "GiftPopup"; names: ["GiftPopup/"] }      // OnDemand.qml fills its parent
+///     OnDemand { names: ["Gift/"]; Item { objectName: "Gift" } }
 class OnDemandItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QQmlComponent* content MEMBER content)
+    Q_PROPERTY(QString view MEMBER view)
     Q_PROPERTY(QStringList names MEMBER names)
     Q_CLASSINFO("DefaultProperty", "content")
 
@@ -87,6 +91,7 @@ public:
     using QQuickItem::QQuickItem;
 
     QQmlComponent* content = nullptr;
+    QString view;
     QStringList names;
     OnDemandPart* part = nullptr;
 
