@@ -172,8 +172,16 @@ public:
               PopupType::LeaderboardNoSeason, PopupType::LeaderboardNewPeriodPresentation, PopupType::LeaderboardResult,
               PopupType::ProfileUserNameTutorial}) {
             if (!only.empty() && only != EnumName(kind)) continue;
-            const double frame =
-                LongestFrame([this, kind] { Resolve<Subject<menus::WantToShowPopup>>().OnNext({kind}); });
+            // The achievements are made while the burger menu stands open, so they open as a player opens them.
+            const bool fromBurgerMenu = kind == PopupType::Achievements;
+            if (fromBurgerMenu) OpenBurgerMenu();
+            const double frame = LongestFrame([this, kind, fromBurgerMenu] {
+                if (fromBurgerMenu) {
+                    Tap("BurgerMenu/AchievementButton");
+                } else {
+                    Resolve<Subject<menus::WantToShowPopup>>().OnNext({kind});
+                }
+            });
             Report("opening-" + std::string(EnumName(kind)), frame);
             longest = std::max(longest, frame);
             Resolve<Subject<menus::WantToHidePopup>>().OnNext({menus::PopupClosingReason::Close});
@@ -196,6 +204,13 @@ public:
     }
 
 private:
+    /// Until the panel stands open and what it makes ahead is made. Its own opening is reported, outside the figure:
+    /// it is no tap's answer.
+    void OpenBurgerMenu() {
+        Report("opening-BurgerMenu", LongestFrame([this] { Tap("SplashMenu/BurgerMenuButton"); }));
+        StepUntil([this] { return CanTap("BurgerMenu/AchievementButton"); }, 5);
+    }
+
     /// Of the second that follows `open`, each frame drawn.
     double LongestFrame(const std::function<void()>& open) {
         double longest = 0;

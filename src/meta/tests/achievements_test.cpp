@@ -152,6 +152,34 @@ TEST_F(AchievementsTest, AMedalCatchesUpThenPaysCoinsOnceAndForAll) {
     EXPECT_THAT(Waiting(), ElementsAre(2));
 }
 
+TEST_F(AchievementsTest, ThePopupIsMadeWhileTheBurgerMenuStandsOpenAndGoesWithItUnlessOpened) {
+    ConfigureStars();
+    Launch();
+    SetBalance(Currency::Stars, 60);
+    for (int visit = 0; visit < 2; ++visit) {
+        Click("SplashMenu/BurgerMenuButton");
+        Wait(1);
+        EXPECT_TRUE(Item("Popup/Achievements")) << "made ahead, on visit " << visit;
+        EXPECT_FALSE(IsVisible("AchievementRow"));
+        Back();
+        Wait(1);
+        EXPECT_FALSE(Item("Popup/Achievements")) << "let go with the menu, on visit " << visit;
+    }
+
+    for (int opening = 0; opening < 2; ++opening) {
+        Click("SplashMenu/BurgerMenuButton");
+        Wait(1);
+        Click("BurgerMenu/AchievementButton");
+        ASSERT_TRUE(StepUntil([this] { return IsVisible("AchievementRow"); }));
+        const Node bar = Item("AchievementRow").FindAll("medals").at(2).Find("bar");
+        EXPECT_EQ(bar.Get("text").AsString(), "60/100");
+        if (opening == 0) EXPECT_LT(bar.Get("gain").AsNumber(), 0.3) << "the rows made ahead still catch up";
+        Wait(3);
+        EXPECT_DOUBLE_EQ(bar.Get("gain").AsNumber(), 0.6);
+        ClosePopup();
+    }
+}
+
 TEST_F(AchievementsTest, ACollectKeepsWhatWasCollectedAndTheClosedPopupWhatItShowed) {
     ConfigureStars();
     Launch();

@@ -5,10 +5,12 @@
 #include "menus/menus_installer.h"
 #include "menus/navigation/back_key.h"
 #include "menus/rating/rate_application.h"
+#include "meta/achievements/achievements_ahead.h"
 #include "meta/achievements/achievements_waiting.h"
 #include "platform/engine/handles.h"
 #include "platform/engine/scene_component.h"
 #include "platform/finally.h"
+#include "platform/tasks/waits.h"
 #include "ui/buttons/button.h"
 
 namespace tessary::menus {
@@ -66,17 +68,32 @@ class BurgerMenuStateController final : public AbstractController,
     void Reset() const { exposer->Show(BurgerMenuState::Closed); }
 
     Task<BurgerMenuActionType> BurgerMenuTask(CancellationToken token) override {
-        const Finally reset([this] { Reset(); });
+        bool toAchievements = false;
+        const Finally reset([this, &toAchievements] {
+            Reset();
+            if (!toAchievements) achievementsAhead->LetGoAhead();
+        });
         exposer->ShowConsentButton(consent->IsConsentFormApplicable());
         exposer->Show(BurgerMenuState::Opening);
         co_await exposer->SlideTo(1, OpeningAnimationDuration, token);
 
         exposer->Show(BurgerMenuState::Open);
+        CancellationTokenSource ahead(token);
+        MakeAchievementsAhead(ahead.Token()).Forget();
         const BurgerMenuActionType action = co_await LifeHandler(token);
+        ahead.Cancel();
+        toAchievements = action == BurgerMenuActionType::Achievements;
 
         exposer->Show(BurgerMenuState::Closing);
         co_await exposer->SlideTo(0, ClosingAnimationDuration, token);
         co_return action;
+    }
+
+    /// The achievements popup is too heavy to make in the frame of a tap, so it is made while the panel stands
+    /// still, once the frame that ends its slide is drawn.
+    Task<> MakeAchievementsAhead(CancellationToken token) {
+        co_await tessary::DelayFrames(1, token);
+        achievementsAhead->MakeAhead();
     }
 
     Task<BurgerMenuActionType> LifeHandler(CancellationToken token) {
@@ -98,6 +115,7 @@ class BurgerMenuStateController final : public AbstractController,
     Inject<IContactUsController> contact;
     Inject<IWantToBackStream> backKey;
     Inject<ads::IAdConsent> consent;
+    Inject<meta::IAchievementsPopupAhead> achievementsAhead;
 };
 
 /// Marks the way to an achievement that waits to be collected.

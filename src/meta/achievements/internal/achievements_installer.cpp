@@ -38,7 +38,7 @@ void AchievementsInstaller::InstallBindings(Container& container) const {
 
     container.BindSubject<AchievementSingleElemExposer*>();
     container.Install<ui::InfiniteListV3Installer<AchievementListItemConfiguration>>(AchievementsListId);
-    BindController<AchievementsPopupController>(container);
+    BindController<AchievementsPopupController, IAchievementsPopupAhead>(container);
     menus::BindPopupLayout(container, menus::PopupType::Achievements, AchievementsPopupId);
     menus::ShowPopupOn<menus::WantToShowAchievementsPopupFromSplashMenu>(container, menus::PopupType::Achievements);
 }

@@ -112,14 +112,25 @@ void AchievementListItemConfiguration::Awake() {
 
 void AchievementListItemConfiguration::Show(std::vector<AchievementList> rows) {
     items = std::move(rows);
-    Enabled.Set(!items.empty());
+    // Rows made ahead are filled now, as new ones would be.
+    if (std::exchange(ahead, false) && !items.empty()) {
+        Enabled.SetAndForceNotify(true);
+    } else {
+        Enabled.Set(!items.empty());
+    }
+}
+
+void AchievementListItemConfiguration::MakeRowsAhead() {
+    ahead = true;
+    Enabled.Set(true);
 }
 
 void AchievementListItemConfiguration::RefreshVisualElement(int index, AchievementRowListExposer& row,
                                                             ui::RefreshReason reason) {
     row.IsFirst = index == 0;
     row.IsLast = index == std::ssize(items) - 1;
-    row.SetActive(reason != ui::RefreshReason::HideInstant && index >= 0 && index < std::ssize(items));
+    // A row made ahead stays empty: filling it would use up the progress that its bars catch up on when seen.
+    row.SetActive(!ahead && reason != ui::RefreshReason::HideInstant && index >= 0 && index < std::ssize(items));
     if (row.IsActive()) row.SetRow(items[index]);
 }
 

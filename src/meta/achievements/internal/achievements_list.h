@@ -51,6 +51,8 @@ class AchievementListItemConfiguration final
     : public ui::ComponentInfiniteListConfiguration<AchievementRowListExposer> {
 public:
     void Show(std::vector<AchievementList> rows);
+    /// The rows that the list's window holds, hidden and empty until `Show`.
+    void MakeRowsAhead();
     void HandleOverDragEvent(double overDrag) override;
 
 private:
@@ -58,6 +60,7 @@ private:
     void RefreshVisualElement(int index, AchievementRowListExposer& row, ui::RefreshReason reason) override;
 
     std::vector<AchievementList> items;
+    bool ahead = false;
     Tween overDragTop;
     Tween overDragBottom;
 };

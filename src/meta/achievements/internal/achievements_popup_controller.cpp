@@ -9,8 +9,13 @@ void AchievementsPopupController::InitializeController() {
 
     popupStates
         ->Subscribe([this](const menus::PopupState& popup) {
-            if (popup.IsOpening(myPopupType)) ShowRows();
+            if (popup.IsOpening(myPopupType)) {
+                open = true;
+                madeAhead = false;
+                ShowRows();
+            }
             if (!popup.IsClosed(myPopupType)) return;
+            open = false;
             list->Enabled.Set(false);
             achievements->SaveLastDisplayedSteps();
         })
@@ -18,6 +23,20 @@ void AchievementsPopupController::InitializeController() {
     collectTaps->Where([this] { return !busy; })
         .Subscribe([this](AchievementSingleElemExposer* medal) { WantToCollect(medal, Token()).Forget(); })
         .AddTo(Disposable);
+}
+
+void AchievementsPopupController::MakeAhead() {
+    if (open || madeAhead) return;
+    madeAhead = true;
+    // The rows are most of the popup's cost; the canvas keeps the copy hidden until the popup opens.
+    root->Make();
+    list->MakeRowsAhead();
+}
+
+void AchievementsPopupController::LetGoAhead() {
+    if (!std::exchange(madeAhead, false) || open) return;
+    list->Enabled.Set(false);
+    root->Unload();
 }
 
 void AchievementsPopupController::ShowRows() const {

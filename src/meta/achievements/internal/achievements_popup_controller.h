@@ -2,6 +2,7 @@
 
 #include "economy/reveal/animation_rewards.h"
 #include "menus/popups/popup_with_back_button_controller.h"
+#include "meta/achievements/achievements_ahead.h"
 #include "meta/achievements/internal/achievements_list.h"
 #include "meta/iq/lexical_iq.h"
 
@@ -11,7 +12,8 @@ inline constexpr const char* AchievementsPopupId = "Popup/Achievements";
 inline constexpr const char* AchievementsListId = "Popup/Achievements/AchievementListItem";
 
 /// Lists every kind as a row of medals, and takes no other input while one is being collected.
-class AchievementsPopupController final : public menus::PopupWithBackButtonAbstractController {
+class AchievementsPopupController final : public menus::PopupWithBackButtonAbstractController,
+                                          public IAchievementsPopupAhead {
 public:
     AchievementsPopupController()
         : PopupWithBackButtonAbstractController(menus::PopupType::Achievements, AchievementsPopupId,
@@ -19,6 +21,8 @@ public:
 
 private:
     void InitializeController() override;
+    void MakeAhead() override;
+    void LetGoAhead() override;
     bool CanBack() const override { return PopupWithBackButtonAbstractController::CanBack() && !busy; }
 
     void ShowRows() const;
@@ -26,12 +30,15 @@ private:
     void SetBusy(bool value);
 
     bool busy = false;
+    bool open = false;
+    bool madeAhead = false;
 
     Inject<AchievementsController> achievements;
     Inject<ILexicalIQEligibilityService> lexicalIq;
     Inject<economy::IAnimationRewardsController> reveals;
     Inject<IObservable<AchievementSingleElemExposer*>> collectTaps;
     Inject<AchievementListItemConfiguration> list{AchievementsListId};
+    Inject<Node> root{AchievementsPopupId};
     Inject<Node> clickInterceptor{"Popup/Achievements/ClickInterceptor"};
 };
 

@@ -235,8 +235,13 @@ void InfiniteListV3Controller::RefreshFromIndexUpWards(int fromIndex) {
 }
 
 InfiniteListV3Controller::Row InfiniteListV3Controller::TakeRow(int index) {
-    if (memoryPool.empty()) memoryPool.push_back(&conf.CreateRow());
-    Row row{index, memoryPool.back()};
+    // Rows go with the copy of a screen made on demand; a row's own node tells, without touching the row.
+    std::erase_if(memoryPool, [](const Pooled& pooled) { return !pooled.first; });
+    if (memoryPool.empty()) {
+        IVisualElementExposer& made = conf.CreateRow();
+        memoryPool.emplace_back(made, &made);
+    }
+    Row row{index, memoryPool.back().second};
     RefreshVisualElementAlongOrientation(row, RefreshReason::Show);
     row.Size = row.View->Size().Y;
     if (row.Size <= 0) throw std::logic_error("Item size should NEVER be <= 0, even for deactivated items !");
@@ -253,7 +258,7 @@ void InfiniteListV3Controller::RemoveSpawnedItems(const std::function<bool(const
         }
         spawnedItems.erase(spawnedItems.begin() + static_cast<ptrdiff_t>(i));
         RefreshVisualElementAlongOrientation(row, RefreshReason::HideInstant);
-        memoryPool.push_back(row.View);
+        memoryPool.emplace_back(*row.View, row.View);
     }
 }
 

@@ -70,7 +70,8 @@ private:
 
     IInfiniteListConfiguration& conf;
     std::deque<Row> spawnedItems;
-    std::vector<IVisualElementExposer*> memoryPool;
+    using Pooled = std::pair<Node, IVisualElementExposer*>;
+    std::vector<Pooled> memoryPool;
     /// How far the container has moved up.
     double offset = 0;
     /// The offset and the window's height at the last spawn pass.
