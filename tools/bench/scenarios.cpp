@@ -211,14 +211,15 @@ private:
         StepUntil([this] { return CanTap("BurgerMenu/AchievementButton"); }, 5);
     }
 
-    /// Of the second that follows `open`, each frame drawn.
+    /// Of the second that follows `open`, each frame drawn once.
     double LongestFrame(const std::function<void()>& open) {
         double longest = 0;
+        DrawnWhenAsked drawing(Window());
         double start = ThreadSeconds();
         open();
         for (int frame = 0; frame < 60; ++frame) {
             Step();
-            Draw(Window());
+            drawing.Draw();
             const double now = ThreadSeconds();
             longest = std::max(longest, now - start);
             start = now;
