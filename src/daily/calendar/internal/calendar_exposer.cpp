@@ -7,7 +7,7 @@
 namespace tessary::daily {
 namespace {
 
-constexpr int DaysMadePerFrame = 8;
+constexpr int DaysMadePerFrame = 3;
 
 }  // namespace
 
@@ -39,9 +39,8 @@ void DailyPuzzleCalendarExposer::Init(const CalendarInfos& daysInfos) {
     Set("weeks", daysInfos[5 * DaysPerWeek].ActiveDay ? 6 : 5);
     WriteLegend();
 
-    const int madeBefore = static_cast<int>(cells.size());
-    MakeUpTo(std::max(madeBefore, DaysMadePerFrame));
-    for (int day = 1; day <= std::min(madeBefore, static_cast<int>(month.size())); ++day) Show(day);
+    // None is made in the frame of the tap that opened the menu.
+    for (int day = 1; day <= std::min(std::ssize(cells), std::ssize(month)); ++day) Show(day);
     if (cells.size() < month.size()) MakeTheRest(making.Renew(Token())).Forget();
 }
 
