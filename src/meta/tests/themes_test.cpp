@@ -137,6 +137,25 @@ TEST_F(Themes, TheMenuHoldsItsIconsOnlyWhileItShows) {
     EXPECT_EQ(icons.LoadCount(), 48);
 }
 
+TEST_F(Themes, TheRowsInViewAreFilledWhileTheMenuIsStillTransparent) {
+    Book(Stars, 150);
+    Resolve<IThemesServices>().SetBackground(BirchGrove, true);
+    TapWhenReady("SplashMenu/BurgerMenuButton");
+    TapWhenReady("BurgerMenu/ThemeButton");
+    ASSERT_TRUE(StepUntil([this] { return IsVisible("Menu/Themes/Content"); }));
+    const Node content = Item("Menu/Themes/Content");
+    const Node screen = content.Parent();
+    ASSERT_TRUE(StepUntil([&] { return screen.Get("opacity").AsNumber() > 0; }));
+    int inView = 0;
+    for (const Node& row : content.Find("rows").Children()) {
+        if (!content.Call("shows", {row}).AsBool()) continue;
+        ++inView;
+        EXPECT_FALSE(row.Find("cells").Children().empty()) << row.Get("key").AsString();
+    }
+    EXPECT_GE(inView, 2);
+    EXPECT_TRUE(Item(Format("Menu/Themes/{0}/Select", BirchGrove))) << "the chosen theme is in view";
+}
+
 TEST_F(Themes, TheGreenScreenClearsTheLandscapeAndListsItsOwnThemes) {
     OpenMenu();
     const auto accent = [this] { return Item("Menu/Themes/1/Select").Parent().Get("accent").AsColor(); };

@@ -1,5 +1,7 @@
 #include "meta/themes/internal/themes_menu_controller.h"
 
+#include <algorithm>
+
 #include "meta/themes/internal/theme_icons.h"
 #include "platform/enum_name.h"
 #include "platform/log.h"
@@ -54,7 +56,9 @@ void ThemesMenuController::OnMenuOpening(menus::MenuType previousMenu) {
     const std::optional<ColorsAndBackGround> chosen = themes->GetThemeById(themes->CurrentThemeId());
     if (previousMenu != menus::MenuType::ShopMenu && chosen)
         content->Call("scrollTo", {rows.at(chosen->ThemeCategory)});
-    FillRows(true);
+    // The menu stays transparent for its first frames, in which the rows in view are filled first.
+    std::ranges::stable_partition(unfilled,
+                                  [this](const auto& row) { return content->Call("shows", {row.first}).AsBool(); });
     UpdateLocks(false);
     ShowIcons();
     if (!unfilled.empty()) FillTheRest(filling.Renew(Token())).Forget();
@@ -77,7 +81,7 @@ void ThemesMenuController::ClearList() {
     ForgetList();
     if (!menuController->CurrentMenuState().Value().IsVisible(menus::MenuType::ThemeMenu)) return;
     BuildList();
-    FillRows(false);
+    FillRows();
     UpdateLocks(false);
     ShowIcons();
 }
@@ -103,16 +107,13 @@ void ThemesMenuController::BuildList() {
     }
 }
 
-void ThemesMenuController::FillRows(bool onlyInView) {
-    std::erase_if(unfilled, [&](const auto& row) {
-        if (onlyInView && !content->Call("shows", {row.first}).AsBool()) return false;
-        SetThemes(row.first, row.second);
-        return true;
-    });
+void ThemesMenuController::FillRows() {
+    for (const auto& [row, items] : unfilled) SetThemes(row, items);
+    unfilled.clear();
 }
 
 Task<> ThemesMenuController::FillTheRest(CancellationToken token) {
-    // A row out of view is filled while the menu slides in, one to a frame, before a finger could scroll to it.
+    // A row is filled while the menu slides in, one to a frame, before a finger could scroll to it.
     while (!unfilled.empty()) {
         co_await tessary::DelayFrames(1, token);
         const size_t before = cells.size();

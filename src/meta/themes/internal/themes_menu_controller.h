@@ -17,7 +17,7 @@ class ThemesMenuController final : public AbstractController, public Emits<WantT
     const ThemeList& CurrentConfig() const;
     /// Its rows, empty.
     void BuildList();
-    void FillRows(bool onlyInView);
+    void FillRows();
     Task<> FillTheRest(CancellationToken token);
     void ClearList();
     void ForgetList();
