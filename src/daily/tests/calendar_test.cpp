@@ -130,6 +130,15 @@ TEST_F(CalendarTest, TheDaysOfACalendarMadeAgainTakeTaps) {
     EXPECT_TRUE(IsVisible(CoinsButton));
 }
 
+TEST_F(CalendarTest, EveryDayIsMadeBeforeTheCalendarShows) {
+    StartAtHome();
+    Until("SplashMenu");
+    Click("SplashMenu/DailyPuzzleButton");
+    ASSERT_TRUE(StepUntil([this] { return Item("DailyPuzzleMenu/Content").Get("opacity").AsNumber() > 0; }));
+    for (int day = 1; day <= 31; ++day) EXPECT_TRUE(Item(Day(day))) << day;
+    EXPECT_EQ(LookOf(19), "Selected");
+}
+
 TEST_F(CalendarTest, APastDayIsPaidOnceAndShortCoinsLeadToTheShop) {
     Options.Config["daily_puzzle_price"] = "150";
     Options.Settings["ads.enabled"] = "off";
