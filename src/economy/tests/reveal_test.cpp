@@ -195,5 +195,32 @@ TEST_F(Reveals, ASecondRequestTakesOverAndBothCallersGoOn) {
                                              AnimationRewardsStatus{Source, Type::Coins, false}));
 }
 
+TEST_F(Reveals, TheOverlayGoesOnceARevealEndsUnlessTheNextBeginsThen) {
+    const Node overlay = Resolve<Node>("AnimationRewards");
+    std::optional<Task<>> next;
+    DisposableBag chaining;
+    Status()
+        .Skip(1)
+        .Where([](const AnimationRewardsStatus& status) { return !status.OnGoing; })
+        .First()
+        .Subscribe([&] { next = Request({Source, Type::Hint, {Some(BonusHint)}}); })
+        .AddTo(chaining);
+
+    const Task<> first = Request({Source, Type::Coins, {Some(Coins)}});
+    int made = 0;
+    overlay.OnMade().Subscribe([&] { ++made; }).AddTo(chaining);
+    ASSERT_TRUE(RunToEnd(first));
+    ASSERT_TRUE(next);
+    Step();
+    EXPECT_TRUE(overlay.IsMade());
+    EXPECT_TRUE(StepUntil([&] { return Shows("+2"); }, 10));
+
+    ASSERT_TRUE(RunToEnd(*next));
+    EXPECT_EQ(made, 1) << "the next reveal keeps the copy that the first let go";
+    Step();
+    EXPECT_FALSE(overlay.IsMade());
+    EXPECT_TRUE(CanTap("SplashMenu/PlayButton"));
+}
+
 }  // namespace
 }  // namespace tessary::economy

@@ -90,6 +90,7 @@ TEST_F(QuizTest, ComesAfterLevel20AndPaysItsGiftBeforeLevel21) {
     for (const QuizEntry& entry : Progression().GetQuizEntries(0)) {
         EXPECT_EQ(Balance(Coins), coins);
         Answer(true);
+        EXPECT_FALSE(Item("QuizScreen").TryFind("jingle")) << "it went once the first question showed";
         Until(FactButton);
         EXPECT_TRUE(Shows(entry.DidYouKnow));
         Tap(FactButton);

@@ -214,6 +214,26 @@ TEST_F(Themes, APreviewIsKeptOnlyWhenThePlayerSaysSo) {
     EXPECT_EQ(Landscape(), "themes/theme-01");
 }
 
+TEST_F(Themes, APreviewTurnedDownAsItFadesInFadesOutOverTheLandscapeItCovers) {
+    auto& themes = Resolve<IThemesServices>();
+    const Image preview(Item("Background/NewBackgroundImage"));
+    themes.SetTemporaryBackground(BlossomOrchard);
+    Wait(0.2);
+    themes.EndTemporaryBackground(false);
+    // Still there beneath, so it is not drawn again.
+    EXPECT_EQ(Landscape(), "themes/theme-00");
+    EXPECT_EQ(preview.GetPicture(), "themes/theme-01");
+    EXPECT_DOUBLE_EQ(preview.Alpha(), 1);
+    Wait(0.25);
+    EXPECT_GT(preview.Alpha(), 0);
+    EXPECT_LT(preview.Alpha(), 1);
+
+    Wait(0.5);
+    EXPECT_EQ(Landscape(), "themes/theme-00");
+    EXPECT_FALSE(preview.IsActive());
+    EXPECT_EQ(preview.GetPicture(), "themes/theme-00") << "the preview is let go";
+}
+
 TEST_F(Themes, ASavedThemeThatIsUnknownOrNotOwnedGivesWay) {
     Book(Stars, 100);
     for (const auto& [saved, shown] : {std::pair{-3, 0}, {99, PumpkinPatch}, {BirchGrove, PumpkinPatch}}) {

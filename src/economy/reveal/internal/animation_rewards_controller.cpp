@@ -61,6 +61,8 @@ Task<> AnimationRewardsController::WaitForRewardAnimation(AnimationRewardConfig 
 Task<> AnimationRewardsController::Reveal(AnimationRewardConfig config, CancellationToken token) {
     const RevealPlan plan = planner->SetRewardAnimationConfig(config);
     coinsInTheAir |= plan.Coins.has_value();
+    // Wanted again within the frame that let it go, it stays.
+    overlay->Make();
     overlay->ResetAllRewardsAnimations();
     overlay->SetActive(true);
     overlay->GrayBack.SetBlocksRaycasts(true);
@@ -116,6 +118,8 @@ void AnimationRewardsController::LandCoins() {
 void AnimationRewardsController::Finish() {
     currentReveal.Cancel();
     overlay->ResetAllRewardsAnimations();
+    // Hidden until the next reveal, it would only hold its pictures.
+    overlay->Unload();
     if (Token().IsCancellationRequested()) return;
 
     // A reveal that was cut short must not leave the counter behind the balance.

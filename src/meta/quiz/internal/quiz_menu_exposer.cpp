@@ -27,6 +27,8 @@ Task<> QuizMenuExposer::PlayJingle() {
 
 Task<> QuizMenuExposer::ShowFirstQuestion(QuizQuestion first) {
     co_await Group::FadeFromTo(jingle, board, FadeSeconds).Await(Token());
+    // It does not come back in this quiz, and would hold its pictures until the end of it.
+    jingle.Destroy();
     co_await FadeQuestionIn(std::move(first));
 }
 

@@ -52,6 +52,8 @@ void ThemeController::EndTemporaryBackground(bool apply) {
     if (apply) {
         SetBackground(*previewed, false);
         currentTheme.Set(CurrentConfig()[chosenId]);
+    } else if (fade.IsActive()) {
+        FadeBack(CurrentConfig()[chosenId]);
     } else {
         AnimateChangeTheme(CurrentConfig()[chosenId]);
     }
@@ -112,6 +114,19 @@ void ThemeController::AnimateChangeTheme(const ColorsAndBackGround& theme) {
     newBackgroundImage->SetAlpha(0);
     newBackgroundImage->SetActive(true);
     fade = newBackgroundImage->FadeTo(1, FadeSeconds).OnComplete([this, theme] { Show(theme); });
+}
+
+// The chosen landscape still lies under the preview that fades in: fading the preview out again shows the same
+// frames as fading the chosen one in afresh, without drawing it a second time while the first is still held.
+void ThemeController::FadeBack(const ColorsAndBackGround& theme) {
+    fade.Kill();
+    SetToHighlight(theme);
+    newBackgroundImage->SetAlpha(1);
+    fade = newBackgroundImage->FadeTo(0, FadeSeconds).OnComplete([this, theme] {
+        // As after any change, the hidden landscape holds the one beneath, which costs nothing more.
+        newBackgroundImage->SetPicture(theme.BackgroundName);
+        Show(theme);
+    });
 }
 
 void ThemeController::SetToHighlight(const ColorsAndBackGround& theme) const {

@@ -30,6 +30,7 @@ private:
     void FallBackToOwnedTheme();
     void Show(const ColorsAndBackGround& theme);
     void AnimateChangeTheme(const ColorsAndBackGround& theme);
+    void FadeBack(const ColorsAndBackGround& theme);
     void SetToHighlight(const ColorsAndBackGround& theme) const;
     static void SetEffect(const Image& image, const ColorsAndBackGround& theme);
     void SetParticleSystem(const ColorsAndBackGround& theme);
