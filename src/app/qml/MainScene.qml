@@ -41,6 +41,8 @@ Item {
         OnDemand { view: "DailyMissionStatePopup"; names: ["Popup/DailyMissionCurrentState/"] }
         OnDemand { view: "DailyMissionRewardPopup"; names: ["Popup/DailyMissionRewardCollection/"] }
         OnDemand { view: "PostShopPopup"; names: ["PostShopPopup/"] }
+        OnDemand { view: "NoticePopup"; names: ["Popup/Notification/", "Popup/NextButton"] }
+        OnDemand { view: "RatePopup"; names: ["Popup/Rate/"] }
         Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }
 

@@ -38,10 +38,8 @@ Item {
                 opacity: 0
 
                 ChoicePopup { objectName: "Popup/Choice"; dismissible: true }
-                NoticePopup {}
                 TripleStarsPopup { objectName: "Popup/TripleStars" }
                 TimedDiscountCard { objectName: "Popup/TimedDiscount"; button.objectName: "Popup/CloseButton" }
-                RatePopup {}
             }
         }
 
