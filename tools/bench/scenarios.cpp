@@ -170,7 +170,8 @@ public:
               PopupType::PremiumDailyReward, PopupType::ThemeUnlock, PopupType::BonusWords,
               PopupType::DailyMissionCurrentState, PopupType::DailyMissionRewardCollection,
               PopupType::LeaderboardNoSeason, PopupType::LeaderboardNewPeriodPresentation, PopupType::LeaderboardResult,
-              PopupType::ProfileUserNameTutorial}) {
+              PopupType::ProfileUserNameTutorial, PopupType::MustCompleteMoreLevels,
+              PopupType::RateApplicationAfterEndGameSplash}) {
             if (!only.empty() && only != EnumName(kind)) continue;
             // The achievements are made while the burger menu stands open, so they open as a player opens them.
             const bool fromBurgerMenu = kind == PopupType::Achievements;
