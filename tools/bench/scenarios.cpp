@@ -170,7 +170,9 @@ public:
               PopupType::PremiumDailyReward, PopupType::ThemeUnlock, PopupType::BonusWords,
               PopupType::DailyMissionCurrentState, PopupType::DailyMissionRewardCollection,
               PopupType::LeaderboardNoSeason, PopupType::LeaderboardNewPeriodPresentation, PopupType::LeaderboardResult,
-              PopupType::ProfileUserNameTutorial}) {
+              PopupType::ProfileUserNameTutorial, PopupType::MustCompleteMoreLevels,
+              PopupType::RateApplicationAfterEndGameSplash, PopupType::ApplicationQuit, PopupType::TripleStars,
+              PopupType::TimedDiscount}) {
             if (!only.empty() && only != EnumName(kind)) continue;
             // The achievements are made while the burger menu stands open, so they open as a player opens them.
             const bool fromBurgerMenu = kind == PopupType::Achievements;

@@ -41,6 +41,11 @@ Item {
         OnDemand { view: "DailyMissionStatePopup"; names: ["Popup/DailyMissionCurrentState/"] }
         OnDemand { view: "DailyMissionRewardPopup"; names: ["Popup/DailyMissionRewardCollection/"] }
         OnDemand { view: "PostShopPopup"; names: ["PostShopPopup/"] }
+        OnDemand { view: "NoticePopup"; names: ["Popup/Notification/", "Popup/NextButton"] }
+        OnDemand { view: "RatePopup"; names: ["Popup/Rate/"] }
+        OnDemand { view: "SharedChoicePopup"; names: ["Popup/Choice/", "Popup/CloseButton"] }
+        OnDemand { view: "SharedTripleStarsPopup"; names: ["Popup/TripleStars/", "Popup/CloseButton"] }
+        OnDemand { view: "TimedDiscountPopup"; names: ["Popup/TimedDiscount/", "Popup/CloseButton"] }
         Item { objectName: "LexicalIQProfile/Root"; anchors.fill: parent }
     }
 

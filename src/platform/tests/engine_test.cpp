@@ -282,6 +282,34 @@ TEST_F(ScreensOnDemand, AnIdMissingFromAScreenIsReportedWhenItIsMade) {
     EXPECT_EQ(Item("Gift").Get("title").AsString(), "Gift");
 }
 
+TEST_F(ScreensOnDemand, AnIdThatSeveralScreensNameIsInjectedFromEachAsTheyAreMade) {
+    class Closer final : public AbstractController {
+        void InitializeController() override {
+            for (Button* close : closes) close->OnClick().Subscribe([this] { ++clicks; }).AddTo(Disposable);
+        }
+
+    public:
+        InjectAll<Button> closes{"Close"};
+        int clicks = 0;
+    };
+    StartScene(R"(Item {
+        anchors.fill: parent
+        OnDemand { names: ["First/", "Close"]; Item { objectName: "First"; TapArea { objectName: "Close"; width: 90; height: 90 } } }
+        OnDemand { names: ["Second/", "Close"]; Item { objectName: "Second"; TapArea { objectName: "Close"; width: 90; height: 90 } } }
+    })",
+               [](Container& container) { BindController<Closer>(container); });
+    const Closer& closer = Resolve<Closer>();
+    EXPECT_EQ(closer.closes.size(), 2U);
+    for (const char* screen : {"First", "Second"}) {
+        const Node root = Resolve<Node>(screen);
+        root.Make();
+        Tap("Close");
+        root.Unload();
+        Step();
+    }
+    EXPECT_EQ(closer.clicks, 2);
+}
+
 using Scenes = GameTest;
 
 TEST_F(Scenes, WhatTheListOfButtonsNamesCanBeTapped) {

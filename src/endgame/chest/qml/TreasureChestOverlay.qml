@@ -7,10 +7,19 @@ Item {
     anchors.fill: parent
 
     Item { objectName: "Foreground/TreasureCoinsContainer"; anchors.fill: parent }
-    TutorialMessageZone { objectName: "TreasureChest/Tooltip"; buttonKey: "TreasureChest_Ok" }
-    TutorialMessageZone {
-        objectName: "TreasureChest/OpenTooltip"
-        buttonKey: "TreasureChest_Later"
-        secondButtonKey: "TreasureChest_Open"
+    // Rarely shown, so made when first needed.
+    OnDemand {
+        names: ["TreasureChest/Tooltip/"]
+
+        TutorialMessageZone { objectName: "TreasureChest/Tooltip"; buttonKey: "TreasureChest_Ok" }
+    }
+    OnDemand {
+        names: ["TreasureChest/OpenTooltip/"]
+
+        TutorialMessageZone {
+            objectName: "TreasureChest/OpenTooltip"
+            buttonKey: "TreasureChest_Later"
+            secondButtonKey: "TreasureChest_Open"
+        }
     }
 }

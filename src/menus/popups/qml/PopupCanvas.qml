@@ -36,12 +36,6 @@ Item {
 
                 anchors.fill: parent
                 opacity: 0
-
-                ChoicePopup { objectName: "Popup/Choice"; dismissible: true }
-                NoticePopup {}
-                TripleStarsPopup { objectName: "Popup/TripleStars" }
-                TimedDiscountCard { objectName: "Popup/TimedDiscount"; button.objectName: "Popup/CloseButton" }
-                RatePopup {}
             }
         }
 

@@ -40,6 +40,11 @@ void AddGameFonts(const std::filesystem::path& folder) {
     if (error) Log::Error("No fonts in " + folder.string() + ": " + error.message());
 }
 
+/// Added before the window exists: a window that sees them arrive lays out every text again in its first frame.
+struct GameFonts {
+    explicit GameFonts(const std::filesystem::path& folder) { AddGameFonts(folder); }
+};
+
 /// Puts QML's own animations and timers on the frame loop.
 class SteppedAnimations final : public QAnimationDriver {
 public:
@@ -74,8 +79,8 @@ public:
     State(Options given, Settings& settings)
         : options(std::move(given)),
           assets(settings.AssetsFolder),
-          audio(settings.AssetsFolder / "sounds", options.Output) {
-        AddGameFonts(settings.AssetsFolder / "fonts");
+          audio(settings.AssetsFolder / "sounds", options.Output),
+          fonts(settings.AssetsFolder / "fonts") {
         qml.addImportPath("qrc:/qml");
         qml.addImageProvider(EmojiPictures::Name, new EmojiPictures);
         qml.addImageProvider(PreparedPictures::Name, assets.Prepared());
@@ -134,6 +139,7 @@ public:
     Audio audio;
     Subject<TimelineCue> cues;
     QQmlEngine qml;
+    GameFonts fonts;
     QQuickWindow window;
     QQuickItem canvas;
     WindowInput input{window, canvas};

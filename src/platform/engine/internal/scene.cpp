@@ -235,19 +235,23 @@ void Scene::Retire(SceneComponent& component) {
 std::vector<void*> Scene::Find(const di::Request& request) {
     std::vector<void*> found;
     if (!request.id.empty()) {
+        bool held = false;
         for (const auto& part : parts) {
             if (!part->Holds(request.id)) continue;
+            held = true;
             // The start only checks that somebody holds the id. What the part holds is made at its first use,
             // or when a test makes every part.
             if (di::Checking() && !part->made) {
-                probed.push_back(request);
+                if (found.empty()) probed.push_back(request);
                 found.push_back(part.get());
-                return found;
+            } else {
+                const Node node = NamedOnDemand(*part, request.id);
+                if (void* offered = node ? ComponentOnDemand(node, request, true) : nullptr) found.push_back(offered);
             }
-            const Node node = NamedOnDemand(*part, request.id);
-            if (void* offered = node ? ComponentOnDemand(node, request, true) : nullptr) found.push_back(offered);
-            return found;
+            // Several screens may share an id that is injected as all of its kind (a close button).
+            if (request.need != di::Need::All) break;
         }
+        if (held) return found;
     }
     if (request.id.empty()) {
         for (const auto& component : components) {

@@ -73,7 +73,12 @@ Item {
         objectName: "Foreground/TutorialLayer"
         anchors.fill: parent
     }
-    TutorialBox { objectName: "Foreground/MessageBox" }
+    // Tutorials are few once the first levels are past.
+    OnDemand {
+        names: ["Foreground/MessageBox/"]
+
+        TutorialBox { objectName: "Foreground/MessageBox" }
+    }
 
     Item {
         objectName: "Foreground/Hand"
