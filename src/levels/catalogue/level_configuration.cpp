@@ -6,27 +6,33 @@
 namespace tessary::levels {
 namespace {
 
-/// Holds the levels used last, the latest first.
-void KeepRecent(std::shared_ptr<const LevelConfigData> level) {
-    static std::array<std::shared_ptr<const LevelConfigData>, 8> recent;
-    auto found = std::ranges::find(recent, level);
-    if (found == recent.end()) found = recent.end() - 1;
-    std::rotate(recent.begin(), found, found + 1);
-    recent.front() = std::move(level);
+struct Decoded {
+    std::shared_ptr<const EncodedLevel> From;
+    std::shared_ptr<const LevelConfigData> Level;
+};
+
+/// The levels used last, the latest first. Each holds on to its encoding, so that no other can take its address.
+std::array<Decoded, 8>& Recent() {
+    static std::array<Decoded, 8> recent;
+    return recent;
 }
 
 }  // namespace
 
 const LevelConfigData& LevelPayload::Get() const {
     if (given) return *given;
-    std::shared_ptr<const LevelConfigData> decoded = encoded->Decoded.lock();
-    if (!decoded) {
-        decoded = std::make_shared<const LevelConfigData>(encoded->Level.Decode());
-        encoded->Decoded = decoded;
+    auto& recent = Recent();
+    auto found = std::ranges::find(recent, encoded, &Decoded::From);
+    if (found == recent.end()) {
+        found = recent.end() - 1;
+        *found = {encoded, std::make_shared<const LevelConfigData>(encoded->Decode())};
     }
-    const LevelConfigData& level = *decoded;
-    KeepRecent(std::move(decoded));
-    return level;
+    std::rotate(recent.begin(), found, found + 1);
+    return *recent.front().Level;
+}
+
+bool LevelPayload::IsDecoded() const {
+    return given || std::ranges::find(Recent(), encoded, &Decoded::From) != Recent().end();
 }
 
 std::shared_ptr<const LevelConfiguration> LevelConfiguration::Create(LevelRecord record) {

@@ -40,19 +40,15 @@ public:
 class LevelPayload {
 public:
     LevelPayload(LevelConfigData level = {}) : given(std::make_shared<const LevelConfigData>(std::move(level))) {}
-    LevelPayload(EncodedLevel level) : encoded(std::make_shared<Encoded>(std::move(level))) {}
+    LevelPayload(EncodedLevel level) : encoded(std::make_shared<const EncodedLevel>(std::move(level))) {}
 
     const LevelConfigData& Get() const;
-    bool IsDecoded() const { return given || !encoded->Decoded.expired(); }
+    bool IsDecoded() const;
 
 private:
-    struct Encoded {
-        EncodedLevel Level;
-        std::weak_ptr<const LevelConfigData> Decoded{};
-    };
     /// A level made whole, with no encoding to go back to.
     std::shared_ptr<const LevelConfigData> given;
-    std::shared_ptr<Encoded> encoded;
+    std::shared_ptr<const EncodedLevel> encoded;
 };
 
 struct LevelRecord {
