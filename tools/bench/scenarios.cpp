@@ -277,6 +277,8 @@ void RunScenario(std::string_view name, const std::string& dataFolder) {
     game.Options.Data = dataFolder;
     game.Options.Services = "off";
     Log::SetConsoleLevel(driver::AboveEveryLevel);
+    // Nothing here reads them, and the measured process should hold only the game.
+    game.Options.KeepErrors = false;
     // "first-opening:ThemeMenu" opens that screen alone.
     constexpr std::string_view one = "first-opening:";
     if (name.starts_with(one)) return game.FirstOpenings(name.substr(one.size()));

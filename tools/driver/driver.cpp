@@ -148,7 +148,7 @@ std::vector<std::string> Driver::TakeErrors() {
 
 void Driver::NoteError(LogLevel level, std::string_view message) {
     // A request that the game itself gave up, on leaving a screen or quitting, is no fault.
-    if (message.starts_with("[COMMON_NET_HTTP] The operation was canceled.")) return;
+    if (!Options.KeepErrors || message.starts_with("[COMMON_NET_HTTP] The operation was canceled.")) return;
     const std::lock_guard lock(errorsMutex);
     if (level >= LogLevel::Error) errors.emplace_back(message);
 }

@@ -35,6 +35,8 @@ struct DriverOptions {
     bool Dev = false;
     /// One of the workshop's scenes, in place of the game.
     std::string Scene;
+    /// Off for a run that never takes them, which would otherwise hold every error of a long session.
+    bool KeepErrors = true;
 };
 
 /// The real game, without a display and on the stepped clock.

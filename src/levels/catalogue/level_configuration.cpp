@@ -1,10 +1,38 @@
 #include "levels/catalogue/level_configuration.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tessary::levels {
+namespace {
+
+struct Decoded {
+    std::shared_ptr<const EncodedLevel> From;
+    std::shared_ptr<const LevelConfigData> Level;
+};
+
+/// The levels used last, the latest first. Each holds on to its encoding, so that no other can take its address.
+std::array<Decoded, 8>& Recent() {
+    static std::array<Decoded, 8> recent;
+    return recent;
+}
+
+}  // namespace
 
 const LevelConfigData& LevelPayload::Get() const {
-    if (const auto* encoded = std::get_if<EncodedLevel>(content.get())) *content = encoded->Decode();
-    return std::get<LevelConfigData>(*content);
+    if (given) return *given;
+    auto& recent = Recent();
+    auto found = std::ranges::find(recent, encoded, &Decoded::From);
+    if (found == recent.end()) {
+        found = recent.end() - 1;
+        *found = {encoded, std::make_shared<const LevelConfigData>(encoded->Decode())};
+    }
+    std::rotate(recent.begin(), found, found + 1);
+    return *recent.front().Level;
+}
+
+bool LevelPayload::IsDecoded() const {
+    return given || std::ranges::find(Recent(), encoded, &Decoded::From) != Recent().end();
 }
 
 std::shared_ptr<const LevelConfiguration> LevelConfiguration::Create(LevelRecord record) {

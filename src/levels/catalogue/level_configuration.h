@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "levels/data/configuration_assets.h"
 #include "levels/data/level_config_data.h"
@@ -36,17 +35,20 @@ public:
     bool Equals(const LevelPtr& other) const { return other && other->Id() == Id(); }
 };
 
-/// A level's content, decoded on first use and shared by the copies of the level.
+/// A level's content, decoded when used and shared by the copies of the level. Only the levels used last stay decoded,
+/// since a player goes through thousands; what `Get` answers lasts until several other levels have been used.
 class LevelPayload {
 public:
-    LevelPayload(LevelConfigData level = {}) : content(std::make_shared<Content>(std::move(level))) {}
-    LevelPayload(EncodedLevel level) : content(std::make_shared<Content>(std::move(level))) {}
+    LevelPayload(LevelConfigData level = {}) : given(std::make_shared<const LevelConfigData>(std::move(level))) {}
+    LevelPayload(EncodedLevel level) : encoded(std::make_shared<const EncodedLevel>(std::move(level))) {}
 
     const LevelConfigData& Get() const;
+    bool IsDecoded() const;
 
 private:
-    using Content = std::variant<LevelConfigData, EncodedLevel>;
-    std::shared_ptr<Content> content;
+    /// A level made whole, with no encoding to go back to.
+    std::shared_ptr<const LevelConfigData> given;
+    std::shared_ptr<const EncodedLevel> encoded;
 };
 
 struct LevelRecord {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "levels/catalogue/level_configuration.h"
 #include "levels/data/configuration_assets.h"
 #include "levels/design/level_design_checker.h"
 
@@ -31,6 +32,25 @@ TEST(LevelData, SurvivesItsEncoding) {
     level.HiddenWordIndexes = {0, 1};
     EXPECT_EQ(EncodedLevel::Encode(level).Decode(), level);
     EXPECT_THAT(level.Letters(), ElementsAre(u"BÄRX", u"XXXX", u"EWEX"));
+}
+
+TEST(LevelData, OnlyTheLevelsUsedLastStayDecoded) {
+    std::vector<LevelPayload> levels;
+    for (int index = 1; index <= 20; ++index) {
+        LevelConfigData level = SoundLevel();
+        level.Index = index;
+        levels.emplace_back(EncodedLevel::Encode(level));
+    }
+    const LevelPayload inPlay = levels.front();
+    for (const LevelPayload& level : levels) {
+        EXPECT_EQ(inPlay.Get().Index, 1);
+        EXPECT_EQ(level.Get().Words, SoundLevel().Words);
+    }
+    EXPECT_TRUE(levels.front().IsDecoded()) << "used all along, through a copy";
+    EXPECT_TRUE(levels.back().IsDecoded());
+    EXPECT_FALSE(levels[1].IsDecoded());
+    EXPECT_EQ(levels[1].Get().Index, 2);
+    EXPECT_TRUE(LevelPayload(SoundLevel()).IsDecoded()) << "a level made whole has nothing to go back to";
 }
 
 TEST(LevelData, NeverReadsOutOfRange) {
