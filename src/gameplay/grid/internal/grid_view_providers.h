@@ -73,13 +73,8 @@ public:
     }
 
 private:
-    void InitializeController() override {
-        pool.emplace(gridExposer->Tile, gridExposer->LetterContainer);
-        // Made while the game loads, so that the first grid opens without a hitch.
-        constexpr int batchSize = 50;
-        for (int id = 0; id < batchSize; ++id) Fetch(id);
-        Reset();
-    }
+    // A level makes the tiles it lacks as it sets up, which is a transition: the launch makes only the first grid's.
+    void InitializeController() override { pool.emplace(gridExposer->Tile, gridExposer->LetterContainer); }
 };
 
 /// Lines, by the index of their word in the level.

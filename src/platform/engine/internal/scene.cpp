@@ -49,8 +49,7 @@ Scene::Scene(QQmlEngine& qml, QQuickItem& canvas, Container& app)
 
 bool OnDemandPart::Holds(std::string_view id) const {
     if (!holder) return false;
-    return std::ranges::any_of(holder->names, [&](const QString& name) {
-        const std::string text = name.toStdString();
+    return std::ranges::any_of(names, [&](const std::string& text) {
         if (!text.ends_with('/')) return id == text;
         return id.starts_with(text) || id == std::string_view(text).substr(0, text.size() - 1);
     });
@@ -291,6 +290,7 @@ QList<QPointer<QObject>> Scene::ObjectsNamed(const QString& name) {
 void Scene::Offer(OnDemandItem& item) {
     item.part = parts.emplace_back(std::make_unique<OnDemandPart>()).get();
     item.part->holder = &item;
+    for (const QString& name : item.names) item.part->names.push_back(name.toStdString());
 }
 
 Node Scene::NamedOnDemand(OnDemandPart& part, const std::string& id) {

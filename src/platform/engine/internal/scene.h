@@ -15,6 +15,8 @@ class OnDemandItem;
 struct OnDemandPart {
     QPointer<OnDemandItem> holder;
     QPointer<QObject> made;
+    /// The holder's `names`, converted once: the start looks up every injected id in every part.
+    std::vector<std::string> names;
     /// The deferred links of its named nodes, and of every node found inside them, in the order they were asked for.
     std::map<std::string, std::weak_ptr<NodeLink>, std::less<>> named;
     std::vector<std::weak_ptr<NodeLink>> links;
