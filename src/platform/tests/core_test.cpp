@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <memory>
+#include <vector>
+
 #include "framework/core/streams.h"
+#include "platform/device/memory.h"
 #include "platform/enum_name.h"
 #include "platform/finally.h"
 #include "platform/testing/frame_test.h"
@@ -201,6 +206,41 @@ enum class Fruit { None = -1, Apple = 2, Melon = 4096 };
 TEST(EnumNames, GoBothWays) {
     EXPECT_EQ(EnumName(Fruit::None) + EnumName(Fruit::Melon) + EnumName(Fruit{6}), "NoneMelon6");
     EXPECT_EQ(EnumFromName<Fruit>("Apple"), Fruit::Apple);
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+TEST(FreeMemory, PagesFreedAmongLiveBlocksGoBackToTheSystem) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer's allocator keeps its own pages.";
+#endif
+#endif
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "Other allocators give free pages back by themselves.";
+#endif
+    // Every other block is freed, so each lies between two live ones, where malloc alone keeps it.
+    constexpr int blocks = 2048;
+    constexpr long blockSize = 16 * 1024;
+    std::vector<std::unique_ptr<char[]>> freed, kept;
+    freed.reserve(blocks);
+    kept.reserve(blocks);
+    for (int i = 0; i < blocks; ++i) {
+        for (auto* list : {&freed, &kept}) {
+            list->emplace_back(new char[blockSize]);
+            std::fill_n(list->back().get(), blockSize, 'x');
+        }
+    }
+    freed.clear();
+    const long before = ResidentKilobytes();
+    ReleaseFreeMemory();
+    EXPECT_GT(before - ResidentKilobytes(), blocks * blockSize / 1024 / 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "endgame/menu/internal/end_game_menu_controller.h"
 
+#include "platform/device/memory.h"
+
 namespace tessary::endgame {
 
 using menus::MenuState;
@@ -79,6 +81,8 @@ Task<> EndGameMenuController::OpenMenuHandler(bool fromLevel, CancellationToken 
 
     leaderboard->ShowLeaderboardRank();
     co_await timelines->ShowBottomButtons(fromLevel, token);
+    // The level and the menu's entrance have let go of what they held, and the menu waits for the player.
+    ReleaseFreeMemory();
 }
 
 Task<MenuType> EndGameMenuController::MenuLifeHandler(CancellationToken token) {
