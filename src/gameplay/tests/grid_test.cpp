@@ -286,6 +286,37 @@ TEST_F(GridTest, AResetInMidFlightLeavesNothingBehind) {
     EXPECT_TRUE(IsIdle());
 }
 
+TEST_F(GridTest, ATilesPopAndWobbleComeToRestWhenCutShortOrPooledMidway) {
+    Open();
+    GridLetterExposer& tile = Tile(2, 2);
+    const auto atRest = [&tile] {
+        return tile.Get("swell").AsNumber() == 1 && tile.Get("tilt").AsNumber() == 0 &&
+               tile.Get("glow").AsNumber() == 0;
+    };
+    Press(At(2, 2));
+    Wait(0.1);
+    EXPECT_GT(tile.Get("swell").AsNumber(), 1.1);
+    EXPECT_GT(tile.Get("glow").AsNumber(), 0.3);
+
+    // A wobble ends the pop and starts from its own turn.
+    tile.Invalid();
+    EXPECT_EQ(tile.Get("tilt").AsNumber(), 45);
+    EXPECT_EQ(tile.Get("glow").AsNumber(), 0);
+    Wait(0.6);
+    EXPECT_TRUE(atRest());
+    Release(At(2, 2));
+
+    Press(At(2, 2));
+    Wait(0.1);
+    const int id = tile.GridId();
+    const std::string letter = tile.GetText();
+    tile.SetInPool();
+    tile.Setup(id, {0, 0}, letter.front());
+    EXPECT_TRUE(atRest());
+    Wait(0.5);
+    EXPECT_TRUE(atRest());
+}
+
 TEST_F(GridTest, HiddenWordsUnmaskAndTheLevelResumesAfterARestart) {
     level.HiddenWordIndexes = {3};
     Open();

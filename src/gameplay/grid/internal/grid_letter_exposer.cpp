@@ -7,6 +7,11 @@ namespace tessary::gameplay {
 void GridLetterExposer::Setup(int id, Vec2 screenPos, char16_t letter) {
     gridId = id;
     isUsed = false;
+    // It may come back from the pool mid-pop.
+    animation.Kill();
+    Set("swell", 1);
+    Set("tilt", 0);
+    Set("glow", 0);
     Set("departed", false);
     Set("centerX", screenPos.X);
     Set("centerY", screenPos.Y);
@@ -58,23 +63,39 @@ void GridLetterExposer::Reveal() {
     if (!IsAlive()) return;
     isHinted = true;
     SetState(GridLetterState::Hinted);
-    Animate("pop", {1.2});
+    Pop(1.2);
 }
 
 void GridLetterExposer::Select() {
     if (!IsAlive()) return;
     SetState(GridLetterState::Selected);
-    Animate("pop", {1.25});
+    Pop(1.25);
 }
 
 void GridLetterExposer::Deselect() {
     if (IsAlive()) SetState(BackupState());
 }
 
-void GridLetterExposer::Animate(std::string_view animation, const std::vector<Value>& arguments) const {
+void GridLetterExposer::Pop(double peak) {
     if (!IsAlive()) return;
     CompleteCurrentAnimation();
-    Call(animation, arguments);
+    constexpr double half = 0.15;
+    animation = Sequence()
+                    .Append(NumberTo("swell", peak, half).SetEase(Ease::OutQuad))
+                    .Join(NumberTo("glow", 1, half).SetEase(Ease::Linear))
+                    .Append(NumberTo("swell", 1, half).SetEase(Ease::InOutQuad))
+                    .Join(NumberTo("glow", 0, half).SetEase(Ease::Linear));
+}
+
+void GridLetterExposer::Wobble() {
+    if (!IsAlive()) return;
+    CompleteCurrentAnimation();
+    constexpr double duration = 0.5;
+    Set("tilt", 45);
+    Set("swell", 1.5);
+    animation = Sequence()
+                    .Append(NumberTo("tilt", 0, duration).SetEase(Ease::OutBack))
+                    .Join(NumberTo("swell", 1, duration).SetEase(Ease::OutBack));
 }
 
 Tween GridLetterExposer::MoveTo(Vec2 target, double duration) {

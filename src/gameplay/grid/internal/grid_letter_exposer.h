@@ -57,9 +57,9 @@ public:
     void Reveal() override;
     void Select() override;
     void Deselect() override;
-    void AlreadyPlayed() override { Animate("wobble"); }
-    void Invalid() override { Animate("wobble"); }
-    void CompleteCurrentAnimation() const { Call("completeAnimation"); }
+    void AlreadyPlayed() override { Wobble(); }
+    void Invalid() override { Wobble(); }
+    void CompleteCurrentAnimation() const { animation.Complete(); }
 
     Tween FadeIn(double duration);
     Tween FadeOut(double duration) const { return NumberTo("presence", 0, duration); }
@@ -70,13 +70,18 @@ private:
     void Settle();
     void SetState(GridLetterState value);
     void RefreshVisualState() const;
-    void Animate(std::string_view animation, const std::vector<Value>& arguments = {}) const;
+    /// Swells and lights up, then settles.
+    void Pop(double peak);
+    /// Springs back from a turn and a swell.
+    void Wobble();
     Tween Move(const Tween& movement);
 
     int gridId = -1;
     GridLetterState state = GridLetterState::InPool;
     bool isHinted = false;
     bool isUsed = false;
+    /// The pop or wobble that plays, which the next one completes first.
+    Tween animation;
 };
 
 }  // namespace tessary::gameplay

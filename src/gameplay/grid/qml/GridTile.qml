@@ -1,7 +1,8 @@
 import QtQuick
 import Letterfield
 
-// One letter of the grid.
+// One letter of the grid. A grid holds up to 90, so each is as few items as its look allows: the glow lies under
+// the letter as its child, and the exposer's tweens pop and wobble it.
 Item {
     id: tile
 
@@ -21,21 +22,11 @@ Item {
     property color textColor: Style.ink
     property color highlightTextColor: Style.white
     property alias hintColor: hint.color
+    // What a pop or a wobble moves.
+    property real swell: 1
+    property real tilt: 0
+    property alias glow: glow.opacity
     readonly property real letterSize: Math.round(cell * 0.54)
-
-    function pop(peak: real) {
-        swelling.to = peak
-        popping.restart()
-    }
-
-    function wobble() {
-        wobbling.restart()
-    }
-
-    function completeAnimation() {
-        popping.complete()
-        wobbling.complete()
-    }
 
     x: parent ? parent.width / 2 + (centerX - 0.5) * cell : 0
     y: parent ? parent.height / 2 - (centerY + 0.5) * cell : 0
@@ -57,15 +48,20 @@ Item {
 
         Behavior on opacity { NumberAnimation { duration: 100 } }
     }
-    Item {
-        id: sprite
+    Text {
+        id: letter
 
-        anchors.fill: parent
+        anchors.centerIn: parent
+        scale: (0.4 + 0.6 * tile.presence) * tile.swell
+        rotation: tile.tilt
+        color: tile.highlighted ? tile.highlightTextColor : tile.textColor
+        font { family: Style.font; bold: true; pixelSize: Math.max(1, tile.letterSize) }
 
         Rectangle {
             id: glow
 
             anchors.centerIn: parent
+            z: -1
             width: tile.cell * 0.62
             height: width
             radius: width / 2
@@ -73,32 +69,5 @@ Item {
             opacity: 0
             visible: opacity > 0
         }
-        Text {
-            id: letter
-
-            anchors.centerIn: parent
-            scale: 0.4 + 0.6 * tile.presence
-            color: tile.highlighted ? tile.highlightTextColor : tile.textColor
-            font { family: Style.font; bold: true; pixelSize: Math.max(1, tile.letterSize) }
-        }
-    }
-
-    SequentialAnimation {
-        id: popping
-
-        ParallelAnimation {
-            NumberAnimation { id: swelling; target: sprite; property: "scale"; duration: 150; easing.type: Easing.OutQuad }
-            NumberAnimation { target: glow; property: "opacity"; to: 1; duration: 150 }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: sprite; property: "scale"; to: 1; duration: 150; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 150 }
-        }
-    }
-    ParallelAnimation {
-        id: wobbling
-
-        NumberAnimation { target: sprite; property: "rotation"; from: 45; to: 0; duration: 500; easing.type: Easing.OutBack }
-        NumberAnimation { target: sprite; property: "scale"; from: 1.5; to: 1; duration: 500; easing.type: Easing.OutBack }
     }
 }
