@@ -7,6 +7,7 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
 #include <filesystem>
@@ -45,6 +46,22 @@ struct GameFonts {
     explicit GameFonts(const std::filesystem::path& folder) { AddGameFonts(folder); }
 };
 
+/// Starts loading the first scene's view on Qt's loader thread, so that it loads while the fonts are added and the
+/// window and the app are set up; the scene's own load then finds it loaded, or waits only for the rest.
+class FirstView {
+public:
+    FirstView(QQmlEngine& qml, const std::string& view) {
+        qml.addImportPath("qrc:/qml");
+        if (!view.contains('{'))
+            loading = std::make_unique<QQmlComponent>(&qml, Scene::ViewUrl(view), QQmlComponent::Asynchronous);
+    }
+
+    void Loaded() { loading.reset(); }
+
+private:
+    std::unique_ptr<QQmlComponent> loading;
+};
+
 /// Puts QML's own animations and timers on the frame loop.
 class SteppedAnimations final : public QAnimationDriver {
 public:
@@ -80,8 +97,8 @@ public:
         : options(std::move(given)),
           assets(settings.AssetsFolder),
           audio(settings.AssetsFolder / "sounds", options.Output),
+          firstView(qml, options.Scenes.front().View),
           fonts(settings.AssetsFolder / "fonts") {
-        qml.addImportPath("qrc:/qml");
         qml.addImageProvider(EmojiPictures::Name, new EmojiPictures);
         qml.addImageProvider(PreparedPictures::Name, assets.Prepared());
         qml.setOutputWarningsToStandardError(false);
@@ -131,6 +148,7 @@ public:
         scene.reset();
         scene = std::make_unique<Scene>(qml, canvas, app);
         scene->Load(definition);
+        firstView.Loaded();
     }
 
     Options options;
@@ -139,6 +157,7 @@ public:
     Audio audio;
     Subject<TimelineCue> cues;
     QQmlEngine qml;
+    FirstView firstView;
     GameFonts fonts;
     QQuickWindow window;
     QQuickItem canvas;

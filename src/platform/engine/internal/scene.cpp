@@ -137,6 +137,10 @@ void Scene::EndFrame() {
     components.erase(gone.begin(), gone.end());
 }
 
+QUrl Scene::ViewUrl(std::string_view type) {
+    return QUrl(bridge::ToQt(fmt::format("qrc:/qml/Letterfield/{}.qml", type)));
+}
+
 QQmlComponent& Scene::ViewNamed(std::string_view type) {
     auto& view = views[std::string(type)];
     if (view) return *view;
@@ -144,7 +148,7 @@ QQmlComponent& Scene::ViewNamed(std::string_view type) {
     if (type.contains('{')) {
         view->setData("import QtQuick\nimport Letterfield\n" + bridge::ToQt(type).toUtf8(), QUrl("qrc:/Inline.qml"));
     } else {
-        view->loadUrl(QUrl(bridge::ToQt(fmt::format("qrc:/qml/Letterfield/{}.qml", type))));
+        view->loadUrl(ViewUrl(type));
     }
     return *view;
 }

@@ -43,6 +43,8 @@ public:
     QQuickItem& Canvas() const { return canvas; }
     QObject* Root() const { return root.get(); }
 
+    /// Where the QML file of a view of that name is.
+    static QUrl ViewUrl(std::string_view type);
     QQmlComponent& ViewNamed(std::string_view type);
     QObject* Create(QQmlComponent& view, QQuickItem& parent);
     void DestroyAtEndOfFrame(const Node& node) { doomed.push_back(node); }
