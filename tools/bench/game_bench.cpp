@@ -55,12 +55,13 @@ std::vector<Figure> MeasureGame() {
 
     Trial baseline{"baseline"}, firstFrame{"first-frame"}, launch{"launch"}, veteran{"launch", veteranData.Path()};
     Trial tracing{"tracing"}, logic{"logic"}, longPlay{"long-play"}, still{"still"}, openings{"first-openings"};
-    // In turns, so that both sides of a ratio meet the same load.
+    // In turns, so that both sides of a ratio meet the same load. The logic's figure has no other side, yet a burst
+    // of load lifts its 99th percentile: seven runs spread over the rounds keep it steady.
     constexpr int rounds = 7;
     for (int round = 0; round < rounds; ++round) {
-        for (Trial* trial : {&baseline, &firstFrame, &launch, &veteran, &tracing}) trial->Run();
+        for (Trial* trial : {&baseline, &firstFrame, &launch, &veteran, &tracing, &logic}) trial->Run();
     }
-    for (Trial* trial : {&logic, &logic, &longPlay, &still, &openings, &openings}) trial->Run();
+    for (Trial* trial : {&longPlay, &still, &openings, &openings}) trial->Run();
     return {
         {"time to the first frame", firstFrame["first-frame.wall"] / baseline["first-frame.wall"], 1.5},
         {"processor time from launch to a playable grid", launch["launch"] / baseline["first-frame"], 6},
