@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "economy/reveal/animation_rewards.h"
+#include "economy/reveal/internal/animation_rewards_exposer.h"
 #include "economy/reveal/internal/reveal_plan.h"
 #include "economy/testing/economy_test.h"
 #include "platform/engine/services.h"
+#include "platform/engine/timeline.h"
 #include "platform/enum_name.h"
 
 namespace tessary::economy {
@@ -16,6 +20,10 @@ using Type = AnimationType;
 using ::testing::ElementsAre;
 
 constexpr auto Source = AnimationSource::DailyReward;
+
+double Gap(Vec2 a, Vec2 b) {
+    return std::hypot(a.X - b.X, a.Y - b.Y);
+}
 
 Rewardable Some(CurrencyType type, int amount = 2) {
     return MakeReward<Currency>(type, amount);
@@ -114,17 +122,46 @@ TEST_F(Reveals, AvatarsFlyToThePlayersPictureAndAnUnknownOneGetsAStandIn) {
                 ElementsAre(testing::HasSubstr("AvatarGoldSingle animation 2/1"), testing::HasSubstr("lost")));
 }
 
-TEST(Bundles, BonusesStandInAFixedOrderWhateverTheRequests) {
-    const auto leftToRight = [](std::vector<Rewardable> rewards) {
-        std::vector<RevealPrize> prizes = BundlePlan(Bundle(std::move(rewards))).Prizes;
-        std::ranges::sort(prizes, {}, [](const RevealPrize& prize) { return prize.Place.X; });
-        std::vector<CurrencyType> stocks;
-        for (const RevealPrize& prize : prizes) stocks.push_back(prize.Stock.value());
-        return stocks;
+struct Slot {
+    CurrencyType Bonus;
+    std::string StartPoint;
+    Vec2 EndOffset;
+
+    bool operator==(const Slot&) const = default;
+};
+
+std::vector<Slot> SlotsOf(const RevealPlan& plan) {
+    std::vector<Slot> slots;
+    for (const RevealPrize& prize : plan.Prizes)
+        slots.push_back({prize.Stock.value(), prize.StartPoint, prize.EndOffset});
+    return slots;
+}
+
+TEST(Bundles, BonusesTakeTheSlotsOfTheirNumberInAFixedOrderWhateverTheRequests) {
+    const std::pair<std::vector<Rewardable>, std::vector<Slot>> cases[] = {
+        {{Some(BonusTripleHint)}, {{BonusTripleHint, "StartPositionReward1OneReward", {0, -360}}}},
+        {{Some(Coins), Some(BonusShuffle), Some(BonusHint)},
+         {{BonusHint, "StartPositionReward1TwoRewards", {70, -380}},
+          {BonusShuffle, "StartPositionReward2TwoRewards", {-70, -380}}}},
+        {{Some(BonusHint), Some(BonusRevealWord), Some(BonusTripleHint)},
+         {{BonusRevealWord, "StartPositionReward3ThreeRewards", {0, -360}},
+          {BonusTripleHint, "StartPositionReward1ThreeRewards", {-85, -360}},
+          {BonusHint, "StartPositionReward2ThreeRewards", {85, -360}}}},
     };
-    EXPECT_THAT(leftToRight({Some(BonusHint), Some(Coins), Some(BonusShuffle)}), ElementsAre(BonusShuffle, BonusHint));
-    EXPECT_THAT(leftToRight({Some(BonusHint), Some(BonusRevealWord), Some(BonusTripleHint)}),
-                ElementsAre(BonusTripleHint, BonusRevealWord, BonusHint));
+    for (const auto& [rewards, slots] : cases) {
+        const RevealPlan plan = BundlePlan(Bundle(rewards), 0.8);
+        EXPECT_EQ(SlotsOf(plan), slots);
+        EXPECT_TRUE(plan.Slotted);
+        EXPECT_FALSE(plan.RibbonShown);
+    }
+}
+
+TEST(Bundles, CoinsFlyOnlyAfterASignalThatTheOpeningGivesThemInTime) {
+    const AnimationRewardConfig bundle = Bundle({Some(BonusHint), Some(Coins, 80)});
+    EXPECT_EQ(BundlePlan(bundle, 0.8).CoinsStart, 0.8);
+    for (const double none : {std::numeric_limits<double>::lowest(), 0.0, -0.5})
+        EXPECT_EQ(BundlePlan(bundle, none).CoinsStart, std::nullopt) << none;
+    EXPECT_EQ(BundlePlan(Bundle({Some(BonusHint)}), 0.8).CoinsStart, std::nullopt) << "there are no coins";
 }
 
 TEST(Bundles, ABadBundleSaysWhichRewardIsWrong) {
@@ -136,12 +173,102 @@ TEST(Bundles, ABadBundleSaysWhichRewardIsWrong) {
     };
     for (const auto& [rewards, error] : bad) {
         try {
-            BundlePlan(Bundle(rewards));
+            BundlePlan(Bundle(rewards), 1);
             ADD_FAILURE() << error;
         } catch (const std::invalid_argument& thrown) {
             EXPECT_EQ(thrown.what(), error);
         }
     }
+}
+
+class CoinSignals : public GameTest {
+protected:
+    void SetUp() override {
+        StartScene(R"(import QtQuick
+            import Letterfield
+            Item {
+                Timeline {
+                    objectName: "AfterASound"
+                    Track { target: parent; property: "x"; keys: [[0, 0], [1, 5]] }
+                    TrackGroup { Cue { at: 0.1; sound: "whoosh" } Cue { at: 0.8; name: "PlayCoinsAnimation" } }
+                }
+                Timeline {
+                    objectName: "SecondSignal"
+                    TrackGroup { Cue { at: 0.3; name: "OpenGiftBoxSignal" } Cue { at: 0.8; name: "PlayCoinsAnimation" } }
+                }
+                Timeline {
+                    objectName: "LaterTrack"
+                    TrackGroup { Cue { at: 0.5; name: "PlayCoinsAnimation" } }
+                    TrackGroup { Cue { at: 0.2; name: "OpenGiftBoxSignal" } }
+                    TrackGroup { Track { target: parent; property: "y"; keys: [[0, 0], [1, 5]] } Cue { at: 0.9; name: "PlayCoinsAnimation" } }
+                }
+                Timeline {
+                    objectName: "OnNoTrack"
+                    Cue { at: 0.8; name: "PlayCoinsAnimation" }
+                    Nested { timeline: Timeline { TrackGroup { Cue { at: 0.4; name: "PlayCoinsAnimation" } } } }
+                }
+            })");
+    }
+
+    double OffsetOf(std::string_view timeline) const { return FindCoinStartOffset(Timeline(Item(timeline))); }
+};
+
+TEST_F(CoinSignals, OnlyTheFirstSignalOfARootTrackCountsAndALaterTrackOverrides) {
+    EXPECT_EQ(OffsetOf("AfterASound"), 0.8) << "a cue that only sounds is no signal";
+    EXPECT_EQ(OffsetOf("SecondSignal"), std::numeric_limits<double>::lowest());
+    EXPECT_EQ(OffsetOf("LaterTrack"), 0.9);
+    EXPECT_EQ(OffsetOf("OnNoTrack"), std::numeric_limits<double>::lowest())
+        << "neither a loose cue nor a nested timeline's is on a root track";
+}
+
+TEST_F(Reveals, ABundlesPrizesFlyFromTheirStartPointsAndLandOnTheirButtons) {
+    const Node overlay = Resolve<Node>("AnimationRewards");
+    const Task<> reveal = Request(Bundle({Some(BonusShuffle), Some(Coins, 30), Some(BonusHint)}));
+    ASSERT_TRUE(StepUntil([&] { return overlay.Find("slot1").Get("out").AsNumber() == 1; }, 5));
+    const std::vector<Node> buttons = overlay.Find("buttons").FindAll("AnimationRewards/ButtonCopy");
+    ASSERT_EQ(buttons.size(), 2U);
+    EXPECT_EQ(buttons[0].Get("prize")["picture"].AsString(), "hint");
+    EXPECT_GT(buttons[0].Position().X, buttons[1].Position().X) << "the hint stands on the right";
+
+    const std::pair<const char*, Vec2> slots[] = {{"StartPositionReward1TwoRewards", {70, -380}},
+                                                  {"StartPositionReward2TwoRewards", {-70, -380}}};
+    const auto container = [&](size_t slot) { return overlay.Find("slot" + std::to_string(slot)).Find("container"); };
+    const auto prize = [&](size_t slot) { return container(slot).Children().front(); };
+    for (size_t slot = 0; slot < std::size(slots); ++slot) {
+        EXPECT_LT(Gap(container(slot).Position(), overlay.Find(slots[slot].first).Position()), 0.5) << slot;
+        EXPECT_NEAR(prize(slot).Position().X, buttons[slot].Position().X, 0.5) << "straight above its button";
+    }
+    for (size_t slot = 0; slot < std::size(slots); ++slot) {
+        const Node flying = overlay.Find("slot" + std::to_string(slot));
+        ASSERT_TRUE(StepUntil([&] { return flying.Get("flown").AsNumber() == 1; }, 3));
+        EXPECT_LT(Gap(container(slot).Position(), buttons[slot].Position() + slots[slot].second), 0.5) << slot;
+        EXPECT_LT(Gap(prize(slot).Position(), buttons[slot].Position()), 0.5) << slot;
+    }
+    EXPECT_TRUE(RunToEnd(reveal));
+}
+
+TEST_F(Reveals, ABundleWithoutTheCoinSignalJustOpensAndSaysWhatItHolds) {
+    const Node overlay = Resolve<Node>("AnimationRewards");
+    overlay.Make();
+    for (const Node& track : overlay.Get("opening").AsNode().FindAll("parts")) {
+        if (track.Get("name").AsString() == "Coins") track.FindAll("parts").front().Set("name", "Elsewhere");
+    }
+    Book(Coins, 80, CurrencyUpdateReason::EarnFromDailyReward);
+    const std::string before = CoinCounter();
+    const Recorder<AnimationRewardsStartCoinsIncrement> landed(
+        Resolve<IObservable<AnimationRewardsStartCoinsIncrement>>());
+    const Task<> reveal = Request(Bundle({Some(Coins, 80), Some(BonusHint)}));
+
+    EXPECT_TRUE(StepUntil([&] { return Shows("A chest of boosters for you!"); }, 5));
+    EXPECT_EQ(overlay.Get("title").AsString(), "Your chest");
+    EXPECT_FALSE(Shows("Your chest")) << "a bundle shows no ribbon";
+    EXPECT_TRUE(StepUntil([&] { return overlay.Find("slot0").Get("flown").AsNumber() == 1; }, 6));
+    EXPECT_EQ(Timeline(overlay.Get("coinsFlight").AsNode()).Time(), 0) << "the coins stay in the chest";
+    EXPECT_EQ(CoinCounter(), before);
+    EXPECT_TRUE(landed.Values.empty());
+
+    ASSERT_TRUE(RunToEnd(reveal));
+    EXPECT_EQ(landed.Values.size(), 1U) << "the counter still catches up";
 }
 
 TEST_F(Reveals, TheCounterMovesWhenTheCoinsLandOrTheRevealIsCutShort) {

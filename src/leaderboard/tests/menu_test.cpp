@@ -49,6 +49,26 @@ TEST_F(LeaderboardMenuTest, ListsTheGroupAndLeadsFromThePlayersRowToTheProfile) 
     EXPECT_TRUE(Shows("Robin"));
 }
 
+TEST_F(LeaderboardMenuTest, ThePlayersRowIsWhiteOnVioletAndEveryOtherBlackOnWhite) {
+    Launch();
+    Score(WinningScore);
+    OpenMenu();
+    Until(OwnRow);
+    Wait(0.5);
+    const auto& list = Resolve<LeaderboardRankedRecycler>("LeaderboardMenu/List");
+    const auto textColours = [](const Node& row) {
+        std::vector<Color> colours;
+        for (const char* text : {"rankText", "displayNameText", "rewardsType1Text", "rewardsType2Text", "scoreText"})
+            colours.push_back(row.Find(text).GetColor());
+        return colours;
+    };
+    const Color white{1, 1, 1}, black{0, 0, 0};
+    // Both stand on a medal: the player first, a rival second.
+    ASSERT_TRUE(list.RowOf(0).Get("own").AsBool());
+    EXPECT_THAT(textColours(list.RowOf(0)), testing::Each(white));
+    for (const int rival : {1, 5}) EXPECT_THAT(textColours(list.RowOf(rival)), testing::Each(black)) << rival;
+}
+
 TEST_F(LeaderboardMenuTest, EachLanguageHasItsOwnLeague) {
     Launch();
     Score(1);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "leaderboard/prestige/internal/prestige_progress_exposer.h"
 #include "leaderboard/prestige/internal/step_rewards.h"
 #include "leaderboard/tests/leaderboard_test.h"
@@ -126,6 +128,48 @@ TEST_F(PrestigeTest, TheBarFillsFromItsLastStepOnAndEmptiesForANewSeason) {
     Wait(0.2);
     EXPECT_EQ(bar.CurrentPrestigePoints(), 0);
     EXPECT_EQ(rewarded(), 1) << "only the steps below the points go back";
+}
+
+TEST_F(PrestigeTest, AResetScrollsBackToTheStartAndLeavesShowingTheBarToTheMenu) {
+    Resolve<Node>("LeaderboardMenu/LeaderboardSeasonPrestigePoint").Make();
+    auto& bar = PrestigeBar().Component<LeaderboardSeasonPrestigePointsProgressExposer>();
+    const Node window = PrestigeBar().Find("window");
+    const LeaderboardSingleSeasonRewardsConfiguration season{8, {{100, {}}, {250, {}}, {500, {}}}};
+    PrestigeBar().Set("homothesieFactor", 2);
+    bar.SetActive(true);
+    bar.InitProgress({2027, 3, 1}, season, 260);
+    const double followingTheTip = window.Get("contentX").AsNumber();
+    ASSERT_GT(followingTheTip, 0);
+
+    bar.Reset();
+    EXPECT_TRUE(bar.IsActive());
+    EXPECT_FALSE(bar.AlreadyInit());
+    EXPECT_EQ(window.Get("contentX").AsNumber(), 0);
+    EXPECT_DOUBLE_EQ(bar.Get("progress").AsNumber(), 260 / 530.0) << "the fill stays";
+    EXPECT_EQ(bar.Get("valueText").AsString(), "260");
+
+    bar.InitProgress({2027, 3, 1}, season, 260);
+    EXPECT_EQ(window.Get("contentX").AsNumber(), followingTheTip) << "the same points find the tip again";
+}
+
+TEST_F(PrestigeTest, TheTipStaysInTheMiddleAsFarAsTheEndsOfTheBarAllow) {
+    Resolve<Node>("LeaderboardMenu/LeaderboardSeasonPrestigePoint").Make();
+    auto& bar = PrestigeBar().Component<LeaderboardSeasonPrestigePointsProgressExposer>();
+    const Node window = PrestigeBar().Find("window");
+    const double width = window.Size().X;
+    // Content as wide as the window, or narrower, stays at the window's left edge whatever the fill.
+    const std::pair<double, std::array<double, 3>> cases[] = {
+        {2.5, {0, 0.75, 1.5}},
+        {1, {0, 0, 0}},
+        {0.75, {0, 0, 0}},
+    };
+    for (const auto& [content, scrolls] : cases) {
+        PrestigeBar().Set("contentWidth", content * width);
+        for (size_t fill = 0; fill < scrolls.size(); ++fill) {
+            bar.MoveBarToProgress(fill / 2.0);
+            EXPECT_NEAR(window.Get("contentX").AsNumber(), scrolls[fill] * width, 1e-6) << content << " " << fill;
+        }
+    }
 }
 
 }  // namespace

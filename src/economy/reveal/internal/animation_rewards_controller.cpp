@@ -34,9 +34,10 @@ void AnimationRewardsController::InitializeController() {
     overlay->OpenBundleTimeline.OnCue("OpenGiftBoxSignal")
         .Subscribe([this] { sounds->OpenGiftBox02.Play(); })
         .AddTo(Disposable);
-    overlay->RewardsBundleTimeline.OnCue("SingleBonusReceivedSignal")
-        .Subscribe([this] { sounds->Reveal02.Play(); })
-        .AddTo(Disposable);
+    for (const Timeline& rewards : {overlay->RewardsBundleTimeline, overlay->OneRewardBundleTimeline,
+                                    overlay->TwoRewardsBundleTimeline, overlay->ThreeRewardsBundleTimeline}) {
+        rewards.OnCue("SingleBonusReceivedSignal").Subscribe([this] { sounds->Reveal02.Play(); }).AddTo(Disposable);
+    }
 }
 
 Task<> AnimationRewardsController::WaitForRewardAnimation(AnimationRewardConfig givenConfig, CancellationToken token) {
@@ -84,9 +85,10 @@ Task<> AnimationRewardsController::Reveal(AnimationRewardConfig config, Cancella
 Task<> AnimationRewardsController::PlayStage(RevealPlan plan, CancellationToken token) {
     const bool boxed = !plan.Container.empty();
     const Task<> opening = boxed ? Play(overlay->OpenBundleTimeline, token) : Task<>{};
-    const Task<> coins = plan.Coins ? PlayCoinsAfter(boxed ? overlay->CoinStartOffset() : 0, token) : Task<>{};
+    // The opening runs faster than its own time, so it has passed the coins' signal when they come out.
+    const Task<> coins = plan.CoinsStart ? PlayCoinsAfter(*plan.CoinsStart, token) : Task<>{};
     co_await WhenAll(opening, coins);
-    if (!plan.Prizes.empty()) co_await Play(overlay->RewardsBundleTimeline, token);
+    if (!plan.Prizes.empty()) co_await Play(overlay->RewardsTimelineOf(plan), token);
     if (boxed) co_await Play(overlay->CloseBundleTimeline, token);
 }
 

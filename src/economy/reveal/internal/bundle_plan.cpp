@@ -15,12 +15,19 @@ using enum CurrencyType;
 
 constexpr double SharedStageScale = 0.68;
 
-/// Where the sorted bonuses stand, by how many there are.
-const std::vector<Vec2> StartPositions[] = {
+struct Slot {
+    const char* StartPoint;
+    Vec2 EndOffset;
+};
+
+/// Where the sorted bonuses fly from, by how many there are, and how far from their buttons they end.
+const std::vector<Slot> Slots[] = {
     {},
-    {{0, 0}},
-    {{85, 0}, {-85, 0}},
-    {{0, 50}, {-160, 0}, {160, 0}},
+    {{"StartPositionReward1OneReward", {0, -360}}},
+    {{"StartPositionReward1TwoRewards", {70, -380}}, {"StartPositionReward2TwoRewards", {-70, -380}}},
+    {{"StartPositionReward3ThreeRewards", {0, -360}},
+     {"StartPositionReward1ThreeRewards", {-85, -360}},
+     {"StartPositionReward2ThreeRewards", {85, -360}}},
 };
 
 bool RewardIsCoin(const Currency& reward) {
@@ -84,17 +91,20 @@ RevealPrize PrizeOf(const Currency& currency) {
     return {std::string(IconOf(currency)), Format("+{0}", currency.Amount), currency.CurrencyType, currency.Amount};
 }
 
-RevealPlan BundlePlan(const AnimationRewardConfig& config) {
-    RevealPlan plan{.Container = ChestOf(config.BundleType)};
+RevealPlan BundlePlan(const AnimationRewardConfig& config, double coinStartOffset) {
+    RevealPlan plan{.Container = ChestOf(config.BundleType), .Slotted = true, .RibbonShown = false};
     const std::vector<Currency> rewards = CurrenciesOf(config);
-    if (const auto coins = std::ranges::find_if(rewards, RewardIsCoin); coins != rewards.end())
+    if (const auto coins = std::ranges::find_if(rewards, RewardIsCoin); coins != rewards.end()) {
         plan.Coins = PrizeOf(*coins);
+        if (coinStartOffset > 0) plan.CoinsStart = coinStartOffset;
+    }
 
     const std::vector<Currency> bonuses = GetSortedRewardsNoCoins(rewards);
     for (size_t slot = 0; slot < bonuses.size(); ++slot) {
         CheckSlotReward(bonuses[slot]);
         RevealPrize& prize = plan.Prizes.emplace_back(PrizeOf(bonuses[slot]));
-        prize.Place = StartPositions[bonuses.size()][slot];
+        prize.StartPoint = Slots[bonuses.size()][slot].StartPoint;
+        prize.EndOffset = Slots[bonuses.size()][slot].EndOffset;
         prize.Scale = bonuses.size() == 1 ? 1 : SharedStageScale;
     }
     return plan;

@@ -1,5 +1,6 @@
 #include "economy/reveal/internal/reveal_planner.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "economy/rewards/reward_icons.h"
@@ -27,9 +28,9 @@ RevealPlan RevealPlanner::SetRewardAnimationConfig(const AnimationRewardConfig& 
     constexpr std::string_view revealKey = "Rewards_Reveal_Description";
     constexpr std::string_view tripleHintKey = "Rewards_TripleHint_Description";
     switch (config.Type) {
-        case Coins: return CoinsPlan(config, {});
-        case GiftCoins: return CoinsPlan(config, GiftBox);
-        case TreasureChest: return CoinsPlan(config, "chest");
+        case Coins: return CoinsPlan(config, {}, 0);
+        case GiftCoins: return CoinsPlan(config, GiftBox, std::max(overlay->CoinStartOffset(), 0.0));
+        case TreasureChest: return CoinsPlan(config, "chest", std::max(overlay->CoinStartOffset(), 0.0));
         case Hint: return BonusPlan(config, CurrencyType::BonusHint, hintKey, {});
         case GiftHint: return BonusPlan(config, CurrencyType::BonusHint, hintKey, GiftBox);
         case Reveal: return BonusPlan(config, CurrencyType::BonusRevealWord, revealKey, {});
@@ -46,13 +47,15 @@ RevealPlan RevealPlanner::SetRewardAnimationConfig(const AnimationRewardConfig& 
     }
 }
 
-RevealPlan RevealPlanner::CoinsPlan(const AnimationRewardConfig& config, std::string container) const {
+RevealPlan RevealPlanner::CoinsPlan(const AnimationRewardConfig& config, std::string container,
+                                    double coinsStart) const {
     const Currency& coins = OnlyReward<Currency>(config);
     const std::string amount = localization->GetNumberStringFormat(coins.Amount);
     RevealPrize prize = PrizeOf(coins);
     prize.Label = "+" + amount;
     return {.Container = std::move(container),
             .Coins = prize,
+            .CoinsStart = coinsStart,
             .Title = prize.Label + " " + currencies->GetCurrencyName(CurrencyType::Coins),
             .Description = localization->Get("Rewards_Coins_Description", "", amount)};
 }
@@ -80,8 +83,17 @@ RevealPlan RevealPlanner::DiscountPlan(const AnimationRewardConfig& config, std:
 }
 
 RevealPlan RevealPlanner::DescribedBundlePlan(const AnimationRewardConfig& config) const {
-    RevealPlan plan = BundlePlan(config);
-    if (!plan.Coins) plan.Description = localization->Get("Rewards_Bundle_Description");
+    // The offset is looked for only where there are coins to fly.
+    const bool hasCoins = std::ranges::any_of(config.Rewards, [](const Rewardable& reward) {
+        const auto* currency = reward->As<Currency>();
+        return currency && currency->CurrencyType == CurrencyType::Coins;
+    });
+    RevealPlan plan = BundlePlan(config, hasCoins ? overlay->CoinStartOffset() : 0);
+    if (!plan.CoinsStart) {
+        // Without flying coins the chest just opens: it says what it holds, under a ribbon that is not shown.
+        plan.Description = localization->Get("Rewards_Bundle_Description");
+        plan.Title = localization->Get("Rewards_Bundle_Description2");
+    }
     return plan;
 }
 

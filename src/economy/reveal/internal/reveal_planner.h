@@ -2,6 +2,7 @@
 
 #include "economy/currencies/currencies.h"
 #include "economy/discounts/timed_discounts.h"
+#include "economy/reveal/internal/animation_rewards_exposer.h"
 #include "economy/reveal/internal/reveal_plan.h"
 #include "framework/localization/localization_manager.h"
 #include "platform/container/inject.h"
@@ -16,7 +17,7 @@ public:
     RevealPlan SetRewardAnimationConfig(const AnimationRewardConfig& config) const;
 
 private:
-    RevealPlan CoinsPlan(const AnimationRewardConfig& config, std::string container) const;
+    RevealPlan CoinsPlan(const AnimationRewardConfig& config, std::string container, double coinsStart) const;
     RevealPlan BonusPlan(const AnimationRewardConfig& config, CurrencyType bonus, std::string_view descriptionKey,
                          std::string container) const;
     RevealPlan DiscountPlan(const AnimationRewardConfig& config, std::string container) const;
@@ -26,6 +27,7 @@ private:
     Inject<ITimedDiscountLocalizationService> discountTexts;
     Inject<framework::ILocalizationManager> localization;
     Inject<IAssets> assets;
+    Inject<AnimationRewardsExposer> overlay{"AnimationRewards"};
 };
 
 }  // namespace tessary::economy

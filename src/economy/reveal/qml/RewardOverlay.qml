@@ -12,7 +12,10 @@ Item {
     property var prizes: []
     // "Bonus", "Discount", "Avatar" or "GoldAvatar".
     property string prizeStyle
+    // A bundle's prizes stand in its slots; each record also names its start point and its end offset.
+    property bool slotted
     property string title
+    property bool ribbonShown: true
     property string description
     property string profilePicture
 
@@ -22,10 +25,49 @@ Item {
     property alias opening: opening
     property alias coinsFlight: coinsFlight
     property alias prizesFlight: prizesFlight
+    property alias oneRewardFlight: oneRewardFlight
+    property alias twoRewardsFlight: twoRewardsFlight
+    property alias threeRewardsFlight: threeRewardsFlight
     property alias closing: closing
+    property alias slot0: slot0
+    property alias slot1: slot1
+    property alias slot2: slot2
 
     readonly property bool toProfile: prizeStyle.endsWith("Avatar")
-    
+
+    // One of a bundle's prizes. It stands at its start point, and its container flies to its button, ending at the
+    // prize's end offset from it; the prize sits opposite that offset in the container, so it lands on the button.
+    component BundleSlot: Item {
+        id: slot
+
+        required property int index
+        property Item startPoint
+        // Out of the chest, from 0 to 1; the button's bump as it lands.
+        property real out: 0
+        property real bump: 1
+        property real flown: 0
+        property alias container: container
+
+        readonly property var prize: overlay.slotted ? overlay.prizes[index] ?? null : null
+
+        x: startPoint ? startPoint.x : 0
+        y: startPoint ? startPoint.y : 0
+        visible: prize !== null && flown < 1
+
+        Item {
+            id: container
+
+            RewardPrize {
+                x: overlay.mix(-slot.x, -(slot.prize?.endOffsetX ?? 0), slot.out) - width / 2
+                y: overlay.mix(140 - slot.y, -(slot.prize?.endOffsetY ?? 0), slot.out) - height / 2
+                size: 190 * (slot.prize?.scale ?? 1)
+                scale: slot.out * overlay.mix(1, 70 / size, slot.flown)
+                prize: slot.prize ?? { picture: "", label: "" }
+                prizeStyle: overlay.prizeStyle
+            }
+        }
+    }
+
     objectName: "AnimationRewards"
     anchors.fill: parent
     visible: false
@@ -54,7 +96,8 @@ Item {
         Rays {
             anchors.centerIn: parent
             size: 560
-            scale: Math.max(heap.scale, stage.prizesOut * (1 - stage.prizesFlown))
+            scale: Math.max(heap.scale, stage.prizesOut * (1 - stage.prizesFlown), slot0.out * (1 - slot0.flown),
+                            slot1.out * (1 - slot1.flown), slot2.out * (1 - slot2.flown))
             opacity: 0.7
         }
         RewardContainer {
@@ -72,7 +115,7 @@ Item {
             z: 1
 
             Ribbon {
-                visible: overlay.title !== ""
+                visible: overlay.ribbonShown && overlay.title !== ""
                 x: -width / 2
                 y: -250
                 maximumWidth: Style.contentWidth - 40
@@ -99,13 +142,16 @@ Item {
 
                 RewardButtonCopy {
                     required property var modelData
-                    
+                    required property int index
+                    readonly property Item slot: overlay.slotted ? [slot0, slot1, slot2][index] ?? null : null
+
+                    objectName: "AnimationRewards/ButtonCopy"
                     x: modelData.x - width / 2
                     y: -height / 2
-                    scale: stage.buttonBump
+                    scale: slot ? slot.bump : stage.buttonBump
                     prize: modelData
                     prizeStyle: overlay.prizeStyle
-                    received: stage.prizesFlown >= 1
+                    received: slot ? slot.flown >= 1 : stage.prizesFlown >= 1
                 }
             }
             ProfilePicture {
@@ -130,7 +176,7 @@ Item {
             property real rise: 0
         }
         Repeater {
-            model: overlay.prizes
+            model: overlay.slotted ? [] : overlay.prizes
 
             RewardPrize {
                 required property var modelData
@@ -147,6 +193,22 @@ Item {
                 prizeStyle: overlay.prizeStyle
             }
         }
+        // Where a bundle's prizes fly from, by how many there are: each lies at its end offset from where the prize
+        // shows, which is above its button.
+        Item { objectName: "StartPositionReward1OneReward"; y: 360 }
+        Item { objectName: "StartPositionReward1TwoRewards"; x: 155; y: 380 }
+        Item { objectName: "StartPositionReward2TwoRewards"; x: -155; y: 380 }
+        Item { objectName: "StartPositionReward1ThreeRewards"; x: -245; y: 360 }
+        Item { objectName: "StartPositionReward2ThreeRewards"; x: 245; y: 360 }
+        Item { objectName: "StartPositionReward3ThreeRewards"; y: 310 }
+        BundleSlot {
+            id: slot0
+
+            index: 0
+            flown: Math.max(oneFlight0.progress, twoFlight0.progress, threeFlight0.progress)
+        }
+        BundleSlot { id: slot1; index: 1; flown: Math.max(twoFlight1.progress, threeFlight1.progress) }
+        BundleSlot { id: slot2; index: 2; flown: threeFlight2.progress }
         Burst { id: coinConfetti; radius: 320 }
         Burst { id: prizeConfetti; radius: 320 }
         Burst { id: silverShine; icon: "sparkle"; count: 16; radius: 280; fall: 0; pieceSize: 44 }
@@ -160,14 +222,21 @@ Item {
     Timeline {
         id: opening
 
-        property alias playCoinsAnimation: playCoinsAnimation
-
         Cue { at: 0; sound: "whoosh" }
         Track { target: box; property: "scale"; keys: [[0, 0], [0.4, 1, "OutBack"], [0.85, 1], [0.95, 0.86], [1.1, 1, "OutBack"]] }
         Track { target: box; property: "rotation"; keys: [[0.4, 0], [0.5, -9], [0.6, 9], [0.7, -11], [0.8, 11], [0.9, 0]] }
-        Track { target: box; property: "opened"; keys: [[0.95, 0], [1.2, 1, "OutQuad"]] }
-        Cue { id: playCoinsAnimation; at: 0.8; name: "PlayCoinsAnimation" }
-        Cue { at: 0.95; name: "OpenGiftBoxSignal" }
+        TrackGroup {
+            name: "Lid"
+
+            Track { target: box; property: "opened"; keys: [[0.95, 0], [1.2, 1, "OutQuad"]] }
+            Cue { at: 0.95; name: "OpenGiftBoxSignal" }
+        }
+        // The coins come out at the first signal of this track, so it holds no other.
+        TrackGroup {
+            name: "Coins"
+
+            Cue { at: 0.8; name: "PlayCoinsAnimation" }
+        }
     }
     Timeline {
         id: coinsFlight
@@ -200,6 +269,69 @@ Item {
         Cue { at: 2.5; name: "SimpleLightVibrationSignal" }
         Track { target: stage; property: "buttonBump"; keys: [[2.5, 1], [2.6, 1.3, "OutQuad"], [2.95, 1, "OutBounce"]] }
         Track { target: arrival; property: "progress"; keys: [[2.5, 0], [3.1, 1, "Linear"]] }
+    }
+    // A bundle's prizes, by how many there are: they come out of the chest and land one after another.
+    Timeline {
+        id: oneRewardFlight
+
+        property alias flight0: oneFlight0
+
+        Cue { at: 0; sound: "reward-fanfare" }
+        Track { target: slot0; property: "out"; keys: [[0, 0], [0.5, 1, "OutBack"]] }
+        Track { target: prizeConfetti; property: "progress"; keys: [[0.05, 0], [2, 1, "Linear"]] }
+        Cue { at: 1.8; sound: "whoosh" }
+        TranslationClip { id: oneFlight0; start: 1.8; duration: 0.7; main: slot0.container; yCurve: "InQuad" }
+        Cue { at: 2.5; name: "SingleBonusReceivedSignal" }
+        Cue { at: 2.5; name: "SimpleLightVibrationSignal" }
+        Track { target: slot0; property: "bump"; keys: [[2.5, 1], [2.6, 1.3, "OutQuad"], [2.95, 1, "OutBounce"]] }
+        Track { target: arrival; property: "progress"; keys: [[2.5, 0], [3.1, 1, "Linear"]] }
+    }
+    Timeline {
+        id: twoRewardsFlight
+
+        property alias flight0: twoFlight0
+        property alias flight1: twoFlight1
+
+        Cue { at: 0; sound: "reward-fanfare" }
+        Track { target: slot0; property: "out"; keys: [[0, 0], [0.5, 1, "OutBack"]] }
+        Track { target: slot1; property: "out"; keys: [[0.15, 0], [0.65, 1, "OutBack"]] }
+        Track { target: prizeConfetti; property: "progress"; keys: [[0.05, 0], [2, 1, "Linear"]] }
+        Cue { at: 1.8; sound: "whoosh" }
+        TranslationClip { id: twoFlight0; start: 1.8; duration: 0.7; main: slot0.container; yCurve: "InQuad" }
+        TranslationClip { id: twoFlight1; start: 2.05; duration: 0.7; main: slot1.container; yCurve: "InQuad" }
+        // First, so that the single sound is already silenced when the second prize lands.
+        Cue { at: 2.5; name: "MultipleBonusReceivedSignal" }
+        Cue { at: 2.5; name: "SingleBonusReceivedSignal" }
+        Cue { at: 2.5; name: "SimpleLightVibrationSignal" }
+        Track { target: slot0; property: "bump"; keys: [[2.5, 1], [2.6, 1.3, "OutQuad"], [2.95, 1, "OutBounce"]] }
+        Cue { at: 2.75; name: "SimpleLightVibrationSignal" }
+        Track { target: slot1; property: "bump"; keys: [[2.75, 1], [2.85, 1.3, "OutQuad"], [3.2, 1, "OutBounce"]] }
+        Track { target: arrival; property: "progress"; keys: [[2.5, 0], [3.35, 1, "Linear"]] }
+    }
+    Timeline {
+        id: threeRewardsFlight
+
+        property alias flight0: threeFlight0
+        property alias flight1: threeFlight1
+        property alias flight2: threeFlight2
+
+        Cue { at: 0; sound: "reward-fanfare" }
+        Track { target: slot0; property: "out"; keys: [[0, 0], [0.5, 1, "OutBack"]] }
+        Track { target: slot1; property: "out"; keys: [[0.12, 0], [0.62, 1, "OutBack"]] }
+        Track { target: slot2; property: "out"; keys: [[0.24, 0], [0.74, 1, "OutBack"]] }
+        Track { target: prizeConfetti; property: "progress"; keys: [[0.05, 0], [2, 1, "Linear"]] }
+        Cue { at: 1.8; sound: "whoosh" }
+        TranslationClip { id: threeFlight0; start: 1.8; duration: 0.7; main: slot0.container; yCurve: "InQuad" }
+        TranslationClip { id: threeFlight1; start: 2; duration: 0.7; main: slot1.container; yCurve: "InQuad" }
+        TranslationClip { id: threeFlight2; start: 2.2; duration: 0.7; main: slot2.container; yCurve: "InQuad" }
+        Cue { at: 2.5; name: "MultipleBonusReceivedSignal" }
+        Cue { at: 2.5; name: "SingleBonusReceivedSignal" }
+        Cue { at: 2.5; name: "SimpleLightVibrationSignal" }
+        Track { target: slot0; property: "bump"; keys: [[2.5, 1], [2.6, 1.3, "OutQuad"], [2.95, 1, "OutBounce"]] }
+        Track { target: slot1; property: "bump"; keys: [[2.7, 1], [2.8, 1.3, "OutQuad"], [3.15, 1, "OutBounce"]] }
+        Cue { at: 2.9; name: "SimpleLightVibrationSignal" }
+        Track { target: slot2; property: "bump"; keys: [[2.9, 1], [3, 1.3, "OutQuad"], [3.35, 1, "OutBounce"]] }
+        Track { target: arrival; property: "progress"; keys: [[2.5, 0], [3.5, 1, "Linear"]] }
     }
     Timeline {
         id: closing

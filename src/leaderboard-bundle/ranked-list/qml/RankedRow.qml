@@ -17,7 +17,8 @@ Item {
     property alias scoreText: scoreText
     default property alias picture: pictureSlot.data
 
-    readonly property color textColor: own ? Style.white : Style.ink
+    // Every text of the row: white on the own row's violet, black on the others' white.
+    readonly property color textColor: own ? Style.white : "#000000"
 
     component Amount: Row {
         property alias icon: picture.name
@@ -42,7 +43,8 @@ Item {
         color: row.own ? "#8e50ff" : Style.white
 
         Icon { id: top3Icon; x: 6; anchors.verticalCenter: parent.verticalCenter; size: 58; name: row.topXIcons[row.position] ?? "" }
-        Rectangle { anchors.centerIn: rankText; width: 24; height: 24; radius: 12; color: Style.white; visible: top3Icon.name }
+        // A disc on the medal, in the row's colour, keeps the rank readable.
+        Rectangle { anchors.centerIn: rankText; width: 26; height: 26; radius: 13; color: face.color; visible: top3Icon.name }
         Label {
             id: rankText
 
@@ -50,7 +52,7 @@ Item {
             anchors.verticalCenterOffset: top3Icon.name ? 9 : 0
             width: 46
             size: top3Icon.name ? 19 : Style.textLarge
-            color: top3Icon.name ? Style.ink : row.textColor
+            color: row.textColor
         }
         Item { id: pictureSlot; x: 68; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60 }
         Label {
@@ -66,7 +68,7 @@ Item {
             minimumPixelSize: Style.textSmall
             elide: Text.ElideRight
         }
-        Amount { id: firstReward; x: displayNameText.x; y: 42; icon: "prestige"; color: row.own ? Style.white : Style.inkSoft }
+        Amount { id: firstReward; x: displayNameText.x; y: 42; icon: "prestige"; color: row.textColor }
         Amount { id: secondReward; x: firstReward.x + 88; y: firstReward.y; icon: "coin"; color: firstReward.color }
         Rectangle {
             id: score

@@ -39,13 +39,13 @@ void LeaderboardSeasonPrestigePointsProgressExposer::InitProgress(
         goals.push_back(step.Goal);
     }
     SetProgress(targetPrestigePoint);
-    SetActive(true);
 }
 
 void LeaderboardSeasonPrestigePointsProgressExposer::Reset() {
-    SetActive(false);
     for (const auto* mark : std::exchange(singleRewardsExposer, {})) mark->Destroy();
     goals.clear();
+    // Back to the bar's start; its length, fill and texts stay until the next season is shown.
+    Call("scrollTo", {0});
 }
 
 void LeaderboardSeasonPrestigePointsProgressExposer::SetGiftRewarded(int giftIndex, bool rewarded) const {

@@ -27,6 +27,7 @@ public:
     void InitProgress(DateTime month, const LeaderboardSingleSeasonRewardsConfiguration& configuration,
                       int targetPrestigePoint);
     bool AlreadyInit() const { return !singleRewardsExposer.empty(); }
+    /// Empties the bar of its marks and scrolls it back to its start. Showing and hiding it is the menu's business.
     void Reset();
 
     /// From the last step on, the bar is full.
@@ -36,7 +37,10 @@ public:
 
     void SetCurrentValueText(int prestigePoints) const;
     /// From 0 to 1. The view scrolls to keep the tip in sight.
-    void MoveBarToProgress(double percent) const { Set("progress", percent); }
+    void MoveBarToProgress(double percent) const {
+        Set("progress", percent);
+        Call("followTip");
+    }
 
     Task<> UpdateProgressAnimation(int targetProgress, double duration, CancellationToken token);
     /// Empties the bar.

@@ -21,6 +21,7 @@ Task<> SeasonPrestige::InitLeaderboardPrestigePointResult(int seasonId, DateTime
 
     co_await ResetPrestigeAndAreaIfNeeded(seasonId, token);
     bar->Reset();
+    bar->SetActive(true);
     bar->InitProgress(middle, configuration, Points());
 }
 
@@ -38,6 +39,7 @@ void SeasonPrestige::ResetPrestigePoint() {
 void SeasonPrestige::Hide() {
     configuration = {};
     bar->Reset();
+    bar->SetActive(false);
 }
 
 std::vector<LocalRewardInfo> SeasonPrestige::Earn(int points) {

@@ -13,6 +13,7 @@ Card {
     property real homothesieFactor: 1.35
     property real contentWidth
     property alias rewardsContainer: marks
+    property alias window: window
     property Component mark: Item {
         id: mark
 
@@ -43,7 +44,11 @@ Card {
     }
 
     function followTip() {
-        window.contentX = getFinalPosition(progress)
+        scrollTo(getFinalPosition(progress))
+    }
+
+    function scrollTo(x: real) {
+        window.contentX = x
     }
 
     height: 190
