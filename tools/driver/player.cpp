@@ -8,6 +8,7 @@
 
 #include "platform/engine/items/qml_types.h"
 #include "platform/engine/qt_bridge.h"
+#include "platform/text/strings.h"
 
 namespace tessary::driver {
 namespace {
@@ -158,7 +159,9 @@ std::vector<Seen> Player::Texts() const {
 }
 
 bool Player::Shows(std::string_view text) const {
-    return std::ranges::any_of(Texts(), [text](const Seen& seen) { return seen.Name.contains(text); });
+    // A player cannot tell a no-break space, which keeps a number with its unit, from a plain one.
+    const auto asRead = [](std::string_view seen) { return Replace(seen, "\u00a0", " "); };
+    return std::ranges::any_of(Texts(), [&](const Seen& seen) { return asRead(seen.Name).contains(asRead(text)); });
 }
 
 std::vector<Seen> Player::Buttons() const {

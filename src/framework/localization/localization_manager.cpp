@@ -19,7 +19,8 @@ std::string_view EnglishOrdinalSuffix(int rank) {
 
 std::string_view OrdinalSuffix(std::string_view language, int rank, bool feminine) {
     if (language == "en_US") return EnglishOrdinalSuffix(rank);
-    if (language == "fr_FR") return rank != 1 ? "ème" : feminine ? "ère" : "er";
+    // French typography abbreviates by the last letters of the word: 1er, 1re, 2e, never 2ème.
+    if (language == "fr_FR") return rank != 1 ? "e" : feminine ? "re" : "er";
     if (language == "de_DE" || language == "da_DK") return ".";
     if (rank == 0) return "";
     if (language == "it_IT") return feminine ? "ª" : "°";

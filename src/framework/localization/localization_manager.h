@@ -59,7 +59,7 @@ public:
     std::string GetDate(DateTime date, std::string_view format) const;
     std::string GetHourOfDay(int64_t unixTimeStamp) const;
     std::string GetHourOfDay(DateTime date) const;
-    /// "1st", "2ème", "3."
+    /// "1st", "2e", "3."
     std::string GetRankPosition(int rank, GrammaticalGender gender) const;
 };
 

@@ -87,7 +87,8 @@ TEST_F(Localization, RanksNumbersAndDatesFollowTheLanguage) {
         return Join(" ", texts);
     };
     EXPECT_EQ(ranks("en_US", {}, {1, 2, 3, 4, 11, 13, 21, 112}), "1st 2nd 3rd 4th 11th 13th 21st 112th");
-    EXPECT_EQ(ranks("fr_FR", GrammaticalGender::Feminine, {1, 2}), "1ère 2ème");
+    EXPECT_EQ(ranks("fr_FR", GrammaticalGender::Feminine, {1, 2, 3}), "1re 2e 3e");
+    EXPECT_EQ(ranks("fr_FR", GrammaticalGender::Masculine, {1, 11}), "1er 11e");
     EXPECT_EQ(ranks("it_IT", GrammaticalGender::Feminine, {0, 3}), "0 3ª");
     EXPECT_EQ(ranks("nl_NL", {}, {0, 8}), "0 8e");
 

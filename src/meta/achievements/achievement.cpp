@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/text/format.h"
+#include "framework/localization/localization_manager.h"
+#include "platform/text/strings.h"
 
 namespace tessary::meta {
 
@@ -29,11 +30,16 @@ const IconInfo* IconInfoOf(AchievementType type) {
     return found == icons.end() ? nullptr : &*found;
 }
 
-std::string ConvertTimespan(int seconds) {
+std::string ConvertTimespan(int seconds, const framework::ILocalizationManager& localization) {
+    // The unit texts end in a blank, so that they can follow one another.
+    const auto unit = [&localization](std::string_view key, std::string_view fallback, int count) {
+        return std::string(Trim(localization.Get(key, fallback, count)));
+    };
     const int hours = seconds / 3600;
     const int minutes = seconds / 60 % 60;
-    if (hours > 0) return Format(minutes > 0 ? "{0}h {1}m" : "{0}h", hours, minutes);
-    return Format(seconds % 60 > 0 ? "{0}m {1}s" : "{0}m", minutes, seconds % 60);
+    const std::string minute = unit("Timer_Minute_Letter", "*{0}m*", minutes);
+    if (hours > 0) return unit("Timer_Hour_Letter", "*{0}h*", hours) + (minutes > 0 ? " " + minute : "");
+    return minute + (seconds % 60 > 0 ? " " + unit("Timer_Second_Letter", "*{0}s*", seconds % 60) : "");
 }
 
 }  // namespace tessary::meta

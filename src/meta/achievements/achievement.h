@@ -5,6 +5,10 @@
 
 #include "economy/rewards/rewardable.h"
 
+namespace tessary::framework {
+class ILocalizationManager;
+}
+
 namespace tessary::meta {
 
 /// The lifetime counter that a row of tiers follows. The numbers are stored, and name the texts.
@@ -65,7 +69,7 @@ struct IconInfo {
 /// Null for a number that is no kind.
 const IconInfo* IconInfoOf(AchievementType type);
 
-/// "0m 45s", "1m", "25h 1m"
-std::string ConvertTimespan(int seconds);
+/// The two largest units, in the language's own: "0m 45s", "1m", "25h 1m", "10 Min. 9 Sek.".
+std::string ConvertTimespan(int seconds, const framework::ILocalizationManager& localization);
 
 }  // namespace tessary::meta

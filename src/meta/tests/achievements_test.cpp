@@ -1,7 +1,9 @@
 #include <set>
 
+#include "framework/framework_installers.h"
 #include "meta/achievements/next_goal.h"
 #include "meta/tests/goals_test.h"
+#include "platform/device/desktop_device.h"
 #include "platform/storage/preference_store.h"
 
 namespace tessary::meta {
@@ -334,10 +336,42 @@ TEST_F(AchievementsTest, TheShortcutShowsATierOrTheMissionAndLeadsToIt) {
     EXPECT_THAT(opened, ElementsAre("tier", "mission"));
 }
 
-TEST(AchievementDuration, ShowsItsTwoLargestUnits) {
-    for (const auto& [seconds, text] :
-         {std::pair(0, "0m"), {45, "0m 45s"}, {60, "1m"}, {3600, "1h"}, {3725, "1h 2m"}, {90061, "25h 1m"}})
-        EXPECT_EQ(ConvertTimespan(seconds), text);
+class AchievementDuration : public GameTest {
+protected:
+    void SetUp() override {
+        StartScene("import QtQuick\nItem {}", [](Container& container) {
+            container.Install<DesktopDeviceInstaller>();
+            container.Install<framework::TessaryLocalizationInstaller>();
+        });
+    }
+
+    std::string In(const std::string& language, int seconds) {
+        auto& localization = Resolve<framework::ILocalizationManager>();
+        localization.LoadFromString(language, Resolve<IAssets>().Read("localization.csv").value());
+        return ConvertTimespan(seconds, localization);
+    }
+};
+
+TEST_F(AchievementDuration, ShowsItsTwoLargestUnitsInTheLanguagesOwnWords) {
+    const struct {
+        const char* language;
+        int seconds;
+        const char* text;
+    } cases[] = {
+        {"en_US", 0, "0m"},
+        {"en_US", 45, "0m 45s"},
+        {"en_US", 60, "1m"},
+        {"en_US", 3600, "1h"},
+        {"en_US", 3725, "1h 2m"},
+        {"en_US", 90061, "25h 1m"},
+        // A number and its unit never part at the end of a line.
+        {"de_DE", 609, "10\u00a0Min. 9\u00a0Sek."},
+        {"de_DE", 36000, "10\u00a0Std."},
+        {"fr_FR", 3725, "1\u00a0h 2\u00a0min"},
+        {"nl_NL", 3600, "1\u00a0uur"},
+        {"da_DK", 45, "0\u00a0min 45\u00a0s"},
+    };
+    for (const auto& [language, seconds, text] : cases) EXPECT_EQ(In(language, seconds), text) << language;
 }
 
 }  // namespace

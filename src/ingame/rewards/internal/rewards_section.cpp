@@ -12,8 +12,8 @@ void InGameRewardsPopupSectionContentExposer::UpdateAchievementProgress(
     int completedSteps, const meta::TessaryAchievement& achievement) const {
     UpdateProgress(completedSteps, achievement.StepCount);
     if (achievement.Type == meta::AchievementType::GameTime)
-        Set("progressText",
-            meta::ConvertTimespan(completedSteps) + " / " + meta::ConvertTimespan(achievement.StepCount));
+        Set("progressText", meta::ConvertTimespan(completedSteps, *localization) + " / " +
+                                meta::ConvertTimespan(achievement.StepCount, *localization));
 }
 
 Tween InGameRewardsPopupSectionContentExposer::GetCloseAnimationSequence() const {

@@ -32,7 +32,7 @@ void AchievementSingleElemExposer::SetAchievement(const TessaryAchievement& tier
 
     const bool collected = achievements->IsCollected(tier);
     const bool reached = collected || displayed == tier.StepCount;
-    Set("description", tier.Type == AchievementType::GameTime ? ConvertTimespan(tier.StepCount)
+    Set("description", tier.Type == AchievementType::GameTime ? ConvertTimespan(tier.StepCount, *localization)
                                                               : achievements->GetAchievementShortDesc(tier));
     Set("attendance", tier.Type == AchievementType::Login ? localization->GetNumberStringFormat(tier.StepCount) : "");
     Set("coins", tier.Coins());
@@ -60,7 +60,8 @@ void AchievementSingleElemExposer::CatchUp(int displayed, int reached) {
 
 void AchievementSingleElemExposer::UpdateProgress(int value) const {
     const auto text = [this](int steps) {
-        return current.Type == AchievementType::GameTime ? ConvertTimespan(steps) : std::to_string(steps);
+        return current.Type == AchievementType::GameTime ? ConvertTimespan(steps, *localization)
+                                                         : std::to_string(steps);
     };
     Bar().ProgressText.SetText(text(value) + "/" + text(current.StepCount));
 }
