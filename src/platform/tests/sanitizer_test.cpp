@@ -11,11 +11,13 @@ namespace {
 #endif
 #endif
 
+#ifdef LETTERFIELD_ADDRESS_SANITIZER
 [[gnu::noinline]] int ReadOnePastTheEndOfABlock(int length) {
     const auto block = std::make_unique<int[]>(static_cast<size_t>(length));
     volatile const int* end = block.get() + length;
     return *end;
 }
+#endif
 
 // A report without function names cannot be read, and the sanitizer says so only in a warning.
 TEST(SanitizerReports, NameTheFunctionAndLineAtFault) {
