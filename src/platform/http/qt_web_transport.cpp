@@ -5,10 +5,12 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QThread>
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
 #include "platform/finally.h"
+#include "platform/log.h"
 #include "platform/tasks/waits.h"
 
 namespace tessary {
@@ -36,6 +38,25 @@ public:
         return std::move(response.value());
     }
 
+    /// Fails the transfer, unless it has ended, because its reply is longer than the game reads.
+    bool Refuse(int statusCode) {
+        const std::scoped_lock lock(mutex);
+        if (response) return false;
+        response = WebResponse{.StatusCode = statusCode, .Error = RefusalReason()};
+        refused = true;
+        job.reset();
+        return true;
+    }
+
+    bool WasRefused() const {
+        const std::scoped_lock lock(mutex);
+        return refused;
+    }
+
+    static std::string RefusalReason() {
+        return "The reply is longer than " + std::to_string(MaxReplyBytes) + " bytes, so it was not read.";
+    }
+
     /// Only the network thread touches it.
     QPointer<QNetworkReply> Reply;
 
@@ -43,6 +64,7 @@ private:
     mutable std::mutex mutex;
     std::shared_ptr<void> job;
     std::optional<WebResponse> response;
+    bool refused = false;
 };
 
 bool IsOnThisMachine(const QUrl& url) {
@@ -96,6 +118,16 @@ public:
                                        ? manager->get(ToQt(request, url))
                                        : manager->post(ToQt(request, url), QByteArray::fromStdString(request.Body));
             transfer->Reply = reply;
+            // Qt stops reading from the socket while this much waits, so a longer reply never gets into memory.
+            reply->setReadBufferSize(MaxReplyBytes + 1);
+            const auto refuseIfTooLong = [reply, transfer] {
+                const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+                if (std::max(announced, reply->bytesAvailable()) <= MaxReplyBytes) return;
+                if (transfer->Refuse(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
+                    reply->abort();
+            };
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, manager, refuseIfTooLong);
+            QObject::connect(reply, &QNetworkReply::readyRead, manager, refuseIfTooLong);
             QObject::connect(reply, &QNetworkReply::finished, manager, [reply, transfer] {
                 transfer->Finish(FromQt(*reply));
                 reply->deleteLater();
@@ -137,6 +169,9 @@ Task<WebResponse> QtWebTransport::Send(WebRequest request, CancellationToken tok
     // Polled, so that replies reach the game in the order of their requests and a run can be repeated exactly.
     co_await WaitUntil(
         [&loop, start = loop.Frame(), transfer] { return loop.Frame() > start && transfer->IsFinished(); }, token);
+    if (transfer->WasRefused())
+        Log::Warning("Refused the reply of {}: {}", url.toString(QUrl::RemoveQuery).toStdString(),
+                     Transfer::RefusalReason());
     co_return transfer->TakeResponse();
 }
 
