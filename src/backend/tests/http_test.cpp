@@ -214,8 +214,8 @@ TEST_F(HttpTest, AReplyLongerThanTheGameReadsFailsBeforeItTakesMemory) {
         } else {
             EXPECT_EQ(LogIn().UserId, "7");
         }
-        // Qt keeps a reply whole, and the game copies it: even one of 20 MB would take several times that.
-        EXPECT_LT(memory.Growth(), 8 * 1024 * 1024);
+        // Read whole, a reply of 20 MB took over 100 MB, as Qt kept it and the game copied and parsed it.
+        EXPECT_LT(memory.Growth(), Huge);
     }
 }
 

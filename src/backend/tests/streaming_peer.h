@@ -47,11 +47,13 @@ private:
         if (length == Length::Announced) header += "Content-Length: " + std::to_string(size) + "\r\n";
         bool open = Send(connection, header + "\r\n");
 
-        const std::string blanks(64 * 1024, ' ');
+        const std::string body = head + std::string(64 * 1024, ' ');
         for (int64_t sent = 0; open && sent < size;) {
-            const std::string& piece = sent == 0 ? head : blanks;
-            const auto count = std::min<int64_t>(std::ssize(piece), size - sent);
-            open = Send(connection, std::string_view(piece).substr(0, count));
+            // The head once, then blanks.
+            const int64_t from = std::min(sent, std::ssize(head));
+            const auto count = std::min<int64_t>(std::ssize(body) - from, size - sent);
+            open =
+                Send(connection, std::string_view(body).substr(static_cast<size_t>(from), static_cast<size_t>(count)));
             sent += count;
         }
         // Closing with the client's bytes unread would reset the connection under the reply.

@@ -39,13 +39,12 @@ public:
     }
 
     /// Fails the transfer, unless it has ended, because its reply is longer than the game reads.
-    bool Refuse(int statusCode) {
+    void Refuse(int statusCode) {
         const std::scoped_lock lock(mutex);
-        if (response) return false;
+        if (response) return;
         response = WebResponse{.StatusCode = statusCode, .Error = RefusalReason()};
         refused = true;
         job.reset();
-        return true;
     }
 
     bool WasRefused() const {
@@ -57,8 +56,10 @@ public:
         return "The reply is longer than " + std::to_string(MaxReplyBytes) + " bytes, so it was not read.";
     }
 
-    /// Only the network thread touches it.
+    /// Only the network thread touches these.
     QPointer<QNetworkReply> Reply;
+    /// Taken as it arrives, so that it is counted, and so that Qt never stops reading with a full buffer.
+    QByteArray Body;
 
 private:
     mutable std::mutex mutex;
@@ -81,12 +82,12 @@ QNetworkRequest ToQt(const WebRequest& request, const QUrl& url) {
     return converted;
 }
 
-WebResponse FromQt(QNetworkReply& reply) {
+WebResponse FromQt(QNetworkReply& reply, const QByteArray& body) {
     constexpr int FirstErrorStatus = 400;
     WebResponse response;
     response.StatusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     for (const auto& [name, value] : reply.rawHeaderPairs()) response.Headers[name.toStdString()] = value.toStdString();
-    if (reply.isOpen()) response.Body = reply.readAll().toStdString();
+    response.Body = body.toStdString();
     if (response.StatusCode >= FirstErrorStatus) {
         const QByteArray reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
         response.Error = std::to_string(response.StatusCode) + " " + reason.toStdString();
@@ -118,18 +119,21 @@ public:
                                        ? manager->get(ToQt(request, url))
                                        : manager->post(ToQt(request, url), QByteArray::fromStdString(request.Body));
             transfer->Reply = reply;
-            // Qt stops reading from the socket while this much waits, so a longer reply never gets into memory.
-            reply->setReadBufferSize(MaxReplyBytes + 1);
-            const auto refuseIfTooLong = [reply, transfer] {
+            // Should the game's thread fall behind, Qt stops reading from the socket while this much waits.
+            reply->setReadBufferSize(MaxReplyBytes);
+            const auto take = [reply, transfer] {
+                if (reply->isOpen()) transfer->Body += reply->readAll();
                 const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-                if (std::max(announced, reply->bytesAvailable()) <= MaxReplyBytes) return;
-                if (transfer->Refuse(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
-                    reply->abort();
+                if (std::max<qint64>(announced, transfer->Body.size()) <= MaxReplyBytes) return;
+                transfer->Refuse(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+                transfer->Body.clear();
+                reply->abort();
             };
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, manager, refuseIfTooLong);
-            QObject::connect(reply, &QNetworkReply::readyRead, manager, refuseIfTooLong);
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, manager, take);
+            QObject::connect(reply, &QNetworkReply::readyRead, manager, take);
             QObject::connect(reply, &QNetworkReply::finished, manager, [reply, transfer] {
-                transfer->Finish(FromQt(*reply));
+                if (reply->isOpen()) transfer->Body += reply->readAll();
+                transfer->Finish(FromQt(*reply, transfer->Body));
                 reply->deleteLater();
             });
         });
