@@ -58,7 +58,7 @@ public:
 
     /// Only the network thread touches these.
     QPointer<QNetworkReply> Reply;
-    /// Taken as it arrives, so that it is counted, and so that Qt never stops reading with a full buffer.
+    /// Taken as it arrives, so that a reply is refused as soon as it passes the bound.
     QByteArray Body;
 
 private:
@@ -119,8 +119,6 @@ public:
                                        ? manager->get(ToQt(request, url))
                                        : manager->post(ToQt(request, url), QByteArray::fromStdString(request.Body));
             transfer->Reply = reply;
-            // Should the game's thread fall behind, Qt stops reading from the socket while this much waits.
-            reply->setReadBufferSize(MaxReplyBytes);
             const auto take = [reply, transfer] {
                 if (reply->isOpen()) transfer->Body += reply->readAll();
                 const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
