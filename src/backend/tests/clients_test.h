@@ -29,6 +29,7 @@ protected:
 
     void InstallBindings(Container& sceneContainer) override {
         sceneContainer.BindValue(std::string("2.6.1")).WithId(ParentPackageVersionId);
+        sceneContainer.BindValue(GetUserNameMaxLengthFunc([this] { return userNameMaxLength; }));
         sceneContainer.Install<UserServiceInstaller>(Environment::Prod);
         sceneContainer.Install<LeaderboardServiceInstaller>(Environment::Prod);
         sceneContainer.Install<TeamServiceInstaller>(Environment::Prod);
@@ -42,6 +43,8 @@ protected:
     ILeaderboardService& Leaderboard() { return Get<ILeaderboardService>(); }
     ITeamService& Teams() { return Get<ITeamService>(); }
     ITeamLeaderboardService& TeamLeaderboard() { return Get<ITeamLeaderboardService>(); }
+
+    int userNameMaxLength = 15;
 };
 
 template <class T, class Member>

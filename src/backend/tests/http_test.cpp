@@ -1,6 +1,7 @@
 #include "backend/http/http_service.h"
 #include "backend/http/response_base.h"
 #include "backend/tests/clients_test.h"
+#include "backend/tests/streaming_peer.h"
 
 namespace tessary::backend {
 namespace {
@@ -186,6 +187,36 @@ TEST_F(HttpTest, ASilentServerTimesOutInScaledTimeAndACancellationEndsTheWaitAtO
     EXPECT_THROW(abandoned.Result(), TimeoutException);
     EXPECT_FALSE(loop.HasPendingJobs());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("canceled"), HasSubstr("timed out")));
+}
+
+TEST_F(HttpTest, AReplyLongerThanTheGameReadsFailsBeforeItTakesMemory) {
+    using enum StreamingPeer::Length;
+    constexpr int64_t Huge = 20 * 1024 * 1024;
+    struct Case {
+        StreamingPeer::Length length;
+        int64_t size;
+        bool refused;
+    };
+    const Case cases[]{
+        {Announced, MaxReplyBytes, false}, {Announced, MaxReplyBytes + 1, true},
+        {Announced, Huge, true},           {Unannounced, MaxReplyBytes, false},
+        {Unannounced, Huge, true},
+    };
+    for (const auto& [length, size, refused] : cases) {
+        SCOPED_TRACE(testing::Message() << (length == Announced ? "announced " : "unannounced ") << size);
+        const StreamingPeer peer(R"({"s":1,"r":{"uid":"7","ut":"t"}})", size, length);
+        settings.Values["services.url"] = peer.Url();
+        const PeakMemory memory;
+        if (refused) {
+            EXPECT_THAT([&] { LogIn(); }, testing::Throws<HttpTransferException>(testing::Property(
+                                              &HttpTransferException::what, HasSubstr("longer than 1048576 bytes"))));
+            EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("[COMMON_NET_HTTP] The reply is longer")));
+        } else {
+            EXPECT_EQ(LogIn().UserId, "7");
+        }
+        // Read whole, a reply of 20 MB took over 100 MB, as Qt kept it and the game copied and parsed it.
+        EXPECT_LT(memory.Growth(), Huge);
+    }
 }
 
 TEST_F(HttpTest, TheSteppedClockWaitsForASlowServer) {

@@ -1,5 +1,7 @@
 #include "backend/http/http_service.h"
 #include "backend/tests/clients_test.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 
 namespace tessary::backend {
 namespace {
@@ -66,6 +68,32 @@ TEST_F(UserTest, AProfileIsCachedForThreeHoursAcrossRestartsUntilItsOwnerChanges
 
     AnswerOk("/UserProfile/GetUserInfo", R"({"u":{"uid":"","n":"Ghost"}})");
     EXPECT_FALSE(Await(Users().GetUserInfoAsync("g", "ghost", {})).User);
+}
+
+TEST_F(UserTest, ANameLongerThanAPlayerMayChooseIsCutBeforeItIsKeptOrShown) {
+    const auto profile = [](const std::string& id, const std::string& name) {
+        return R"({"uid":")" + id + R"(","n":")" + name + R"("})";
+    };
+    const auto namesOf = [&](std::vector<std::string> ids) {
+        return Each(Await(Users().GetUsersInfoAsync("g", std::move(ids), {})).Users, &UserInfo::Name);
+    };
+    const std::string ann = LogIn().UserId;
+    const std::string fifteen(15, 'n');
+    AnswerOk("/UserProfile/GetUserInfo", R"({"u":)" + profile(ann, std::string(1000, 'n')) + "}");
+    EXPECT_EQ(Await(Users().GetUserInfoAsync("g", ann, {})).User->Name, fifteen);
+
+    // The emoji would end on the 16th unit, so it goes whole.
+    AnswerOk("/UserProfile/GetUsersInfo",
+             R"({"u":[)" + profile("b", "Zoé" + std::string(11, 'x') + "😀!") + "," + profile("c", fifteen) + "]}");
+    EXPECT_THAT(namesOf({"b", "c"}), ElementsAre("Zoé" + std::string(11, 'x'), fifteen));
+    userNameMaxLength = 4;
+    AnswerOk("/UserProfile/GetUsersInfo", R"({"u":[)" + profile("d", "Bobby") + "]}");
+    EXPECT_THAT(namesOf({"d"}), ElementsAre("Bobb"));
+
+    StartScene();
+    EXPECT_EQ(Await(Users().GetUserInfoAsync("g", ann, {})).User->Name, fifteen);
+    EXPECT_THAT(server.Requests("/UserProfile/GetUserInfo"), SizeIs(1));
+    EXPECT_LT(ReadFile(PersistentDataPath("orvane-cache/prod/user-info.json")).size(), 1000U);
 }
 
 }  // namespace

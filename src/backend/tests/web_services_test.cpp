@@ -1,6 +1,7 @@
 #include "backend/web/web_services.h"
 
 #include "backend/testing/services_test.h"
+#include "backend/tests/streaming_peer.h"
 #include "platform/storage/files.h"
 
 namespace tessary::backend {
@@ -42,6 +43,21 @@ TEST_F(WebServicesTest, ASilentPeerTimesOutUnlessTheSubscriberHasLeft) {
     EXPECT_THAT([&] { patient.Result(); }, testing::Throws<HttpClientRequestErrorException>(
                                                testing::Field(&RequestErrorException::HasResponse, false)));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/a) error: The request timed out")));
+}
+
+TEST_F(WebServicesTest, AReplyLongerThanTheGameReadsIsAnErrorOfBothServices) {
+    for (IObservableTextService* service :
+         {&Client(), static_cast<IObservableTextService*>(&Get<IObservableWebRequestService>())}) {
+        const StreamingPeer peer("", 20 * 1024 * 1024, StreamingPeer::Length::Unannounced);
+        const PeakMemory memory;
+        EXPECT_THAT([&] { Await(service->Get(peer.Url() + "/version").FirstAsync({})); },
+                    testing::Throws<RequestErrorException>(testing::AllOf(
+                        testing::Field(&RequestErrorException::HasResponse, false),
+                        testing::Property(&RequestErrorException::what, HasSubstr("longer than 1048576 bytes")))));
+        EXPECT_LT(memory.Growth(), 20 * 1024 * 1024);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/version) error: The reply is longer"),
+                                          HasSubstr("/version) error: The reply is longer")));
 }
 
 TEST_F(WebServicesTest, OnlyTheWebRequestServiceReadsLocalFiles) {

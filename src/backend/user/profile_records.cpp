@@ -1,9 +1,30 @@
 #include "backend/user/profile_records.h"
 
+#include <algorithm>
+
 #include "backend/http/text_form.h"
 #include "backend/http/wire_fields.h"
+#include "platform/text/strings.h"
 
 namespace tessary::backend {
+namespace {
+
+constexpr bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+}  // namespace
+
+UserInfo UserInfo::WithNameCutTo(int maxLength) const {
+    UserInfo cut = *this;
+    std::u16string units = ToUtf16(Name);
+    if (std::ssize(units) <= maxLength) return cut;
+    const auto kept = static_cast<size_t>(std::max(maxLength, 0));
+    // A letter beyond the first plane takes two units; half of one would show as a box.
+    units.resize(kept > 0 && IsHighSurrogate(units[kept - 1]) ? kept - 1 : kept);
+    cut.Name = ToUtf8(units);
+    return cut;
+}
 
 void UserInfo::Fields(JsonFields& json) {
     json("uid", UserId)("n", Name)("p", Picture)("bb", IsBadBehaviour);

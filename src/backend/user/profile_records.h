@@ -17,6 +17,8 @@ struct UserInfo {
     bool IsBadBehaviour = false;  ///< The name is not fit to be shown to others.
 
     std::string GetCacheKey() const { return UserId; }
+    /// The same profile with at most `maxLength` UTF-16 code units of its name, and no letter cut in half.
+    UserInfo WithNameCutTo(int maxLength) const;
     void Fields(JsonFields& json);
     std::string ToString() const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "platform/tasks/task.h"
 
 namespace tessary::backend {
+
+/// The longest name that a player may choose, in UTF-16 code units; the game supplies its rule. A longer name from the
+/// server is cut to it before anything keeps or shows it.
+struct GetUserNameMaxLengthFunc : std::function<int()> {
+    using function::function;
+};
 
 /// Profiles, through a cache that outlives the process. Every failure of a request reaches the caller.
 class IUserService {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/testing/services_test.h"
+#include "backend/user/user_service.h"
 #include "leaderboard-bundle/installers/bundle_default_installer.h"
 #include "leaderboard-bundle/services/client_bundle.h"
 #include "leaderboard-bundle/services/delegates.h"
@@ -24,6 +25,7 @@ protected:
         sceneContainer.BindValue(
             GetLeaderboardUserEligibilityFunc([this](const auto&) { return FromResult(mayCompete); }));
         sceneContainer.BindValue(GetTeamUserEligibilityFunc([this](const auto&) { return FromResult(mayUseTeams); }));
+        sceneContainer.BindValue(backend::GetUserNameMaxLengthFunc([] { return 15; }));
         sceneContainer.Install<BundleDefaultInstaller>(true);
     }
 

@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "backend/user/user_service.h"
 #include "driver/game_test.h"
 #include "framework/framework_installers.h"
 #include "leaderboard-bundle/installers/bundle_default_installer.h"
@@ -15,6 +16,7 @@ protected:
         const auto install = [](Container& scene) {
             scene.Install<framework::CommonInstaller>();
             scene.BindValue(GetFiltersFunc([] { return std::vector<backend::Filter>{{"lg", "en_US"}}; }));
+            scene.BindValue(backend::GetUserNameMaxLengthFunc([] { return 15; }));
             scene.Install<BundleDefaultInstaller>(true);
         };
         Start({.InstallApp = app::InstallApp, .Scenes = {{"import QtQuick\nItem { }", install}}});

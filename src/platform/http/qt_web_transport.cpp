@@ -5,10 +5,12 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QThread>
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
 #include "platform/finally.h"
+#include "platform/log.h"
 #include "platform/tasks/waits.h"
 
 namespace tessary {
@@ -36,13 +38,34 @@ public:
         return std::move(response.value());
     }
 
-    /// Only the network thread touches it.
+    /// Fails the transfer, unless it has ended, because its reply is longer than the game reads.
+    void Refuse(int statusCode) {
+        const std::scoped_lock lock(mutex);
+        if (response) return;
+        response = WebResponse{.StatusCode = statusCode, .Error = RefusalReason()};
+        refused = true;
+        job.reset();
+    }
+
+    bool WasRefused() const {
+        const std::scoped_lock lock(mutex);
+        return refused;
+    }
+
+    static std::string RefusalReason() {
+        return "The reply is longer than " + std::to_string(MaxReplyBytes) + " bytes, so it was not read.";
+    }
+
+    /// Only the network thread touches these.
     QPointer<QNetworkReply> Reply;
+    /// Taken as it arrives, so that a reply is refused as soon as it passes the bound.
+    QByteArray Body;
 
 private:
     mutable std::mutex mutex;
     std::shared_ptr<void> job;
     std::optional<WebResponse> response;
+    bool refused = false;
 };
 
 bool IsOnThisMachine(const QUrl& url) {
@@ -59,12 +82,12 @@ QNetworkRequest ToQt(const WebRequest& request, const QUrl& url) {
     return converted;
 }
 
-WebResponse FromQt(QNetworkReply& reply) {
+WebResponse FromQt(QNetworkReply& reply, const QByteArray& body) {
     constexpr int FirstErrorStatus = 400;
     WebResponse response;
     response.StatusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     for (const auto& [name, value] : reply.rawHeaderPairs()) response.Headers[name.toStdString()] = value.toStdString();
-    if (reply.isOpen()) response.Body = reply.readAll().toStdString();
+    response.Body = body.toStdString();
     if (response.StatusCode >= FirstErrorStatus) {
         const QByteArray reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
         response.Error = std::to_string(response.StatusCode) + " " + reason.toStdString();
@@ -96,8 +119,19 @@ public:
                                        ? manager->get(ToQt(request, url))
                                        : manager->post(ToQt(request, url), QByteArray::fromStdString(request.Body));
             transfer->Reply = reply;
+            const auto take = [reply, transfer] {
+                if (reply->isOpen()) transfer->Body += reply->readAll();
+                const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+                if (std::max<qint64>(announced, transfer->Body.size()) <= MaxReplyBytes) return;
+                transfer->Refuse(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+                transfer->Body.clear();
+                reply->abort();
+            };
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, manager, take);
+            QObject::connect(reply, &QNetworkReply::readyRead, manager, take);
             QObject::connect(reply, &QNetworkReply::finished, manager, [reply, transfer] {
-                transfer->Finish(FromQt(*reply));
+                if (reply->isOpen()) transfer->Body += reply->readAll();
+                transfer->Finish(FromQt(*reply, transfer->Body));
                 reply->deleteLater();
             });
         });
@@ -137,6 +171,9 @@ Task<WebResponse> QtWebTransport::Send(WebRequest request, CancellationToken tok
     // Polled, so that replies reach the game in the order of their requests and a run can be repeated exactly.
     co_await WaitUntil(
         [&loop, start = loop.Frame(), transfer] { return loop.Frame() > start && transfer->IsFinished(); }, token);
+    if (transfer->WasRefused())
+        Log::Warning("Refused the reply of {}: {}", url.toString(QUrl::RemoveQuery).toStdString(),
+                     Transfer::RefusalReason());
     co_return transfer->TakeResponse();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -32,11 +33,15 @@ struct WebResponse {
     std::string Error;
 };
 
+/// Far above the largest reply the game reads: its JSON replies take kilobytes, the promotion's picture some hundreds.
+/// A longer one is refused before it is read whole, so that a broken or hostile server costs neither memory nor time.
+inline constexpr int64_t MaxReplyBytes = 1024 * 1024;
+
 struct TimeoutException : std::runtime_error {
     TimeoutException() : std::runtime_error("The request timed out.") {}
 };
 
-/// Carries one HTTP or HTTPS request. Any other kind of address fails.
+/// Carries one HTTP or HTTPS request. Any other kind of address fails, and so does a reply of more than MaxReplyBytes.
 class IWebTransport {
 public:
     virtual ~IWebTransport() = default;

@@ -64,10 +64,13 @@ private:
     Task<std::vector<UserInfo>> FetchProfiles(std::string gameId, CancellationToken token,
                                               std::vector<std::string> userIds);
     Task<SetUserInfoResponse> ForgetOwnProfileOnSuccess(Task<SetUserInfoResponse> change);
+    /// What the game keeps and shows of a profile that the server sent.
+    UserInfo Bounded(const UserInfo& received) const;
 
     UserServiceClient client;
     Inject<framework::ICache<UserInfo>> cache;
     Inject<IAuthenticationService> authenticationService;
+    Inject<GetUserNameMaxLengthFunc> userNameMaxLength;
 };
 
 }  // namespace tessary::backend

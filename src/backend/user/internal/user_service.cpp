@@ -33,8 +33,9 @@ Task<GetServerStatusResponse> UserService::GetServerStatusAsync(std::string game
 Task<GetUserInfoResponse> UserService::GetUserInfoAsync(std::string gameId, std::string userId,
                                                         CancellationToken token) {
     if (const auto cached = cache->Get(userId)) co_return GetUserInfoResponse{cached};
-    const auto reply = co_await client.Call<GetUserInfoResponse>("/UserProfile/GetUserInfo", GetUserInfoRequest{userId},
-                                                                 GetGameIdTag(gameId), token);
+    auto reply = co_await client.Call<GetUserInfoResponse>("/UserProfile/GetUserInfo", GetUserInfoRequest{userId},
+                                                           GetGameIdTag(gameId), token);
+    reply.User = reply.User.Select([this](const UserInfo& user) { return Bounded(user); });
     if (reply.User) cache->Set(*reply.User);
     co_return reply;
 }
@@ -49,7 +50,13 @@ Task<std::vector<UserInfo>> UserService::FetchProfiles(std::string gameId, Cance
                                                        std::vector<std::string> userIds) {
     const auto reply = co_await client.Call<GetUsersInfoResponse>(
         "/UserProfile/GetUsersInfo", GetUsersInfoRequest{userIds}, GetGameIdTag(gameId), token);
-    co_return reply.Users;
+    std::vector<UserInfo> users;
+    for (const UserInfo& user : reply.Users) users.push_back(Bounded(user));
+    co_return users;
+}
+
+UserInfo UserService::Bounded(const UserInfo& received) const {
+    return received.WithNameCutTo((*userNameMaxLength)());
 }
 
 Task<SetUserInfoResponse> UserService::SetUserNameAsync(std::string gameId, std::string name, CancellationToken token) {

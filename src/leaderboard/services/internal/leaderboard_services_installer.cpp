@@ -2,6 +2,7 @@
 
 #include "backend/http/service_config.h"
 #include "backend/user/avatars.h"
+#include "backend/user/user_service.h"
 #include "framework/localization/localization_manager.h"
 #include "leaderboard-bundle/installers/bundle_default_installer.h"
 #include "leaderboard-bundle/services/delegates.h"
@@ -71,6 +72,10 @@ void LeaderboardServicesInstaller::InstallBindings(Container& container) const {
                                                                           const CancellationToken&) {
         return FromResult(container.Resolve<ProfileDefaultUserInfoService>().GetBadBehaviourProfileName(user.UserId));
     }));
+
+    // The rule of the name popup: nothing from the server is kept or shown longer than a player may choose.
+    container.BindValue(backend::GetUserNameMaxLengthFunc(
+        [&container] { return container.Resolve<ProfileUserInfoService>().MaxUserNameLength(); }));
 
     container.BindValue(backend::GetAvatarOrDefaultFunc([&container](const std::string& id, const CancellationToken&) {
         return FromResult(AvatarOrDefault(container.Resolve<IAssets>(), id));
