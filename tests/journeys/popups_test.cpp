@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <iostream>
-
 #include "driver/game_test.h"
 #include "menus/popups/popup_state.h"
 #include "platform/enum_name.h"
@@ -65,7 +63,8 @@ protected:
     }
 
     std::optional<PopupClosingReason> ClosingReasonOf(PopupType kind) const {
-        const auto closing = std::ranges::find_if(states->Values, [&](const PopupState& s) { return s.IsClosing(kind); });
+        const auto closing =
+            std::ranges::find_if(states->Values, [&](const PopupState& s) { return s.IsClosing(kind); });
         return closing == states->Values.end() ? std::nullopt : std::optional(closing->ClosingReason);
     }
 
@@ -96,7 +95,7 @@ protected:
     /// Whatever a popup led to goes too.
     void LeaveAnyPopup() {
         for (int popups = 0; popups < 5 && StepUntil([this] { return !Popup().empty(); }, 1); ++popups) {
-            const PopupType kind = states->Values.empty() ? State().CustomInfo : State().CustomInfo;
+            const PopupType kind = State().CustomInfo;
             states->Values.clear();
             StepUntil([&] { return State().IsOpened(kind); }, 5);
             Leave(kind);
@@ -111,19 +110,26 @@ protected:
 
 // Each kind the game has, opened through the popup queue, can be left without accepting it.
 TEST_F(Popups, EveryKindCanBeLeftWithoutAccepting) {
+    using enum PopupType;
+    // Nothing opens these: they have neither a layout nor a controller.
+    constexpr PopupType Reserved[] = {WriteExternalStoragePermissionDenied, SaveLevelImageSuccess, Missions,
+                                      Leaderboard};
+
     Launch();
     std::vector<std::string> trapping;
     for (int number = 0; number < 100; ++number) {
         const auto kind = static_cast<PopupType>(number);
-        if (!EnumFromName<PopupType>(EnumName(kind))) continue;
+        if (!EnumFromName<PopupType>(EnumName(kind)) || std::ranges::find(Reserved, kind) != std::end(Reserved))
+            continue;
         SCOPED_TRACE(EnumName(kind));
         if (!Open(kind)) {
-            std::cerr << EnumName(kind) << " closed by itself\n";
+            // Without a season's result to show, the result popup closes as it opens; its own tests show one.
+            EXPECT_EQ(kind, LeaderboardResult);
+            EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no pending result")));
             GoToOptions();
             continue;
         }
         const std::optional<WayOut> way = Leave(kind);
-        std::cerr << EnumName(kind) << " " << (way ? EnumName(*way) : "-") << " " << (ClosingReasonOf(kind) ? EnumName(*ClosingReasonOf(kind)) : "-") << "\n";
         if (!way) {
             trapping.push_back(EnumName(kind));
             Launch();

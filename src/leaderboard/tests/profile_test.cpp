@@ -158,6 +158,10 @@ TEST_F(Profile, TheBackKeyDeclinesTheNamePopupUntilTheNextVisit) {
     Until(NamePopup);
     Type("Robin");
     Back();
+    // The popup decides what the back key does: its field keeps the keyboard until the popup has gone.
+    const Node field = Item("ProfileNamePopup/Name");
+    EXPECT_TRUE(field.Get("editing").AsBool());
+    EXPECT_EQ(field.Get("text").AsString(), "Robin");
     DismissError(UnknownError);
     WaitUntilIdle();
     EXPECT_FALSE(Tutorial().TutorialAlreadyShown());
@@ -174,17 +178,6 @@ TEST_F(Profile, TheBackKeyDeclinesTheNamePopupUntilTheNextVisit) {
     WaitUntilIdle();
     EXPECT_EQ(Name(), "Zoé");
     EXPECT_TRUE(Tutorial().TutorialAlreadyShown());
-}
-
-// The popup decides what the back key does, so its field must not lose the keyboard to it.
-TEST_F(Profile, TheNamePopupKeepsItsKeyboardThroughTheBackKey) {
-    StartScene("ProfileNamePopup");
-    const Node field = Item("ProfileNamePopup/Name");
-    field.Call("beginEdit");
-    Back();
-    Type("Zoé");
-    EXPECT_TRUE(field.Get("editing").AsBool());
-    EXPECT_EQ(field.Get("text").AsString(), "Zoé");
 }
 
 TEST_F(Profile, ANamedPlayerWithEveryAvatarOnlyConfirmsTheName) {
