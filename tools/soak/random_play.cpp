@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
 
 #include "driver/child_process.h"
@@ -76,10 +77,27 @@ private:
             ChangeLanguage();
         } else if (roll < 720) {
             Type("Abc\n");
+        } else if (roll < 760) {
+            LeavePopup();
         } else {
             TryToAct();
         }
         Step(Pick(std::array{0, 0, 1, 3, 10, 30}));
+    }
+
+    /// Every popup must have a way out that takes nothing it offers: the back key, a tap beside it, or a button.
+    void LeavePopup() {
+        if (Popup().empty()) return;
+        const int way = dice.Range(0, 3);
+        if (way == 0) return Back();
+        if (way == 1) return Tap(Vec2{dice.Range(0.0, Options.Size.X), dice.Range(0.0, 8.0)});
+        std::vector<driver::Seen> ways = Buttons();
+        std::erase_if(ways, [](const driver::Seen& button) {
+            return !std::ranges::any_of(
+                std::array{"/BackButton", "/TapToContinue", "CloseButton", "DeclineButton", "NextButton"},
+                [&](const char* end) { return button.Name.ends_with(end); });
+        });
+        if (!ways.empty()) Tap(Pick(ways).Area.Center());
     }
 
     /// A move may find the screen changed under it by an earlier random tap.
@@ -116,7 +134,13 @@ private:
         // Half a second of it, so that a level on its way out does not count.
         for (const int end = frame + patience; !IsPlaying() || StepUntil([this] { return !IsPlaying(); }, 0.5);) {
             if (GetEngine().HasQuit()) Restart();
-            TryToAct();
+            // Now and then it leaves a popup rather than answer it, as a player in a hurry would.
+            if (!Popup().empty() && dice.Range(0, 4) == 0) {
+                LeavePopup();
+                Wait(0.25);
+            } else {
+                TryToAct();
+            }
             if (frame < end) continue;
             const std::string picture =
                 std::filesystem::temp_directory_path() / fmt::format("letterfield-stuck-{}.png", Options.Seed);

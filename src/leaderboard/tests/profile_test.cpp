@@ -152,6 +152,34 @@ TEST_F(Profile, ANetworkFailureClosesTheNamePopupAndItComesBackNextTime) {
     TakeErrors();  // The failed requests.
 }
 
+TEST_F(Profile, TheBackKeyDeclinesTheNamePopupUntilTheNextVisit) {
+    LaunchUnlocked();
+    OpenProfile();
+    Until(NamePopup);
+    Type("Robin");
+    Back();
+    // The popup decides what the back key does: its field keeps the keyboard until the popup has gone.
+    const Node field = Item("ProfileNamePopup/Name");
+    EXPECT_TRUE(field.Get("editing").AsBool());
+    EXPECT_EQ(field.Get("text").AsString(), "Robin");
+    DismissError(UnknownError);
+    WaitUntilIdle();
+    EXPECT_FALSE(Tutorial().TutorialAlreadyShown());
+    EXPECT_THAT(Services().Requests(SetName), SizeIs(0));
+    GoHome();
+
+    // A save under way is let finish; its answer closes the popup.
+    OpenProfile();
+    Until(NamePopup);
+    Services().SetFault(Fault::Slow, SetName);
+    Type("Zoé\n");
+    Back();
+    EXPECT_TRUE(StepUntil([this] { return Popup() != NamePopup; }));
+    WaitUntilIdle();
+    EXPECT_EQ(Name(), "Zoé");
+    EXPECT_TRUE(Tutorial().TutorialAlreadyShown());
+}
+
 TEST_F(Profile, ANamedPlayerWithEveryAvatarOnlyConfirmsTheName) {
     OpenProfileAsRegular();
     Rename("Robin\n");

@@ -20,6 +20,13 @@ void ProfileUserNameTutorialPopupController::InitializeController() {
             if (state.IsClosed(Kind)) Reset();
         })
         .AddTo(Disposable);
+    backKey->Subscribe([this] { Decline(); }).AddTo(Disposable);
+}
+
+void ProfileUserNameTutorialPopupController::Decline() {
+    // A save under way is let finish: its answer closes the popup, or gives the field back.
+    if (popupController->CurrentPopupState().Value().IsOpened(Kind) && !saving)
+        Emit(menus::WantToHidePopup{menus::PopupClosingReason::Back});
 }
 
 void ProfileUserNameTutorialPopupController::Reset() {
@@ -59,8 +66,12 @@ Task<ProfileUserInfoService::Written> ProfileUserNameTutorialPopupController::Sa
         .FirstAsync(token);
     field.EndEdit();
 
+    saving = true;
     exposer->Set("saving", true);
-    const Finally done([this] { exposer->Set("saving", false); });
+    const Finally done([this] {
+        saving = false;
+        exposer->Set("saving", false);
+    });
     auto saved = co_await profileUserInfoService->SafeSetValidUserNameAsync(field.GetText(), token);
     token.ThrowIfCancellationRequested();
     co_return saved;

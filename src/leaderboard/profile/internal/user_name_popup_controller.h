@@ -3,6 +3,7 @@
 #include "framework/core/controller.h"
 #include "leaderboard/profile/internal/name_field.h"
 #include "leaderboard/profile/user_info.h"
+#include "menus/navigation/back_key.h"
 #include "menus/popups/popup_state.h"
 #include "platform/engine/timeline.h"
 #include "ui/buttons/button.h"
@@ -24,10 +25,12 @@ private:
     Node saveButton = Find("saveButton");
 };
 
-/// The popup that asks for a name. It has no way out but saving, so only a refused name may keep it open.
+/// The popup that asks for a name. Saving accepts it; the back key declines it, and the tutorial is offered again on
+/// the next visit. Only a refused name keeps it open.
 class ProfileUserNameTutorialPopupController final : public AbstractController, public Emits<menus::WantToHidePopup> {
     void InitializeController() override;
     void Reset();
+    void Decline();
     Task<> AskForName(CancellationToken token);
     Task<> Prefill(CancellationToken token);
     Task<ProfileUserInfoService::Written> Save(CancellationToken token);
@@ -37,7 +40,9 @@ class ProfileUserNameTutorialPopupController final : public AbstractController, 
     Inject<leaderboard_bundle::IClientBundleUserService> clientBundleUserService;
     Inject<ProfileUserNameTutorialPopupExposer> exposer{UserNamePopupId};
     Inject<framework::ILocalizationManager> localizationManager;
+    Inject<menus::IWantToBackStream> backKey;
     CancellationTokenSource showing;
+    bool saving = false;
 };
 
 }  // namespace tessary::leaderboard

@@ -8,6 +8,8 @@ Rectangle {
     property alias text: input.text
     property alias placeholderKey: placeholder.key
     property bool editing: false
+    // Off where the screen around decides what the back key does: the field then keeps the keyboard through it.
+    property bool endsOnBack: true
 
     signal tapped
     signal editEnded(submitted: bool)
@@ -57,8 +59,8 @@ Rectangle {
         inputMethodHints: Qt.ImhNoPredictiveText
         onAccepted: field.endEdit(true)
         onTextEdited: Audio.play("key-press")
-        Keys.onEscapePressed: field.endEdit(false)
-        Keys.onBackPressed: field.endEdit(false)
+        Keys.onEscapePressed: if (field.endsOnBack) field.endEdit(false)
+        Keys.onBackPressed: if (field.endsOnBack) field.endEdit(false)
     }
     TextMetrics {
         id: fullSize

@@ -37,6 +37,8 @@ Item {
             objectName: "ProfileNamePopup/Name"
             width: parent.width
             placeholderKey: "Profile_Name_Label"
+            // The back key declines the whole popup.
+            endsOnBack: false
             transform: Translate { id: shake }
             onTapped: if (!popup.saving) beginEdit()
         }
