@@ -143,6 +143,19 @@ TEST_F(FlowTest, TheLevelHidesOnlyUnderAPopupThatTakesTheScreen) {
     EXPECT_TRUE(covered());
 }
 
+TEST_F(FlowTest, TheLevelShowsOnlyOnItsMenuAndUnderTheEndOfTheLevel) {
+    StartAtLevel(5);
+    const auto covered = [this] { return Item("InGameMenu").Get("covered").AsBool(); };
+    EXPECT_FALSE(covered());
+    LeaveByHomeButton();
+    EXPECT_TRUE(covered());
+    Enter();
+    EXPECT_FALSE(covered());
+    Play(1);
+    EXPECT_EQ(Menu(), "EndGameMenu");
+    EXPECT_FALSE(covered());
+}
+
 TEST_F(FlowTest, ResumesAfterLeavingAndAfterQuitting) {
     StartAtLevel(5);
     Find(0);
