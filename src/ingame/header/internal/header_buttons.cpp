@@ -46,16 +46,22 @@ bool TakesOverTheScreen(PopupType popup) {
     return std::ranges::find(kinds, popup) != kinds.end();
 }
 
-/// Clears the level and the header's buttons away for the large popups and other menus, and offers the way to a waiting
-/// daily reward.
+/// Clears the level away for the large popups and the other menus, and the header's buttons for the large popups.
+/// Offers the way to a waiting daily reward.
 class InGameHeaderController final : public AbstractController {
     void InitializeController() override {
+        popups->CurrentPopupState()
+            .Subscribe([this](const menus::PopupState& popup) { screen->Set("covered", IsCovered(popup)); })
+            .AddTo(Disposable);
+        // The level shows on its own menu and under the end of the level, unless a large popup covers it.
         menus->CurrentMenuState()
-            .CombineLatest(
-                popups->CurrentPopupState(),
-                [this](const menus::MenuState& menu, const menus::PopupState& popup) { return IsCovered(menu, popup); })
+            .CombineLatest(popups->CurrentPopupState(),
+                           [this](const menus::MenuState& menu, const menus::PopupState& popup) {
+                               return !IsAnyOf(menu.Current, MenuType::InGameMenu | MenuType::EndGameMenu) ||
+                                      IsCovered(popup);
+                           })
             .DistinctUntilChanged()
-            .Subscribe([this](bool covered) { screen->Set("covered", covered); })
+            .Subscribe([this](bool hidden) { screen->Set("levelHidden", hidden); })
             .AddTo(Disposable);
 
         // A spin becomes free with time, so each level and each popup is a moment to look again.
@@ -67,10 +73,8 @@ class InGameHeaderController final : public AbstractController {
             .AddTo(Disposable);
     }
 
-    /// The level shows on its own menu and under the end of the level, unless a large popup is on screen. One that
-    /// waits behind a small popup leaves the level in view until its turn.
-    bool IsCovered(const menus::MenuState& menu, const menus::PopupState& popup) const {
-        if (!IsAnyOf(menu.Current, MenuType::InGameMenu | MenuType::EndGameMenu)) return true;
+    /// By the popup on screen: one that waits behind a small popup leaves the level in view until its turn.
+    bool IsCovered(const menus::PopupState& popup) const {
         if (!TakesOverTheScreen(popup.CustomInfo)) return false;
         const auto next = popups->NextPopup();
         return !popup.IsClosed() || (next && TakesOverTheScreen(next->CustomInfo));
