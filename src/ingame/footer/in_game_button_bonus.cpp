@@ -66,6 +66,7 @@ void InGameButtonBonus::Init(int coinAmount, int redValue, bool forceBubble) {
 
 void InGameButtonBonus::InitAsAdsButton(int coinAmount) {
     Init(coinAmount, 0, false);
+    Set("owned", "");
     Set("price", "+" + localization->GetNumberStringFormat(coinAmount));
 }
 

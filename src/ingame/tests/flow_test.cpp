@@ -131,7 +131,7 @@ TEST_F(FlowTest, TheHeaderLeadsHomeWhileAFreeSpinWaits) {
 
 TEST_F(FlowTest, TheLevelHidesOnlyUnderAPopupThatTakesTheScreen) {
     StartAtLevel(5);
-    const auto covered = [this] { return Item("InGameMenu").Get("covered").AsBool(); };
+    const auto covered = [this] { return Item("InGameMenu").Get("levelHidden").AsBool(); };
     auto& popups = Resolve<Subject<menus::WantToShowPopup>>();
     popups.OnNext({menus::PopupType::HelpPopup});
     popups.OnNext({menus::PopupType::TripleStars});
@@ -141,6 +141,19 @@ TEST_F(FlowTest, TheLevelHidesOnlyUnderAPopupThatTakesTheScreen) {
     Back();
     Until("TripleStars");
     EXPECT_TRUE(covered());
+}
+
+TEST_F(FlowTest, TheLevelShowsOnlyOnItsMenuAndUnderTheEndOfTheLevel) {
+    StartAtLevel(5);
+    const auto covered = [this] { return Item("InGameMenu").Get("levelHidden").AsBool(); };
+    EXPECT_FALSE(covered());
+    LeaveByHomeButton();
+    EXPECT_TRUE(covered());
+    Enter();
+    EXPECT_FALSE(covered());
+    Play(1);
+    EXPECT_EQ(Menu(), "EndGameMenu");
+    EXPECT_FALSE(covered());
 }
 
 TEST_F(FlowTest, ResumesAfterLeavingAndAfterQuitting) {

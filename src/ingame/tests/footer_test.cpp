@@ -165,8 +165,12 @@ TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
     EXPECT_TRUE(Shows(BonusWords().at(1)));
     EXPECT_TRUE(IsVisible(BonusWordsButtonId));
     EXPECT_FALSE(IsVisible(HintButton));
+    EXPECT_TRUE(IsVisible("InGame/BonusWordsPopup/Icon"));
+    EXPECT_FALSE(IsVisible("InGame/BonusWordsPopup/DiscountIcon"));
 
     GrantDiscount(TimedDiscountType::BonusWordStarBoost);
+    EXPECT_FALSE(IsVisible("InGame/BonusWordsPopup/Icon")) << "the boost's icon takes its place";
+    EXPECT_TRUE(IsVisible("InGame/BonusWordsPopup/DiscountIcon"));
     const Node popup = Item("InGame/BonusWordsPopup");
     EXPECT_EQ(popup.Get("progressText").AsString(), "2/3");
     EXPECT_THAT(popup.Get("countdown").AsString(), ::testing::HasSubstr("Star boost: 9m"));
@@ -222,6 +226,27 @@ TEST_F(FooterTest, ThePopupDealsTheWordsToColumnsThatShareTheSizeOfTheFullest) {
     const double shrunk = open({u"ANT", u"BEE", u"SHIPBUILDINGINDUSTRIES"}).second;
     EXPECT_LT(shrunk, largest);
     EXPECT_EQ(open({u"ANT"}).second, shrunk);
+}
+
+TEST_F(FooterTest, ANewLevelEmptiesThePopupAndGivesItBackItsLargestSize) {
+    StartAtLevel(60);
+    Resolve<gameplay_model::IWordHistoryService>().SetHistory({u"ANT", u"SHIPBUILDINGINDUSTRIES"},
+                                                              gameplay_model::WordType::BonusWord);
+    Click(BonusWordsButtonId);
+    Until("BonusWords");
+    Wait(0.5);
+    const Node opened = Item("InGame/BonusWordsPopup");
+    ASSERT_LT(opened.Get("fontSize").AsNumber(), opened.Get("maxFontSize").AsNumber());
+    Back();
+    WaitUntilIdle();
+
+    LeaveByHomeButton();
+    Enter();
+    // What a new copy of the popup would be given.
+    const Node popup = Resolve<Node>("InGame/BonusWordsPopup");
+    EXPECT_TRUE(popup.Get("columns").AsList().empty());
+    EXPECT_EQ(popup.Get("fontSize").AsNumber(), popup.Get("maxFontSize").AsNumber());
+    EXPECT_FALSE(popup.Get("autoSize").AsBool());
 }
 
 TEST_F(FooterTest, AButtonHoldsAnAnimatedChangeBackUntilItIsPlayed) {
@@ -291,6 +316,14 @@ TEST_F(FooterTest, TheBonusRackIsDrawnInLevelsAndOverTheHomeMenuOnlyForTheDailyW
     Click("DailyReward/BackButton");
     ASSERT_TRUE(StepUntil([this] { return Popup().empty(); }));
     EXPECT_FALSE(drawn());
+}
+
+TEST_F(FooterTest, TheVideoButtonOffersCoinsAndHoldsNoCount) {
+    StartAtLevel(5);
+    const Node button = Item("InGame/Bonus/Ads");
+    EXPECT_THAT(Tag("InGame/Bonus/Ads"), ::testing::StartsWith("+"));
+    EXPECT_EQ(button.Get("owned").AsString(), "");
+    EXPECT_FALSE(button.Get("showsOwned").AsBool());
 }
 
 TEST_F(FooterTest, ADiscountCountsDownInMinutesAndSeconds) {

@@ -78,7 +78,7 @@ struct CurrentGameConfiguration {
 
 /// Each loaded catalogue, never null; a late subscriber gets the current one.
 struct IGameConfigurationStream : IObservable<GameConfigurationPtr> {};
-/// These two have no value until their start-up step.
+/// These two have no value until their start-up step, and read as null until then.
 using IGameConfigurationReactiveProperty = IReadOnlyReactiveProperty<GameConfigurationPtr>;
 using IDailyLevelReactiveProperty = IReadOnlyReactiveProperty<DailyGameConfigurationPtr>;
 

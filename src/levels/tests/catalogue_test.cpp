@@ -73,6 +73,9 @@ TEST_F(CatalogueTest, WaitsForTheConfigurationValuesAndLoadsTheVariantsAsset) {
     Raise<WantToInitializeGameConfigurationInfo>();
     Step();
     EXPECT_FALSE(Get<IGameConfigurationReactiveProperty>().HasValue());
+    EXPECT_EQ(Get<IGameConfigurationReactiveProperty>().Value(), nullptr);
+    EXPECT_EQ(Get<IDailyLevelReactiveProperty>().Value(), nullptr);
+    EXPECT_EQ(Current<CurrentGameConfiguration>(), CurrentGameConfiguration{});
 
     Raise<WantToInitializeConfigValuesInfo>();
     Step();

@@ -25,8 +25,15 @@ void AchievementAndDailyMissionSplashScreenShortcutController::InitializeControl
     });
 
     Merge(loadingCompleted->First(), progress, Merge(homeOpening.AsUnit(), homeUncovered.AsUnit()).DelayFrames(1))
-        .Subscribe([this] { next.Set(Find()); })
+        .Subscribe([this] { Recompute(); })
         .AddTo(Disposable);
+}
+
+void AchievementAndDailyMissionSplashScreenShortcutController::Recompute() {
+    const auto collected = [this](const TessaryAchievement& tier) { return achievements->IsCollected(tier); };
+    // Said each time, so that whoever shows the goal lets it go.
+    if (std::ranges::all_of(achievements->Achievements(), collected)) return next.SetAndForceNotify(std::nullopt);
+    next.Set(Find());
 }
 
 std::optional<AchievementOrMission> AchievementAndDailyMissionSplashScreenShortcutController::Find() const {

@@ -41,6 +41,7 @@ public:
 
 private:
     void InitializeController() override;
+    void Recompute();
     std::optional<AchievementOrMission> Find() const;
 
     ReactiveProperty<std::optional<AchievementOrMission>> next;

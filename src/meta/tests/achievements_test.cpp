@@ -5,6 +5,7 @@
 #include "meta/tests/goals_test.h"
 #include "platform/device/desktop_device.h"
 #include "platform/storage/preference_store.h"
+#include "platform/testing/frame_test.h"
 
 namespace tessary::meta {
 namespace {
@@ -244,6 +245,28 @@ TEST_F(AchievementsTest, TheNextGoalIsTheNearestTierThatIsNotReached) {
         SetBalance(Currency::Stars, stars);
         EXPECT_EQ(NextGoalId(), id) << stars;
     }
+}
+
+TEST_F(AchievementsTest, WithEveryTierCollectedEachLookSaysThereIsNoGoal) {
+    ConfigureStars();
+    Launch();
+    SetBalance(Currency::Stars, 60);
+    ASSERT_EQ(NextGoalId(), 3);
+    const Recorder published(
+        Resolve<AchievementAndDailyMissionSplashScreenShortcutController>().NextAchievementOrMissionToComplete());
+    for (const TessaryAchievement& tier : Achievements().Achievements()) Achievements().Collect(tier);
+    for (int look = 0; look < 2; ++look) {
+        const size_t before = published.Values.size();
+        OpenPopup();
+        ClosePopup();
+        Step(2);
+        EXPECT_GT(published.Values.size(), before) << look;
+        EXPECT_FALSE(published.Values.back().has_value()) << look;
+    }
+
+    // A tier that is offered again becomes the goal again, though it was the goal before.
+    Achievements().SetCompletedAchievementsAsNonCollected();
+    EXPECT_EQ(NextGoalId(), 3);
 }
 
 TEST_F(AchievementsTest, TheHeaderOffersTiersThatAreCollectedWithoutLeavingTheLevel) {

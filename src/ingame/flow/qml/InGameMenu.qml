@@ -7,6 +7,8 @@ MenuScreen {
 
     // A large popup has taken over, and the level steps back.
     property bool covered: false
+    // The same, or another menu than this one and the end of the level is current.
+    property bool levelHidden: false
 
     objectName: "InGameMenu"
     menu: "InGameMenu"
@@ -18,7 +20,7 @@ MenuScreen {
         width: Math.min(parent.width - 2 * Style.margin, 640)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
-        opacity: screen.covered ? 0 : 1
+        opacity: screen.levelHidden ? 0 : 1
         visible: opacity > 0
 
         Behavior on opacity { NumberAnimation { duration: Style.quick } }

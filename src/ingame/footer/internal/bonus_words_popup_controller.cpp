@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "economy/discounts/timed_discounts.h"
@@ -93,8 +94,7 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
             .Where([this] { return lastSignal.Value > 0; })
             .Subscribe([this] { view->ProgressBar().SetProgress(0, lastSignal.NormalizedValue, BarFillSeconds); })
             .AddTo(Disposable);
-        // The view is only read as it opens, so that a level's start does not make it.
-        cleared->Subscribe([this] { maxFontSize = std::numeric_limits<double>::infinity(); }).AddTo(Disposable);
+        cleared->Subscribe([this] { Clear(); }).AddTo(Disposable);
 
         discounts->Status(economy::TimedDiscountType::BonusWordStarBoost)
             .Subscribe([this](const economy::TimedDiscountStatus& boost) {
@@ -106,13 +106,23 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
     }
 
     void Open() {
-        maxFontSize = std::min(view->MaxFontSize(), maxFontSize);
+        largestFontSize = view->MaxFontSize();
+        maxFontSize = std::min(largestFontSize, maxFontSize);
         view->SetFontSize(maxFontSize);
         view->SetWords(SortedWords());
         view->ProgressBar().SetProgress(0);
         opening->Stop();
         opening->Play();
         RecomputeOptimumFontSize(fontPass.Renew(Token())).Forget();
+    }
+
+    /// Empty and at the largest size again. The view is only read as it opens, so that a level's start does not
+    /// make it; before any opening nothing was written to it.
+    void Clear() {
+        maxFontSize = largestFontSize;
+        view->Set("columns", Value::List{});
+        view->Set("autoSize", false);
+        if (std::isfinite(largestFontSize)) view->SetFontSize(largestFontSize);
     }
 
     /// One size for all the columns, which only shrinks until the level's words are cleared.
@@ -145,6 +155,7 @@ class BonusWordsPopupController final : public AbstractController, public Emits<
     CancellationTokenSource countdown;
     CancellationTokenSource fontPass;
     double maxFontSize = std::numeric_limits<double>::infinity();
+    double largestFontSize = std::numeric_limits<double>::infinity();
     BonusWordsProgressTowardsNextStarSignal lastSignal;
 
     Inject<BonusWordsPopupExposer> view{PopupId};

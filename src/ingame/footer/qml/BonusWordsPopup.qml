@@ -42,11 +42,13 @@ Item {
         Row {
             spacing: Style.gap
 
-            Icon {
-                name: "bonus-book"
-                size: 84
+            // A star boost puts its own icon in place of the book.
+            Item {
+                width: 84
+                height: 84
 
-                Icon { x: 48; y: -8; name: "discount"; size: 44; visible: popup.boosted }
+                Icon { objectName: "InGame/BonusWordsPopup/Icon"; name: "bonus-book"; size: 84; visible: !popup.boosted }
+                Icon { objectName: "InGame/BonusWordsPopup/DiscountIcon"; name: "discount"; size: 84; visible: popup.boosted }
             }
             Label {
                 width: 332

@@ -46,11 +46,22 @@ bool TakesOverTheScreen(PopupType popup) {
     return std::ranges::find(kinds, popup) != kinds.end();
 }
 
-/// Clears the level and the header's buttons away for the large popups, and offers the way to a waiting daily reward.
+/// Clears the level away for the large popups and the other menus, and the header's buttons for the large popups.
+/// Offers the way to a waiting daily reward.
 class InGameHeaderController final : public AbstractController {
     void InitializeController() override {
         popups->CurrentPopupState()
             .Subscribe([this](const menus::PopupState& popup) { screen->Set("covered", IsCovered(popup)); })
+            .AddTo(Disposable);
+        // The level shows on its own menu and under the end of the level, unless a large popup covers it.
+        menus->CurrentMenuState()
+            .CombineLatest(popups->CurrentPopupState(),
+                           [this](const menus::MenuState& menu, const menus::PopupState& popup) {
+                               return !IsAnyOf(menu.Current, MenuType::InGameMenu | MenuType::EndGameMenu) ||
+                                      IsCovered(popup);
+                           })
+            .DistinctUntilChanged()
+            .Subscribe([this](bool hidden) { screen->Set("levelHidden", hidden); })
             .AddTo(Disposable);
 
         // A spin becomes free with time, so each level and each popup is a moment to look again.

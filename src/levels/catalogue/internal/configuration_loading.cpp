@@ -14,6 +14,21 @@ namespace {
 
 using namespace framework;
 
+/// A loaded configuration, which reads as null until its first load rather than throwing.
+template <class ConfigurationPtr>
+class LoadedConfiguration final : public IReadOnlyReactiveProperty<ConfigurationPtr> {
+public:
+    bool HasValue() const override { return loaded.HasValue(); }
+    const ConfigurationPtr& Value() const override { return loaded.HasValue() ? loaded.Value() : none; }
+    void Set(ConfigurationPtr configuration) { loaded.Set(std::move(configuration)); }
+
+    rx::Source AsSource() const override { return loaded.AsSource(); }
+
+private:
+    ReactiveProperty<ConfigurationPtr> loaded = ReactiveProperty<ConfigurationPtr>::WithoutValue();
+    static inline const ConfigurationPtr none;
+};
+
 /// Answers a start-up step by loading the current language's asset. After a failure it stays silent, which keeps
 /// the game on the loading screen and away from the saves.
 template <class ConfigurationPtr, class InitializedInfo>
@@ -21,7 +36,7 @@ class ConfigurationFromAssetController : public AbstractController, public IObse
 public:
     rx::Source AsSource() const override { return initialized.ObserveOnMainThread().AsSource(); }
 
-    ReactiveProperty<ConfigurationPtr> Current = ReactiveProperty<ConfigurationPtr>::WithoutValue();
+    LoadedConfiguration<ConfigurationPtr> Current;
 
 protected:
     explicit ConfigurationFromAssetController(const char* assetType) : assetType(assetType) {}
