@@ -15,15 +15,6 @@ using menus::PopupType;
 /// How a player leaves a popup without taking what it offers.
 enum class WayOut { BackKey, TapBeside, Button };
 
-/// Buttons that leave a popup and take nothing. The daily wheel is left after its free spin, which costs nothing.
-bool LeavesWithoutAccepting(std::string_view id) {
-    for (const std::string_view end :
-         {"/BackButton", "/TapToContinue", "CloseButton", "DeclineButton", "NextButton", "DailyReward/SpinButton"}) {
-        if (id.ends_with(end)) return true;
-    }
-    return false;
-}
-
 class Popups : public GameTest {
 protected:
     /// A new launch, at rest in the options, whose back key stays quiet under a popup: each press is the popup's.
@@ -86,9 +77,9 @@ protected:
             // The top edge, where no card reaches.
             case WayOut::TapBeside: return Tap(Vec2{Options.Size.X / 2, 8});
             case WayOut::Button:
-                for (const auto& [id, area] : Buttons()) {
-                    if (LeavesWithoutAccepting(id)) return Tap(area.Center());
-                }
+                if (const auto ways = WaysOut(); !ways.empty()) return Tap(ways.front().Area.Center());
+                // The daily wheel is left after its free spin, which costs nothing.
+                if (CanTap("DailyReward/SpinButton")) Tap("DailyReward/SpinButton");
         }
     }
 

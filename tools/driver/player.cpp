@@ -1,5 +1,7 @@
 #include "driver/player.h"
 
+#include <array>
+
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
 #include <QtGui/QGuiApplication>
@@ -178,6 +180,17 @@ std::vector<Seen> Player::Buttons() const {
         if (named != canvas) buttons.push_back(Describe(id, VisibleArea(item)));
     });
     return buttons;
+}
+
+std::vector<Seen> Player::WaysOut() const {
+    std::vector<Seen> ways = Buttons();
+    std::erase_if(ways, [](const Seen& button) {
+        const std::string_view id = std::string_view(button.Name).substr(0, button.Name.find('@'));
+        return std::ranges::none_of(std::array<std::string_view, 5>{"/BackButton", "/TapToContinue", "CloseButton",
+                                                                    "DeclineButton", "NextButton"},
+                                    [&](std::string_view end) { return id.ends_with(end); });
+    });
+    return ways;
 }
 
 void Player::Shot(const std::string& file) const {

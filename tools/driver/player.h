@@ -60,6 +60,8 @@ public:
     bool Shows(std::string_view text) const;
     /// Those that a tap would reach.
     std::vector<Seen> Buttons() const;
+    /// Those of the buttons that close a popup and take nothing it offers.
+    std::vector<Seen> WaysOut() const;
     void Shot(const std::string& file) const;
     Picture Grab() const;
 

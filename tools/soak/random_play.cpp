@@ -1,6 +1,5 @@
 #include <fmt/ranges.h>
 
-#include <algorithm>
 #include <array>
 
 #include "driver/child_process.h"
@@ -91,13 +90,7 @@ private:
         const int way = dice.Range(0, 3);
         if (way == 0) return Back();
         if (way == 1) return Tap(Vec2{dice.Range(0.0, Options.Size.X), dice.Range(0.0, 8.0)});
-        std::vector<driver::Seen> ways = Buttons();
-        std::erase_if(ways, [](const driver::Seen& button) {
-            return !std::ranges::any_of(
-                std::array{"/BackButton", "/TapToContinue", "CloseButton", "DeclineButton", "NextButton"},
-                [&](const char* end) { return button.Name.ends_with(end); });
-        });
-        if (!ways.empty()) Tap(Pick(ways).Area.Center());
+        if (const std::vector<driver::Seen> ways = WaysOut(); !ways.empty()) Tap(Pick(ways).Area.Center());
     }
 
     /// A move may find the screen changed under it by an earlier random tap.
