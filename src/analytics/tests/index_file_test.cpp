@@ -30,7 +30,9 @@ TEST_F(IndexFiles, TheIndexesCoverTheBatchFilesWhateverStateTheFileIsIn) {
     Put(BatchPath(9) + ".tmp");
     const std::string whole = IndexFile(5, 3, 20000);
     const std::string recovered = IndexFile(7, 4, 20000);
-    const std::string unreadable = "[Corvath] - Preferences - Read prefs failed";
+    const std::string cut = "[Corvath] - Preferences - Read prefs failed: \"" + IndexPath() + "\" ends early";
+    const std::string implausible =
+        "[Corvath] - Preferences - Read prefs failed: \"" + IndexPath() + "\" holds implausible indexes";
     const struct {
         const char* Name;
         std::optional<std::string> File;
@@ -41,17 +43,17 @@ TEST_F(IndexFiles, TheIndexesCoverTheBatchFilesWhateverStateTheFileIsIn) {
         {"behind the files", whole, IndexFile(7, 3, 20000), true, {}},
         {"first format", IndexFile(5, 3, 0, 1), IndexFile(7, 3, 10000), true, {}},
         {"missing", std::nullopt, recovered, false, {}},
-        {"empty", "", recovered, false, {unreadable}},
-        {"cut in the identifier", whole.substr(0, 10), recovered, false, {unreadable}},
-        {"cut after it", whole.substr(0, IdentifierEnd), recovered, true, {unreadable}},
-        {"cut before the version", whole.substr(0, 34), recovered, true, {unreadable}},
-        {"indexes crossed", IndexFile(2, 9), recovered, true, {unreadable}},
-        {"absurd index", IndexFile(uint64_t{1} << 60, 3), recovered, true, {unreadable}},
+        {"empty", "", recovered, false, {cut}},
+        {"cut in the identifier", whole.substr(0, 10), recovered, false, {cut}},
+        {"cut after it", whole.substr(0, IdentifierEnd), recovered, true, {cut}},
+        {"cut before the version", whole.substr(0, 34), recovered, true, {cut}},
+        {"indexes crossed", IndexFile(2, 9), recovered, true, {implausible}},
+        {"absurd index", IndexFile(uint64_t{1} << 60, 3), recovered, true, {implausible}},
         {"later format",
          IndexFile(5, 3, 20000, 3),
          recovered,
          false,
-         {"[Corvath] - Preferences - Cannot read preferences version 3"}},
+         {"[Corvath] - Preferences - Cannot read preferences version 3 of \"" + IndexPath() + "\""}},
     };
     for (const auto& state : cases) {
         SCOPED_TRACE(state.Name);

@@ -171,7 +171,8 @@ TEST_F(Uploads, NoEventIsLostAcrossAnOutageAPauseARestartAndADamagedIndex) {
     Quit();
     std::filesystem::resize_file(IndexPath(), 20);
     Launch();
-    EXPECT_THAT(TakeErrors(), ElementsAre("[Corvath] - Preferences - Read prefs failed"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[Corvath] - Preferences - Read prefs failed: \"" + IndexPath() + "\" ends early"));
     play();
     collector.Status = 200;
     Wait(40);

@@ -90,12 +90,16 @@ private:
     }
 
     void LoadFromStorage() {
-        const auto save = ioService->ReadJsonFile<CacheSave<T>>(config->PersistentFilePath, config->EncryptionEnabled);
+        const std::string& path = config->PersistentFilePath;
+        const auto save = ioService->ReadJsonFile<CacheSave<T>>(path, config->EncryptionEnabled);
         const auto restore = [&] {
             for (const CacheItem<T>& item : save.UnsafeUnwrap().Data) Store(item);
         };
-        if (save.IsErr() || Attempt(restore).OrDo(LogError).IsErr())
-            ioService->SafeDeleteFile(config->PersistentFilePath);
+        // Its folder is made by the first save, so a missing folder is a missing file too.
+        const auto dropped = [&](const Exception& error) {
+            if (FileExists(path)) LogError(Exception(ReadFailureLine(path, error)));
+        };
+        if (save.OrDo(dropped).IsErr() || Attempt(restore).OrDo(dropped).IsErr()) ioService->SafeDeleteFile(path);
         if (!sortedKeys.empty()) globalIncrementalUniqueId = sortedKeys.rbegin()->first + 1;
     }
 

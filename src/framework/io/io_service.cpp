@@ -6,8 +6,23 @@
 
 namespace tessary::framework {
 
-void IIoService::LogFailure(const Exception& error, bool logFileNotFoundException, bool logException) {
-    if (error.Is<FileNotFoundException>() ? logFileNotFoundException : logException) Log::Exception(error);
+std::string ReadFailureLine(const std::string& path, const Exception& error) {
+    // What the files throw names the file already.
+    if (error.Is<FileException>()) return error.Message();
+    return "Could not read \"" + path + "\": " + Shortened(error.Message(), 240);
+}
+
+void IIoService::LogFailure(const std::string& path, const Exception& error, bool logFileNotFoundException,
+                            bool logException) {
+    if (error.Is<FileNotFoundException>() ? logFileNotFoundException : logException)
+        Log::Exception(ReadFailureLine(path, error));
+}
+
+void IIoService::KeepUnreadable(const std::string& path, const Exception& error, ReadOptions options) {
+    if (error.Is<FileNotFoundException>() || !FileExists(path))
+        return LogFailure(path, error, options.logFileNotFoundException, options.logException);
+    const std::string line = KeepDamagedFile(path, error.Message());
+    if (options.logException) Log::Exception(line);
 }
 
 IoService::IoService(std::string encryptionKey, std::string vector)
@@ -64,8 +79,9 @@ Result<Exception> IoService::SafeCopyFileIfPresent(const std::string& fromPath, 
         }
         ReplaceFile(destinationPath, content);
     };
-    return Attempt(copy).OrDo(
-        [&](const Exception& error) { LogFailure(error, options.logFileNotFoundException, options.logException); });
+    return Attempt(copy).OrDo([&](const Exception& error) {
+        LogFailure(fromPath, error, options.logFileNotFoundException, options.logException);
+    });
 }
 
 }  // namespace tessary::framework

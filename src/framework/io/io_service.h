@@ -34,7 +34,8 @@ struct CopyOptions {
 };
 
 /// Reads and writes save files. Nothing here throws, and a failed write leaves the previous content.
-/// Paths are full ones: see PersistentDataPath.
+/// Paths are full ones: see PersistentDataPath. A defaulting read keeps a file that it cannot read as
+/// `<name>.damaged` (see KeepDamagedFile), and every logged failure names its file.
 ///
 /// A write goes to the disk on the writer thread (see ReplaceFileSoon), so its result says only whether the text could
 /// be made; the disk's own failures are logged. Write `Now` where what follows depends on the file being there.
@@ -69,7 +70,7 @@ public:
     auto SafeReadFileAndConvertIfPresentOrDefault(const std::string& path, Deserialize deserialize,
                                                   MakeDefault makeDefault, ReadOptions options = {}) {
         const auto read = SafeReadFileAndConvert(path, deserialize, options.useEncryption);
-        if (read.IsErr()) LogFailure(read.UnsafeGetErr(), options.logFileNotFoundException, options.logException);
+        if (read.IsErr()) KeepUnreadable(path, read.UnsafeGetErr(), options);
         return read.OrLazy(makeDefault);
     }
 
@@ -90,7 +91,7 @@ public:
             return SafeReadFileAndConvert(oldPath, deserializeOld, options.useEncryptionForOldFile)
                 .MapSafe(convertOldToNew)
                 .OrDo([&](const Exception& error) {
-                    LogFailure(error, options.logFileNotFoundException, options.logException);
+                    LogFailure(oldPath, error, options.logFileNotFoundException, options.logException);
                 })
                 .DoIf(options.serializeNewSaveIfConversionSucceeds, store)
                 .OrLazy(makeDefault);
@@ -129,8 +130,15 @@ public:
     }
 
 protected:
-    static void LogFailure(const Exception& error, bool logFileNotFoundException, bool logException);
+    static void LogFailure(const std::string& path, const Exception& error, bool logFileNotFoundException,
+                           bool logException);
+    /// A file that is there but cannot be read is set aside, since the default that the caller goes on with would
+    /// be written over it.
+    static void KeepUnreadable(const std::string& path, const Exception& error, ReadOptions options);
 };
+
+/// The line that logs a failed read of `path`: the file, then why.
+std::string ReadFailureLine(const std::string& path, const Exception& error);
 
 class IoService final : public IIoService {
 public:

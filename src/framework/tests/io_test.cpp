@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 #include "framework/cache/cache_installer.h"
@@ -6,6 +8,7 @@
 namespace tessary::framework {
 namespace {
 
+using namespace testing;
 using Strings = std::vector<std::string>;
 
 struct Item {
@@ -57,6 +60,48 @@ TEST_F(Io, AMissingFileIsSilentButAMissingFolderOrDamageIsLogged) {
     ReplaceFile(path, "{");
     io.ReadJsonFileOrDefault<Item>(path);
     EXPECT_EQ(TakeErrors().size(), 2U);
+}
+
+TEST_F(Io, AnUnreadableFileIsKeptAsideAndNamed) {
+    struct Item2 {
+        std::vector<int> Levels;
+        void Fields(JsonFields& json) { json("levels", Levels); }
+    };
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Reason;
+    } cases[] = {
+        {"cut", R"({"levels":[1,2)", "parse error"},
+        {"empty", "", "parse error"},
+        {"random", "\x93\x01\xFFz\x7F", "parse error"},
+        {"wrong type", R"({"levels":{"1":2}})", "Expected an array but found object"},
+        {"wrong type inside", R"({"levels":[1,"two"]})", "Expected an integer but found string"},
+        {"not a record", "[1,2]", "Expected an object but found array"},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.Name);
+        ReplaceFile(path, damaged.Text);
+        EXPECT_TRUE(io.ReadJsonFileOrDefault<Item2>(path).Levels.empty());
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("\"" + path + "\""),
+                                                    HasSubstr("\"" + path + ".damaged\""), HasSubstr(damaged.Reason))));
+        EXPECT_EQ(ReadFile(path + ".damaged"), damaged.Text);
+        EXPECT_FALSE(FileExists(path));
+
+        // The fresh file that follows stays, and so does the copy.
+        ASSERT_TRUE(io.WriteJsonFile(Item2{{7}}, path).IsOk());
+        EXPECT_EQ(io.ReadJsonFileOrDefault<Item2>(path).Levels, std::vector{7});
+        EXPECT_EQ(ReadFile(path + ".damaged"), damaged.Text);
+    }
+}
+
+TEST_F(Io, AnEncryptedFileReadWithAnotherKeyIsKeptToo) {
+    ASSERT_TRUE(io.WriteJsonFile(Item{"OWL"}, path, true).IsOk());
+    const std::string stored = ReadFile(path);
+    IoService other("another-key-16ch", "fedcba9876543210");
+    EXPECT_EQ(other.ReadJsonFileOrDefault<Item>(path, {.useEncryption = true}).Word, "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path + ".damaged")));
+    EXPECT_EQ(io.ReadJsonFile<Item>(path + ".damaged", true).UnsafeUnwrap().Word, "OWL");
 }
 
 TEST_F(Io, MigrationDeletesTheOldFileOnlyOnceTheNewOneIsWritten) {
@@ -130,6 +175,14 @@ TEST_F(LocalCache, ADamagedFileIsDeletedAndTheCacheStillStarts) {
     Start();
     EXPECT_FALSE(FileExists(path));
     EXPECT_EQ(Recorder(container.Resolve<ICacheInitializedStream<Item>>()).Values.size(), 1U);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[COMMON_CACHE]  ["), HasSubstr("\"" + path + "\""))));
+}
+
+TEST_F(LocalCache, AFileOfTheWrongTypesIsDroppedAndNamed) {
+    ReplaceFile(path, R"({"d":[{"v":{"word":["A"]},"i":1,"t":0}]})");
+    Start();
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("\"" + path + "\""), HasSubstr("Expected a string"))));
 }
 
 TEST_F(LocalCache, AFailedWriteIsTriedAgainByTheTimer) {

@@ -3,6 +3,7 @@
 #include "framework/io/io_service.h"
 #include "gameplay-model/save/gameplay_save_contracts.h"
 #include "platform/container/inject.h"
+#include "platform/log.h"
 #include "platform/storage/files.h"
 
 namespace tessary::gameplay_model {
@@ -21,8 +22,8 @@ public:
         const auto read = ioService->template ReadJsonFile<TData>(path);
         if (read.IsOk()) {
             cache = Optionals::Of(read.UnsafeUnwrap());
-        } else {
-            read.LogIfExceptionAndCondition(!read.UnsafeGetErr().template Is<FileNotFoundException>());
+        } else if (!read.UnsafeGetErr().template Is<FileNotFoundException>()) {
+            Log::Exception(framework::ReadFailureLine(path, read.UnsafeGetErr()));
         }
         return read.IsOk();
     }

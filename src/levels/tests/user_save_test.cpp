@@ -67,9 +67,46 @@ TEST_F(UserSaveTest, DamagedSavesAreLoggedAndStartEmpty) {
         WriteSaveFile(userFile, text);
         WriteSaveFile(dailyFile, text);
         StartGame();
-        EXPECT_THAT(TakeErrors(), ElementsAre(_, StartsWith("Daily Game save is "))) << text;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(userFile), AllOf(HasSubstr(std::string(dailyFile) + ".damaged"),
+                                                                         HasSubstr("Daily Game save is "))))
+            << text;
         EXPECT_EQ(Save().NbLevels(), 0);
         EXPECT_FALSE(Current<DailyGameSaveDataPtr>()->DailyLevelSave({2027, 5, 1}));
+        EXPECT_EQ(ReadSaveFile(std::string(dailyFile) + ".damaged"), text);
+    }
+}
+
+TEST_F(UserSaveTest, ADamagedSaveIsKeptBesideTheNewProgress) {
+    const std::string won = R"({"LastCompletedLevelId":"id2","MaxLevelIndexCompleted":2,"LevelSaveData":{)"
+                            R"("id1":{"LevelStatus":4,"SaveData":100.0},"id2":{"LevelStatus":4,"SaveData":100.0}}})";
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Reason;
+    } cases[] = {
+        {"cut", won.substr(0, won.size() / 2), "parse error"},
+        {"empty", "", "parse error"},
+        {"random", "\x8B\x08\x00\xE2\xFF\x1F", "parse error"},
+        {"a list of levels", R"({"LevelSaveData":[{"LevelStatus":4}]})", "Expected an object but found array"},
+        {"a status in words", R"({"LevelSaveData":{"id1":{"LevelStatus":"won"}}})", "Expected an integer"},
+        {"a text for the index", R"({"MaxLevelIndexCompleted":"two","LevelSaveData":{}})", "Expected an integer"},
+        {"not a record", R"(["id1","id2"])", "Expected an object but found array"},
+    };
+    // Each damage replaces the copy of the one before.
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.Name);
+        WriteSaveFile(userFile, damaged.Text);
+        StartGame();
+        const std::string path = PersistentDataPath(userFile);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("\"" + path + "\""),
+                                                    HasSubstr("\"" + path + ".damaged\""), HasSubstr(damaged.Reason))));
+        EXPECT_EQ(Save().NbLevels(), 0);
+        EXPECT_EQ(ReadSaveFile(std::string(userFile) + ".damaged"), damaged.Text);
+
+        Finish(Level(1));
+        StartGame();
+        EXPECT_EQ(Save().MaxLevelIndexCompleted(), 1);
+        EXPECT_EQ(ReadSaveFile(std::string(userFile) + ".damaged"), damaged.Text);
     }
 }
 

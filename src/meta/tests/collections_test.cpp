@@ -78,7 +78,9 @@ TEST_F(Collections, TheSaveIsMergedIntoTheConfigurationAndWrittenBack) {
     for (const char* damaged : {"{", R"({"c":[{"cid":"Pets","ci":0}]})"}) {
         WriteSave(damaged);
         Load({Category("Pets", {{1, 3}})});
-        EXPECT_THAT(TakeErrors(), SizeIs(1)) << damaged;
+        const std::string path = PersistentDataPath(SaveFile);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"" + path + ".damaged\""))) << damaged;
+        EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
         EXPECT_THAT(Saved(), HasSubstr(R"("c":[1])"));
     }
 }

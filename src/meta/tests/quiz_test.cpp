@@ -18,6 +18,7 @@ namespace {
 
 using enum economy::CurrencyType;
 using enum QuizEntryState;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -287,6 +288,17 @@ TEST_F(QuizTest, TheIndexOfEarlierVersionsMovesIntoTheSaveFile) {
                   .SafeReadText(PersistentDataPath("quizSaveData-en_US.json"), false)
                   .UnsafeUnwrap(),
               R"({"Entries":[{"QuizIndex":0,"State":1,"Paid":false},{"QuizIndex":1,"State":2,"Paid":false}]})");
+}
+
+TEST_F(QuizTest, ADamagedSaveIsNamedKeptAsideAndStartedAfresh) {
+    Launch();
+    const std::string path = PersistentDataPath("quizSaveData-en_US.json");
+    const std::string damaged = R"({"Entries":[{"QuizIndex":"first","State":2,"Paid":false}]})";
+    ReplaceFile(path, damaged);
+    Launch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("\"" + path + "\""), HasSubstr("Expected an integer"))));
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
 }
 
 TEST_F(QuizTest, AnalyticsHearTheAnswersPlaceInTheBank) {

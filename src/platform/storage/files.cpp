@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/text/strings.h"
 
 namespace tessary {
 namespace {
@@ -196,6 +197,28 @@ bool FileExists(const std::string& path) {
     TheWriter().Wait();
     std::error_code unreadable;
     return std::filesystem::is_regular_file(path, unreadable);
+}
+
+std::string KeepDamagedFile(const std::string& path, std::string_view reason) {
+    // A rename, so that the copy is whole and the name is free for the fresh file; a queued write must land first.
+    TheWriter().Wait();
+    const std::string kept = path + ".damaged";
+    const std::string quoted = "\"" + path + "\"";
+    if (std::rename(path.c_str(), kept.c_str()) == 0) {
+        return "Could not read " + quoted + " and kept it as \"" + kept + "\": " + Shortened(reason, 240);
+    }
+    const std::string failure = std::generic_category().message(errno);
+    return "Could not read " + quoted + " (" + Shortened(reason, 240) + ") nor keep it aside: " + failure;
+}
+
+std::string Shortened(std::string_view text, size_t limit) {
+    const bool cut = text.size() > limit;
+    size_t end = cut ? limit - 3 : text.size();
+    while (cut && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    // A damaged file's bytes: what is not text becomes the replacement character.
+    std::u16string letters = ToUtf16(text.substr(0, end));
+    std::ranges::replace_if(letters, [](char16_t letter) { return letter < u' ' || letter == u'\x7F'; }, u'\uFFFD');
+    return ToUtf8(letters) + (cut ? "..." : "");
 }
 
 void CreateFolder(const std::string& path) {

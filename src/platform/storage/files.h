@@ -40,6 +40,12 @@ void FinishWrites();
 /// A file that does not exist is not an error.
 void DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);
+/// Sets aside a file that could not be read as `<path>.damaged`, in place of an earlier one, so that what is written
+/// next at `path` cannot lose it. Gives the line to log, which names the file, where it went and `reason`. Does not
+/// throw: a file that cannot be moved stays where it is, and the line says so.
+std::string KeepDamagedFile(const std::string& path, std::string_view reason);
+/// Text from outside, for a log line: at most `limit` bytes, cut between letters, and only printable letters.
+std::string Shortened(std::string_view text, size_t limit = 80);
 /// With its parents.
 void CreateFolder(const std::string& path);
 std::string FolderOf(const std::string& path);

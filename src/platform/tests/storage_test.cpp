@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <unistd.h>
@@ -176,6 +177,71 @@ TEST_F(Storage, DamagedPreferencesAreSetAside) {
     PrefsHelper::SetAndSaveInt("coins", 0);
     EXPECT_EQ(logged.size(), 1U);
     EXPECT_EQ(ReadFile(PersistentDataPath("preferences.json.damaged")), R"({"coins": 5)");
+}
+
+TEST_F(Storage, UnreadablePreferencesAreKeptAsideAndTheGameStartsAfresh) {
+    const std::string preferences = PersistentDataPath("preferences.json");
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Reason;
+    } cases[] = {
+        {"cut", R"({"coins": 5, "uid": "ab)", "parse error"},
+        {"empty", "", "parse error"},
+        {"random", "\xC3\x28\x01\xFF{", "parse error"},
+        {"not an object", R"([{"coins": 5}])", "Expected an object"},
+        {"a list", R"({"coins": 5, "uid": ["a", "b"]})", "\"uid\" holds an array"},
+        {"a record", R"({"coins": {"amount": 5}})", "\"coins\" holds an object"},
+        {"beyond a long", R"({"coins": 18446744073709551615})", "\"coins\" holds an integer beyond 64 bits"},
+    };
+    // Each damage replaces the copy of the one before.
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.Name);
+        ReplaceFile(preferences, damaged.Text);
+        Restart();
+        EXPECT_FALSE(PreferenceStore::HasKey("coins"));
+        EXPECT_THAT(std::exchange(logged, {}),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"" + preferences + "\""),
+                                                        testing::HasSubstr("\"" + preferences + ".damaged\""),
+                                                        testing::HasSubstr(damaged.Reason))));
+        EXPECT_EQ(ReadFile(preferences + ".damaged"), damaged.Text);
+
+        PrefsHelper::SetAndSaveInt("coins", 3);
+        Restart();
+        EXPECT_EQ(PreferenceStore::GetInt("coins"), 3);
+        EXPECT_EQ(ReadFile(preferences + ".damaged"), damaged.Text);
+        EXPECT_TRUE(logged.empty());
+    }
+}
+
+TEST_F(Storage, TextForANumberKeepsThePreferencesAsTheyWereRead) {
+    const std::string preferences = PersistentDataPath("preferences.json");
+    const std::string text = R"({"uid": "ab", "currency_10_en_US": "1250", "music_enabled": 1, "rate": 2})";
+    ReplaceFile(preferences, text);
+    Restart();
+    PrefsHelper::SetAndSaveString("uid", "cd");
+
+    EXPECT_EQ(PreferenceStore::GetInt("currency_10_en_US", 7), 7);
+    EXPECT_EQ(PreferenceStore::GetInt("music_enabled"), 1);
+    EXPECT_EQ(PreferenceStore::GetString("music_enabled", "on"), "on");
+    // Keys that are written as numbers of one kind and read as another are not damage.
+    EXPECT_EQ(PreferenceStore::GetFloat("rate", 0.5F), 0.5F);
+    EXPECT_FALSE(PreferenceStore::GetBool("rate"));
+    FinishWrites();
+    EXPECT_EQ(ReadFile(preferences + ".damaged"), text);
+    EXPECT_THAT(
+        logged,
+        testing::ElementsAre(
+            testing::AllOf(testing::HasSubstr("\"" + preferences + ".damaged\""),
+                           testing::HasSubstr("\"currency_10_en_US\" holds a string where an integer was expected")),
+            testing::AllOf(testing::HasSubstr("\"" + preferences + "\""),
+                           testing::HasSubstr("\"music_enabled\" holds an integer where a string was expected"))));
+
+    PrefsHelper::SetAndSaveInt("currency_10_en_US", 0);
+    Restart();
+    EXPECT_EQ(PreferenceStore::GetString("uid"), "cd");
+    EXPECT_EQ(PreferenceStore::GetInt("currency_10_en_US", 7), 0);
+    EXPECT_EQ(ReadFile(preferences + ".damaged"), text);
 }
 
 }  // namespace

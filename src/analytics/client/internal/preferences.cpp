@@ -55,14 +55,15 @@ bool Preferences::ReadFields() {
     std::ifstream file(filePath, std::ios::binary);
     uint16_t format = 0;
     if (ReadField(file, format) && format != 1 && format != FormatVersion) {
-        Log::Error("[Corvath] - Preferences - Cannot read preferences version {}", format);
+        Log::Error("[Corvath] - Preferences - Cannot read preferences version {} of \"{}\"", format, filePath);
         return false;
     }
     lastSchemaKnown = KnownVersions.front().Number;
     const bool isWhole = ReadField(file, guidByteArray) && ReadField(file, currentBatchIndex) &&
                          ReadField(file, oldestBatchIndex) && (format == 1 || ReadField(file, lastSchemaKnown));
     if (isWhole && AreIndexesPlausible()) return true;
-    Log::Exception("[Corvath] - Preferences - Read prefs failed");
+    Log::Exception("[Corvath] - Preferences - Read prefs failed: \"{}\" {}", filePath,
+                   isWhole ? "holds implausible indexes" : "ends early");
     return false;
 }
 

@@ -7,22 +7,23 @@
 #include "levels/user/daily_game_save_data.h"
 #include "levels/user/internal/user_bindings.h"
 #include "levels/user/level_completion.h"
-#include "platform/log.h"
+#include "platform/text/format.h"
 
 namespace tessary::levels {
 namespace {
 
 using namespace framework;
 
+// Thrown rather than logged here, so that the IO service keeps the file aside and names it.
 DailyGameSaveData LoadSaveData(const std::string& text) {
+    std::optional<DailyGameSaveData> save;
     try {
-        auto save = DeserializeJson<std::optional<DailyGameSaveData>>(text);
-        if (save && save->IsValid()) return std::move(*save);
-        Log::Error("Daily Game save is invalid");
+        save = DeserializeJson<std::optional<DailyGameSaveData>>(text);
     } catch (const std::exception& error) {
-        Log::Error("Daily Game save is corrupted and got exception : {0}", error.what());
+        throw JsonException(Format("Daily Game save is corrupted and got exception : {0}", error.what()));
     }
-    return DailyGameSaveData::CreateDefault();
+    if (!save || !save->IsValid()) throw JsonException("Daily Game save is invalid");
+    return std::move(*save);
 }
 
 class DailyGameSaveDataController final : public AbstractController,
