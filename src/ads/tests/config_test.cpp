@@ -168,15 +168,20 @@ TEST_F(CeilingTest, IsRestoredAtStartAndSavedAtMostEveryTwentySeconds) {
 
 TEST_F(CeilingTest, ADamagedFileLoadsUpToTheDamage) {
     EXPECT_EQ(CeilingDataSerialization::Serialize(stored), "\1" + entry);
-    EXPECT_THAT(CeilingDataSerialization::Deserialize("\2" + entry), IsEmpty());
-    EXPECT_THAT(CeilingDataSerialization::Deserialize(""), IsEmpty());
+    EXPECT_THAT(CeilingDataSerialization::Deserialize("\2" + entry, "c.bin"), IsEmpty());
+    EXPECT_THAT(CeilingDataSerialization::Deserialize("", "c.bin"), IsEmpty());
 
     std::vector<std::string> tails{entry, "\x09" + entry.substr(1)};
     for (size_t length = 1; length < entry.size(); ++length) tails.push_back(entry.substr(0, length));
     for (const std::string& tail : tails) {
-        EXPECT_EQ(CeilingDataSerialization::Deserialize("\1" + entry + tail), stored);
+        EXPECT_EQ(CeilingDataSerialization::Deserialize("\1" + entry + tail, "c.bin"), stored);
         EXPECT_THAT(TakeErrors(), SizeIs(1));
     }
+
+    CreateFolder(FolderOf(path));
+    ReplaceFile(path, "\1" + entry + entry.substr(0, 3));
+    EXPECT_EQ(CeilingDataSerialization::DeserializeFromFile(path), stored);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path)));
 }
 
 }  // namespace

@@ -71,13 +71,13 @@ std::string Serialize(const CeilingDataCache& cache) {
     return bytes;
 }
 
-CeilingDataCache Deserialize(std::string_view bytes) {
+CeilingDataCache Deserialize(std::string_view bytes, std::string_view source) {
     CeilingDataCache cache;
     if (bytes.empty() || Read<uint8_t>(bytes) != Version) return cache;
     try {
         while (!bytes.empty()) ReadEntry(bytes, cache);
     } catch (const std::runtime_error& damage) {
-        Log::Exception(damage);
+        Log::Exception("{}: {}; the entries before it are kept", source, damage.what());
     }
     return cache;
 }
@@ -94,7 +94,7 @@ void SerializeToFile(const std::string& path, const CeilingDataCache& cache) {
 
 CeilingDataCache DeserializeFromFile(const std::string& path) {
     try {
-        if (FileExists(path)) return Deserialize(ReadFile(path));
+        if (FileExists(path)) return Deserialize(ReadFile(path), path);
     } catch (const FileException& error) {
         Log::Exception(error);
     }

@@ -27,8 +27,8 @@ namespace CeilingDataSerialization {
 
 std::string Path();
 std::string Serialize(const CeilingDataCache& cache);
-/// Damage is logged and ends the reading; another version reads as empty.
-CeilingDataCache Deserialize(std::string_view bytes);
+/// Damage is logged with the name of its `source` and ends the reading; another version reads as empty.
+CeilingDataCache Deserialize(std::string_view bytes, std::string_view source);
 /// A failed write leaves no file.
 void SerializeToFile(const std::string& path, const CeilingDataCache& cache);
 CeilingDataCache DeserializeFromFile(const std::string& path);
