@@ -52,11 +52,14 @@ Task<> AchievementsPopupController::WantToCollect(AchievementSingleElemExposer* 
     const Finally release([this] { SetBusy(false); });
 
     const TessaryAchievement tier = medal->Achievement();
+    // The player may leave for the shop as the coins land, and the popup is then let go with its medals.
+    const CancellationTokenSource whileShown(token, medal->Token());
     achievements->Collect(tier);
     co_await reveals->WaitForRewardAnimation(
         {economy::AnimationSource::AchievementsPopup, economy::AnimationType::Coins, {tier.Reward}}, token);
+    if (whileShown.IsCancellationRequested()) co_return;
     // A list that was still coasting may have given the medal to another tier.
-    if (medal->Achievement() == tier) co_await medal->PlayCollectedAnimation(token);
+    if (medal->Achievement() == tier) co_await medal->PlayCollectedAnimation(whileShown.Token());
 }
 
 void AchievementsPopupController::SetBusy(bool value) {
