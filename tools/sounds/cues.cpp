@@ -76,6 +76,18 @@ void AddSet(std::vector<Cue>& cues, const std::string& name, const Voice& voice,
         cues.push_back({name + "-" + std::to_string(++number), One(voice, pitch, length)});
 }
 
+/// Adds name-1-1, name-1-2… name-2-1 and so on: each pitch as several sources of one sound, so that a note played
+/// again before it has died away sounds again instead of cutting itself off.
+void AddRotatingSets(std::vector<Cue>& cues, const std::string& name, const Voice& voice, double length,
+                     const std::vector<Pitch>& pitches, int sources) {
+    int number = 0;
+    for (const Pitch pitch : pitches) {
+        const std::string set = name + "-" + std::to_string(++number);
+        for (int source = 1; source <= sources; ++source)
+            cues.push_back({set + "-" + std::to_string(source), One(voice, pitch, length)});
+    }
+}
+
 }  // namespace
 
 std::vector<Cue> Cues() {
@@ -83,7 +95,7 @@ std::vector<Cue> Cues() {
     for (const auto& group : {InterfaceCues(), GridCues(), RewardCues()}) {
         cues.insert(cues.end(), group.begin(), group.end());
     }
-    AddSet(cues, "selected-letter", Marimba, 0.25, {C4, D4, E4, G4, A4, C5, D5, E5, G5, A5, C6, D6});
+    AddRotatingSets(cues, "selected-letter", Marimba, 0.25, {C4, D4, E4, G4, A4, C5, D5, E5, G5, A5, C6, D6}, 3);
     AddSet(cues, "add-star", Bell, 0.35, {C6, D6, E6});
     AddSet(cues, "add-star2", Harp, 0.35, {G5, A5, C6});
     AddSet(cues, "add-coins", Bell, 0.18, {E6, G6, A6});

@@ -20,8 +20,9 @@ std::vector<std::string> NumberedClips(const std::string& name, int count) {
 }
 
 AudioSignalsExposer::AudioSignalsExposer() {
+    // Tracing back and forth repeats a note within its length: each note has sources enough to overlap.
     for (const std::string& note : NumberedClips("selected-letter", 12))
-        SelectedLetters.emplace_back(std::vector{note});
+        SelectedLetters.emplace_back(NumberedClips(note, 3));
 }
 
 void AudioSignalsExposer::PlaySelectedLetter(int selectedLettersCount) {

@@ -42,6 +42,13 @@ Optional<T> OfNullable(T val) {
 
 }  // namespace Optionals
 
+namespace detail {
+template <class F>
+constexpr bool IsStdFunction = false;
+template <class R, class... A>
+constexpr bool IsStdFunction<std::function<R(A...)>> = true;
+}  // namespace detail
+
 /// A value that may be absent. Unlike std::optional, `Select` and the sequence helpers drop default values.
 template <class T>
 struct Optional {
@@ -83,8 +90,13 @@ struct Optional {
         if (HasValue) return Value;
         return valueSupplier();
     }
+    /// An empty supplier (a null function pointer or an empty std::function) is refused even when a value is present,
+    /// so a caller that forgot it learns on the first call, not on the first absent value.
     template <class Supplier>
     T GetValueOrThrow(Supplier exceptionSupplier) const {
+        if constexpr (std::is_pointer_v<Supplier> || detail::IsStdFunction<Supplier>) {
+            if (!exceptionSupplier) throw std::invalid_argument("Value cannot be null: exceptionSupplier");
+        }
         if (!HasValue) throw exceptionSupplier();
         return Value;
     }

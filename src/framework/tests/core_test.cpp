@@ -52,6 +52,17 @@ TEST_F(Core, ADefaultValueCountsAsAbsentExceptThroughOf) {
     EXPECT_THROW(Optionals::Of<int*>(nullptr), std::invalid_argument);
 }
 
+TEST_F(Core, GetValueOrThrowRefusesAnEmptySupplierEvenWithAValue) {
+    using Supplier = std::function<std::out_of_range()>;
+    for (const Optional<int>& optional : {Optionals::Of(4), Optionals::Empty<int>()}) {
+        EXPECT_THROW(optional.GetValueOrThrow(Supplier()), std::invalid_argument);
+        EXPECT_THROW(optional.GetValueOrThrow(static_cast<std::out_of_range (*)()>(nullptr)), std::invalid_argument);
+    }
+    const Supplier supplier = [] { return std::out_of_range("absent"); };
+    EXPECT_EQ(Optionals::Of(4).GetValueOrThrow(supplier), 4);
+    EXPECT_THROW(Optionals::Empty<int>().GetValueOrThrow(supplier), std::out_of_range);
+}
+
 TEST_F(Core, AShuffleReachesEveryOrder) {
     std::set<std::vector<int>> orders;
     for (int i = 0; i < 100; ++i) {

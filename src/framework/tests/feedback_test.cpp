@@ -58,8 +58,21 @@ TEST_F(Sounds, SetsRotateAndLettersStayOnTheScale) {
     MultipleAudioSourcesExposer({}).Play();
     Resolve<AudioExposer>().SetSoundEffectEnabled(false);
     sounds.WordFound.Play();
-    EXPECT_EQ(played.Values, (Strings{"add-coins-1", "add-coins-2", "add-coins-3", "add-coins-1", "selected-letter-1",
-                                      "selected-letter-3", "selected-letter-12"}));
+    EXPECT_EQ(played.Values, (Strings{"add-coins-1", "add-coins-2", "add-coins-3", "add-coins-1", "selected-letter-1-1",
+                                      "selected-letter-3-1", "selected-letter-12-1"}));
+}
+
+TEST_F(Sounds, ALetterNotePlayedAgainSoonSoundsOverItselfInsteadOfRestarting) {
+    const Recorder played(Resolve<IAudio>().OnPlayed());
+    auto& sounds = Resolve<AudioSignalsExposer>();
+    // Tracing back and forth over the third letter.
+    for (const int letters : {3, 2, 3, 2, 3, 3}) {
+        sounds.PlaySelectedLetter(letters);
+        Wait(0.05);
+    }
+    EXPECT_EQ(played.Values, (Strings{"selected-letter-3-1", "selected-letter-2-1", "selected-letter-3-2",
+                                      "selected-letter-2-2", "selected-letter-3-3", "selected-letter-3-1"}));
+    EXPECT_TRUE(Resolve<IAudio>().IsPlaying("selected-letter-3-2")) << "the second note is still heard";
 }
 
 TEST_F(Sounds, SingleBonusesAreSilentDuringAShower) {

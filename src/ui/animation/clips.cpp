@@ -13,7 +13,12 @@ void ElemTranslationConfig::ProcessFrame(const ClipTime& time) {
 
 void ElemTranslationConfig::OnPause(const ClipTime& time) {
     last = time;
-    if (time.Time > time.Duration) Place(time);
+    if (Settles && time.Time > time.Duration) Place(time);
+}
+
+void ElemTranslationConfig::OnGraphStop() {
+    if (Settles) Place(last);
+    last = {0, 0, last.Duration};
 }
 
 void ElemTranslationConfig::Place(const ClipTime& time) const {

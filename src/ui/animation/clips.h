@@ -24,16 +24,18 @@ public:
     Curve XCurve = Get("xCurve").AsCurve();
     Curve YCurve = Get("yCurve").AsCurve();
     Curve AlphaCurve = Get("alphaCurve").AsCurve();
+    /// Whether a pause past the end and a stop of the timeline place the element again, on the ends as they are then.
+    bool Settles = Get("settles").AsBool();
 
     void ProcessFrame(const ClipTime& time) override;
-    /// Past its end, the element is put on the end point as it is now.
     void OnPause(const ClipTime& time) override;
-    void OnGraphStop() override { Place(last); }
+    void OnGraphStop() override;
 
 private:
     void Place(const ClipTime& time) const;
 
-    ClipTime last;
+    /// Until the playhead reaches the clip, the element's place is the start of its path.
+    ClipTime last{0, 0, Get("duration").AsNumber()};
 };
 
 /// `FlightClip`: flies `NbElems` copies of a template, staggered, from one item to another.

@@ -13,11 +13,26 @@ void RecyclingScrollView::Awake() {
         .AddTo(Disposable);
 }
 
+void RecyclingScrollView::Start() {
+    started = true;
+    if (!std::exchange(resetWhenStarted, false)) return;
+    Prepare();
+    PrepareRepopulateListConfig();
+    Arrange();
+}
+
 void RecyclingScrollView::ResetItems(int count, std::optional<int> stickyIndex) {
+    const bool isInside = !stickyIndex || (*stickyIndex >= 0 && *stickyIndex < count);
+    if (!started) {
+        heights.assign(count, 0);
+        stickyIdx = isInside ? stickyIndex : std::nullopt;
+        resetWhenStarted = true;
+        if (!isInside) throw std::out_of_range("The sticky row is not in the list");
+        return;
+    }
     Prepare();
     for (auto& [index, row] : std::exchange(shown, {})) Recycle(std::move(row));
     heights.assign(count, 0);
-    const bool isInside = !stickyIndex || (*stickyIndex >= 0 && *stickyIndex < count);
     stickyIdx = isInside ? stickyIndex : std::nullopt;
     PrepareRepopulateListConfig();
     Call("jumpTo", {0});
@@ -33,6 +48,7 @@ void RecyclingScrollView::ScrollTo(int index, double alignment) {
 }
 
 void RecyclingScrollView::UpdateAllItems() {
+    if (!started) return;
     Prepare();
     for (auto& [index, row] : shown) Refill(index, row);
     if (stickyIdx) Refill(*stickyIdx, sticky);
@@ -40,6 +56,7 @@ void RecyclingScrollView::UpdateAllItems() {
 }
 
 void RecyclingScrollView::UpdateItem(int index) {
+    if (!started) return;
     Prepare();
     if (const auto found = shown.find(index); found != shown.end()) {
         Recycle(std::move(shown.extract(found).mapped()));
@@ -63,7 +80,7 @@ void RecyclingScrollView::Prepare() {
 }
 
 void RecyclingScrollView::Arrange() {
-    if (std::exchange(arranging, true)) return;
+    if (!started || std::exchange(arranging, true)) return;
     const Finally done([this] { arranging = false; });
     Prepare();
     if (stickyIdx && !sticky.View) PrepareRepopulateListConfig();

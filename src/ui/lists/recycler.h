@@ -25,6 +25,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void ResetItems(int count, std::optional<int> stickyIndex);
     void UpdateItem(int index);
 
@@ -57,6 +58,10 @@ private:
     double usualHeight = 0;
     double spacing = 0;
     bool prepared = false;
+    /// Until the scene's controllers have all initialized, items are only counted: the one that fills the rows may
+    /// come after the one that gives the items.
+    bool started = false;
+    bool resetWhenStarted = false;
     std::map<int, Row> shown;
     std::vector<Row> spare;
     std::optional<int> stickyIdx;

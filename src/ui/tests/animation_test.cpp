@@ -103,6 +103,40 @@ TEST_F(ClipsTest, ATranslationOverBeforeItsTimelineStopsEndsOnTheEndPoint) {
     EXPECT_EQ(Item("Subject").Position(), (Vec2{0, -200}));
 }
 
+TEST_F(ClipsTest, AStopPlacesATranslationForTheTimeItStopsAtUnlessItDoesNotSettle) {
+    // Three lanes from (100, 500) to (400, 200): one stopped before its clip, two after it, once its end has moved.
+    std::string lanes;
+    for (int lane = 0; lane < 3; ++lane) {
+        lanes += fmt::format(R"(Item {{ id: from{0}; objectName: "From{0}"; x: 100; y: 500 }}
+                                Item {{ id: to{0}; objectName: "To{0}"; x: 400; y: 200 }}
+                                Item {{ id: subject{0}; objectName: "Subject{0}"; x: -50; y: -50 }}
+                                Timeline {{
+                                    objectName: "Timeline{0}"
+                                    TranslationClip {{
+                                        start: 0.4; duration: 0.3; main: subject{0}; startPoint: from{0}
+                                        endPoint: to{0}; settles: {1}
+                                    }}
+                                    Track {{ target: subject{0}; property: "opacity"; keys: [[0, 1], [1, 1]] }}
+                                }}
+)",
+                             lane, lane < 2);
+    }
+    Show(lanes);
+    const Vec2 start = Item("From0").Position(), end = Item("To0").Position();
+    const auto stop = [this](int lane) {
+        Item(fmt::format("To{}", lane)).SetPosition({0, -200});
+        Resolve<Timeline>(fmt::format("Timeline{}", lane)).Stop();
+        return Item(fmt::format("Subject{}", lane)).Position();
+    };
+    const auto near = [](Vec2 a, Vec2 b) { return std::abs(a.X - b.X) < 1e-9 && std::abs(a.Y - b.Y) < 1e-9; };
+    for (int lane = 0; lane < 3; ++lane) Resolve<Timeline>(fmt::format("Timeline{}", lane)).Play();
+    Wait(0.2);
+    EXPECT_TRUE(near(stop(0), start)) << "the start of its path";
+    Wait(0.7);
+    EXPECT_TRUE(near(stop(1), Vec2{0, -200})) << "the end as it is now";
+    EXPECT_TRUE(near(stop(2), end)) << "where the last frame left it";
+}
+
 TEST_F(ClipsTest, AnEffectBoundPartWayStartsAndStopsWithItsClip) {
     Show(R"(Item { id: fx; objectName: "Effect"; property bool running: false }
             Timeline { objectName: "Timeline"; ParticlesClip { objectName: "Clip"; duration: 1 } })");

@@ -1,3 +1,4 @@
+#include "framework/core/controller.h"
 #include "ui/buttons/button.h"
 #include "ui/lists/infinite_list.h"
 #include "ui/lists/recycler.h"
@@ -80,6 +81,15 @@ TEST_F(InfiniteListTest, AFlingCoastsAndSlowsWithoutClickingARow) {
 
     Drag({100, 300}, {300, 250});
     EXPECT_EQ(TopOf(3), rest) << "a sideways move is no drag";
+}
+
+TEST_F(InfiniteListTest, AFlingWithGeometricDragAloneGlidesItsWholeWay) {
+    List().ListLinearDrag = 0;
+    List().ListGeometricDrag = 0.5;
+    Enable();
+    Drag({270, 400}, {270, 300}, 10);
+    Wait(1);
+    EXPECT_NEAR(TopOf(3), 200 - 20, 1e-6) << "10 + 5 + 2.5 + ...";
 }
 
 TEST_F(InfiniteListTest, ADragBetweenRowsScrollsAndATapStillClicks) {
@@ -227,6 +237,29 @@ TEST_F(RecyclerTest, TheStickyRowStaysOnScreen) {
     List().ScrollTo(19);
     EXPECT_FALSE(stickyCopy.IsActive());
     EXPECT_TRUE(List().RowOf(20).IsActive());
+}
+
+// One controller gives the items while the scene loads, and one initialized after it fills the rows.
+struct GivesNumbers final : AbstractController {
+    void InitializeController() override { list->RepopulateList({3, 4}); }
+    Inject<ItemAsyncRecycler<SceneComponent, int>> list{"List"};
+};
+struct FillsRows final : AbstractController {
+    void InitializeController() override {
+        list->UpdateItemView = [](const auto& item) { item.View.Set("text", fmt::format("<{}>", item.Model)); };
+    }
+    Inject<ItemAsyncRecycler<SceneComponent, int>> list{"List"};
+};
+
+TEST_F(KitTest, ItemsGivenWhileTheSceneLoadsAreShownOnceItHasStarted) {
+    Show(R"(RecyclerView { objectName: "List"; width: 540; height: 450; row: TextButton { height: 100 } })",
+         [](Container& container) {
+             BindController<GivesNumbers>(container);
+             BindController<FillsRows>(container);
+         });
+    EXPECT_TRUE(Shows("<3>"));
+    EXPECT_TRUE(Shows("<4>"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

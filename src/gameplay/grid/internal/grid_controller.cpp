@@ -93,6 +93,7 @@ void WordSearchGridGameplayControllerBase::SetupGrid(const GridSetupInfo& setupI
     for (const GridLetterData& cell : description.letters) {
         if (cell.id >= 0) tiles->Fetch(cell.id).Setup(cell.id, grid->GetScreenPos(cell.Pos), cell.Char);
     }
+    wordList->SetBackGroundColor(true);
 }
 
 Task<> WordSearchGridGameplayControllerBase::OpenGrid(CancellationToken token) {

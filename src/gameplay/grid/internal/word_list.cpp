@@ -39,6 +39,7 @@ void WordSearchGridWordController::Clear() {
         entry->Desapear();
         pool.Store(*entry);
     }
+    SetBackGroundColor(false);
 }
 
 WordFoundCompleteController* WordSearchGridWordController::GetWordComplete(const std::u16string& word) const {
@@ -62,6 +63,8 @@ Tween WordSearchGridWordController::PlaceWordFoundLettersAnimation(const WordLis
 
 Tween WordSearchGridWordController::SetEndPersistantInGameItemsVisibility(bool visible) const {
     const Tween all = Sequence();
+    if (entries.empty()) return all;
+    if (!visible) SetBackGroundColor(false);
     for (const auto* entry : entries) all.Insert(0, entry->Fade(visible ? 1 : 0));
     return all;
 }

@@ -16,7 +16,10 @@ public:
 
     /// Lists the words, shortest first. Those in `splitWords` show as tiles.
     void Setup(gameplay_model::WordList words, const gameplay_model::WordList& splitWords);
+    /// Empties the list and hides its card.
     void Clear();
+    /// Shows or hides the card behind the words, at once.
+    void SetBackGroundColor(bool visible) const { background.SetAlpha(visible ? 1 : 0); }
 
     /// Null for a word that is not listed.
     WordFoundCompleteController* GetWordComplete(const std::u16string& word) const;
@@ -25,7 +28,7 @@ public:
 
     /// Drops every word into its place, crossed out unless it remains.
     Tween PlaceWordFoundLettersAnimation(const gameplay_model::WordList& remainingWords) const;
-    /// Fades every word out at the end of the grid, or back in.
+    /// Fades every word out at the end of the grid, their card going at once, or the words back in.
     Tween SetEndPersistantInGameItemsVisibility(bool visible) const;
 
     void SetWordAsHinted(const std::u16string& word, bool hinted, Color backgroundColor = {}) const;
@@ -41,6 +44,7 @@ private:
     void Arrange() const;
 
     Node container = Find("words");
+    Node background = Find("background");
     gameplay_model::ComponentPool<WordFoundCompleteController> pool{Find("entry"), container};
     std::vector<WordFoundCompleteController*> entries;
 };

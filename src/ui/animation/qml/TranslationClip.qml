@@ -12,6 +12,10 @@ Clip {
     property var yCurve: xCurve
     // Without keys the opacity is left alone.
     property var alphaCurve: []
+    // Whether leaving the clip past its end, or stopping the timeline, puts `main` again where the clip says at that
+    // moment, following ends that moved meanwhile (an element carried across screens). Off, it stays where the last
+    // frame left it.
+    property bool settles: true
 
     Scene.script: "ElemTranslationConfig"
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 #include <stdexcept>
 
@@ -83,13 +84,14 @@ void InfiniteListV3Controller::ApplyOnAll(
 }
 
 void InfiniteListV3Controller::Coast() {
-    if (!IsRunning() || input->Pointer().IsHeld) currentSpeed = 0;
+    // Only a speed below the smallest float counts as still: a fling with geometric drag alone glides its whole way.
+    if (!IsRunning() || input->Pointer().IsHeld || std::abs(currentSpeed) < std::numeric_limits<float>::denorm_min()) {
+        currentSpeed = 0;
+    }
     if (currentSpeed == 0) return;
     Scroll(currentSpeed);
     const double friction = std::copysign(std::min(conf.ListLinearDrag, std::abs(currentSpeed)), currentSpeed);
     currentSpeed = currentSpeed * conf.ListGeometricDrag - friction;
-    // Where friction outweighs what the factor leaves, the speed would only swing around zero for ever.
-    if (std::abs(currentSpeed) < 1e-3) currentSpeed = 0;
 }
 
 void InfiniteListV3Controller::FollowWheel() {
