@@ -478,14 +478,9 @@ TEST_F(GridTest, ASmallGridAndAFewWordsAreAsLargeAsTheirZonesAllow) {
     }
 }
 
-TEST_F(GridTest, EachWordIsAsWideAsItsRowOfLettersAndItsCardShowsWhileTheGridIsUp) {
+TEST_F(GridTest, TheWordsCardShowsWhileTheGridIsUp) {
     const auto card = [this] { return Item(WordSearchGridWordController::BindingName).Find("background").Alpha(); };
     Open();
-    // COW's text is wider than CAT's, yet both hold three letters.
-    const WordFoundCompleteController& cat = Entry(u"CAT");
-    const double tile = cat.Get("tileRatio").AsNumber() * cat.Size().Y;
-    EXPECT_NEAR(Entry(u"COW").Size().X, cat.Size().X, 1e-6);
-    EXPECT_NEAR(Entry(u"GOLD").Size().X - cat.Size().X, tile, 1e-6);
     EXPECT_EQ(card(), 1);
 
     for (const std::string_view word : {"CAT", "COW", "GOLD"}) Find(word);

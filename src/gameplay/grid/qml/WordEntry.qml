@@ -19,8 +19,8 @@ Item {
     readonly property real fontRatio: 0.8
     readonly property real tileRatio: 0.84
     readonly property real marginRatio: 0.22
-    // As wide as its row of tiles, whether they show or not, so that a word keeps its place when it splits or joins.
-    readonly property real widthRatio: word.length * tileRatio + 2 * marginRatio
+    readonly property real textRatio: advance(word.length)
+    readonly property real widthRatio: (split ? word.length * tileRatio : textRatio) + 2 * marginRatio
 
     // From 1 for tiles to 0 for text.
     property real spread: split ? 1 : 0
