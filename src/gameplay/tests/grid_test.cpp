@@ -201,6 +201,27 @@ TEST_F(GridTest, ATraceStopsBeforeATileThatIsMoving) {
     EXPECT_NEAR(Tile(2, 0).Position().Y, home.Y, 1e-6);
 }
 
+TEST_F(GridTest, AFlaggedTileKeepsItsLookButTakesNoTraceAndItsOwnStateChangesNothing) {
+    Open();
+    GridLetterExposer& flagged = Tile(2, 2);
+    flagged.SetState(GridLetterState::FlaggedForChange);
+    EXPECT_TRUE(flagged.IsAlive());
+    EXPECT_EQ(flagged.Get("presence").AsNumber(), 1);
+    Press(At(0, 2));
+    Move(At(3, 2));
+    EXPECT_EQ(Preview(), "WQ");
+    Release(At(3, 2));
+    Wait(1);
+
+    // A letter of a found word, faded out, stays out when the word is marked again.
+    Find("CAT");
+    GridLetterExposer& used = Tile(1, 0);
+    used.FadeOut(0.1);
+    Wait(0.2);
+    used.SetUsed();
+    EXPECT_EQ(used.Get("presence").AsNumber(), 0);
+}
+
 TEST_F(GridTest, AWordBeginsOnlyWithAFingerThatWentDownOnTheGrid) {
     Open();
     const Recorder played(Resolve<IObservable<WordPlayedSignal>>(GameplayEnum::ClassicGrid));
@@ -315,6 +336,26 @@ TEST_F(GridTest, ATilesPopAndWobbleComeToRestWhenCutShortOrPooledMidway) {
     EXPECT_TRUE(atRest());
     Wait(0.5);
     EXPECT_TRUE(atRest());
+}
+
+TEST_F(GridTest, ALineCutShortInItsBumpGoesBackToItsWidth) {
+    Open();
+    Find("CAT");
+    const LineExposer& line = *Line(0);
+    for (const double killedAt : {0.15, 0.45}) {
+        const Tween bump = line.Bump(1.15, 0.6, Ease::OutBack);
+        Wait(killedAt);
+        EXPECT_GT(std::abs(line.Get("widthMultiplier").AsNumber() - 1), 0.01) << killedAt;
+        bump.Kill();
+        EXPECT_EQ(line.Get("widthMultiplier").AsNumber(), 1) << killedAt;
+    }
+}
+
+TEST_F(GridTest, AskingForTheViewOfIdMinusOneIsLoggedAndRefused) {
+    Open();
+    EXPECT_THROW(Resolve<WordSearchGridLettersProvider>()[-1], std::out_of_range);
+    EXPECT_THROW(Resolve<WordSearchGridLinesProvider>()[-1], std::out_of_range);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Trying to access letter with -1 id", "Trying to access line with -1 id"));
 }
 
 TEST_F(GridTest, HiddenWordsUnmaskAndTheLevelResumesAfterARestart) {
