@@ -7,6 +7,7 @@
 #include "gameplay-model/gameplay/gameplay_contracts.h"
 #include "gameplay-model/gameplay/gameplay_signals.h"
 #include "gameplay/grid/internal/grid_gameplay_service.h"
+#include "gameplay/grid/internal/grid_tutorials_service.h"
 #include "gameplay/grid/internal/grid_view_providers.h"
 #include "gameplay/grid/internal/word_list.h"
 #include "ingame/header/level_display.h"
@@ -21,8 +22,13 @@ namespace {
 
 using namespace gameplay_model;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pointee;
+using testing::Property;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 /// CAT and COW start on one cell, CATS is a bonus word, and between them CAT and COW have every letter of TACO.
 levels::LevelConfigData SmallLevel() {
@@ -385,6 +391,33 @@ TEST_F(GridTest, HiddenWordsUnmaskAndTheLevelResumesAfterARestart) {
     EXPECT_THAT(Remaining(), Contains(u"TACO"));
 }
 
+TEST_F(GridTest, AHiddenWordFoundAtOnceKeepsItsMasksUntilItsLettersLand) {
+    level.HiddenWordIndexes = {3};
+    Open();
+    CloseTooltip("Foreground/MessageBox/GotItButton");
+    const std::span<WordLetterExposer* const> letters = Entry(u"TACO").LetterExposers();
+    EXPECT_THAT(letters, Each(Pointee(Property(&WordLetterExposer::Status, WordLetterStatus::Hidden))));
+
+    WordLetterExposer& first = *letters.front();
+    const std::vector<std::pair<WordLetterStatus, std::string>> refused{
+        {WordLetterStatus::Unknown, "Setting status to unknown !"},
+        {static_cast<WordLetterStatus>(5), "value"},
+    };
+    for (const auto& [status, error] : refused) {
+        EXPECT_THAT([&] { first.SetStatus(status); }, ThrowsMessage<std::exception>(StrEq(error)));
+        EXPECT_EQ(first.Status(), WordLetterStatus::Hidden);
+    }
+
+    Trace("TACO");
+    Wait(0.1);
+    EXPECT_THAT(letters,
+                Each(Pointee(Property(&WordLetterExposer::State, WordLetterState::DeactivatedWhileBeingFound))));
+    EXPECT_EQ(Listed(u"TACO"), "....");
+    Wait(3);
+    EXPECT_THAT(letters, Each(Pointee(Property(&WordLetterExposer::State, WordLetterState::Revealed))));
+    EXPECT_TRUE(Entry(u"TACO").Get("found").AsBool());
+}
+
 TEST_F(GridTest, AGoldenWordPaysItsCoinsIntoTheChestAndRulesOutMoons) {
     level.GoldenWordIndexes = {2};
     levelIndex = 18;
@@ -466,6 +499,16 @@ TEST_F(GridTest, TheTutorialsHoleFollowsTheGridWhenItMoves) {
     Item(WordSearchGridGameplayExposer::BindingName).Set("width", 300);
     Step(2);
     EXPECT_LT((hole.Position() - Tile(1, 0).Position() - offset).Length(), 1);
+}
+
+TEST_F(GridTest, TheTutorialsMessageIsNotReplacedWhileItShows) {
+    levelIndex = 1;
+    Open();
+    ASSERT_TRUE(Shows("start by finding the word"));
+    Resolve<WordSearchGridTutorialsService>().ShowTutorialMessageZone("Another lesson");
+    Wait(0.5);
+    EXPECT_TRUE(Shows("start by finding the word"));
+    EXPECT_FALSE(Shows("Another lesson"));
 }
 
 TEST_F(GridTest, TheAutomaticPlayFinishesTheGrid) {
