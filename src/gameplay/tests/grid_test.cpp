@@ -7,6 +7,7 @@
 #include "gameplay-model/gameplay/gameplay_contracts.h"
 #include "gameplay-model/gameplay/gameplay_signals.h"
 #include "gameplay/grid/internal/grid_gameplay_service.h"
+#include "gameplay/grid/internal/grid_tutorials_service.h"
 #include "gameplay/grid/internal/grid_view_providers.h"
 #include "gameplay/grid/internal/word_list.h"
 #include "ingame/header/level_display.h"
@@ -21,8 +22,13 @@ namespace {
 
 using namespace gameplay_model;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pointee;
+using testing::Property;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 /// CAT and COW start on one cell, CATS is a bonus word, and between them CAT and COW have every letter of TACO.
 levels::LevelConfigData SmallLevel() {
@@ -201,6 +207,27 @@ TEST_F(GridTest, ATraceStopsBeforeATileThatIsMoving) {
     EXPECT_NEAR(Tile(2, 0).Position().Y, home.Y, 1e-6);
 }
 
+TEST_F(GridTest, AFlaggedTileKeepsItsLookButTakesNoTraceAndItsOwnStateChangesNothing) {
+    Open();
+    GridLetterExposer& flagged = Tile(2, 2);
+    flagged.SetState(GridLetterState::FlaggedForChange);
+    EXPECT_TRUE(flagged.IsAlive());
+    EXPECT_EQ(flagged.Get("presence").AsNumber(), 1);
+    Press(At(0, 2));
+    Move(At(3, 2));
+    EXPECT_EQ(Preview(), "WQ");
+    Release(At(3, 2));
+    Wait(1);
+
+    // A letter of a found word, faded out, stays out when the word is marked again.
+    Find("CAT");
+    GridLetterExposer& used = Tile(1, 0);
+    used.FadeOut(0.1);
+    Wait(0.2);
+    used.SetUsed();
+    EXPECT_EQ(used.Get("presence").AsNumber(), 0);
+}
+
 TEST_F(GridTest, AWordBeginsOnlyWithAFingerThatWentDownOnTheGrid) {
     Open();
     const Recorder played(Resolve<IObservable<WordPlayedSignal>>(GameplayEnum::ClassicGrid));
@@ -317,6 +344,26 @@ TEST_F(GridTest, ATilesPopAndWobbleComeToRestWhenCutShortOrPooledMidway) {
     EXPECT_TRUE(atRest());
 }
 
+TEST_F(GridTest, ALineCutShortInItsBumpGoesBackToItsWidth) {
+    Open();
+    Find("CAT");
+    const LineExposer& line = *Line(0);
+    for (const double killedAt : {0.15, 0.45}) {
+        const Tween bump = line.Bump(1.15, 0.6, Ease::OutBack);
+        Wait(killedAt);
+        EXPECT_GT(std::abs(line.Get("widthMultiplier").AsNumber() - 1), 0.01) << killedAt;
+        bump.Kill();
+        EXPECT_EQ(line.Get("widthMultiplier").AsNumber(), 1) << killedAt;
+    }
+}
+
+TEST_F(GridTest, AskingForTheViewOfIdMinusOneIsLoggedAndRefused) {
+    Open();
+    EXPECT_THROW(Resolve<WordSearchGridLettersProvider>()[-1], std::out_of_range);
+    EXPECT_THROW(Resolve<WordSearchGridLinesProvider>()[-1], std::out_of_range);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Trying to access letter with -1 id", "Trying to access line with -1 id"));
+}
+
 TEST_F(GridTest, HiddenWordsUnmaskAndTheLevelResumesAfterARestart) {
     level.HiddenWordIndexes = {3};
     Open();
@@ -342,6 +389,33 @@ TEST_F(GridTest, HiddenWordsUnmaskAndTheLevelResumesAfterARestart) {
     Find("CAT");
     EXPECT_FALSE(Entry(u"TACO").Get("split").AsBool());
     EXPECT_THAT(Remaining(), Contains(u"TACO"));
+}
+
+TEST_F(GridTest, AHiddenWordFoundAtOnceKeepsItsMasksUntilItsLettersLand) {
+    level.HiddenWordIndexes = {3};
+    Open();
+    CloseTooltip("Foreground/MessageBox/GotItButton");
+    const std::span<WordLetterExposer* const> letters = Entry(u"TACO").LetterExposers();
+    EXPECT_THAT(letters, Each(Pointee(Property(&WordLetterExposer::Status, WordLetterStatus::Hidden))));
+
+    WordLetterExposer& first = *letters.front();
+    const std::vector<std::pair<WordLetterStatus, std::string>> refused{
+        {WordLetterStatus::Unknown, "Setting status to unknown !"},
+        {static_cast<WordLetterStatus>(5), "value"},
+    };
+    for (const auto& [status, error] : refused) {
+        EXPECT_THAT([&] { first.SetStatus(status); }, ThrowsMessage<std::exception>(StrEq(error)));
+        EXPECT_EQ(first.Status(), WordLetterStatus::Hidden);
+    }
+
+    Trace("TACO");
+    Wait(0.1);
+    EXPECT_THAT(letters,
+                Each(Pointee(Property(&WordLetterExposer::State, WordLetterState::DeactivatedWhileBeingFound))));
+    EXPECT_EQ(Listed(u"TACO"), "....");
+    Wait(3);
+    EXPECT_THAT(letters, Each(Pointee(Property(&WordLetterExposer::State, WordLetterState::Revealed))));
+    EXPECT_TRUE(Entry(u"TACO").Get("found").AsBool());
 }
 
 TEST_F(GridTest, AGoldenWordPaysItsCoinsIntoTheChestAndRulesOutMoons) {
@@ -425,6 +499,16 @@ TEST_F(GridTest, TheTutorialsHoleFollowsTheGridWhenItMoves) {
     Item(WordSearchGridGameplayExposer::BindingName).Set("width", 300);
     Step(2);
     EXPECT_LT((hole.Position() - Tile(1, 0).Position() - offset).Length(), 1);
+}
+
+TEST_F(GridTest, TheTutorialsMessageIsNotReplacedWhileItShows) {
+    levelIndex = 1;
+    Open();
+    ASSERT_TRUE(Shows("start by finding the word"));
+    Resolve<WordSearchGridTutorialsService>().ShowTutorialMessageZone("Another lesson");
+    Wait(0.5);
+    EXPECT_TRUE(Shows("start by finding the word"));
+    EXPECT_FALSE(Shows("Another lesson"));
 }
 
 TEST_F(GridTest, TheAutomaticPlayFinishesTheGrid) {

@@ -1,4 +1,5 @@
 #include "gameplay-model/riddle/riddle_data.h"
+#include "gameplay/riddle/internal/riddle_keyboard.h"
 #include "ingame/tests/level_test.h"
 #include "platform/storage/files.h"
 
@@ -7,6 +8,10 @@ namespace {
 
 using economy::CurrencyType;
 using gameplay_model::RiddleGameplaySaveData;
+using gameplay_model::RiddleLetterState;
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 constexpr int FirstRiddleLevel = 198;
 constexpr const char* GotIt = "Foreground/MessageBox/GotItButton";
@@ -66,6 +71,25 @@ TEST_F(RiddleTest, OnlyAWordCanBeSubmitted) {
     Click("Riddle/EraseButton");
     Wait(0.5);
     EXPECT_FALSE(Shows("Not a valid word"));
+}
+
+TEST_F(RiddleTest, ItsViewsRefuseWhatTheyCannotShowSayWhyAndPlayOn) {
+    StartRiddle();
+    auto& keyboard = Resolve<RiddleKeyboardExposer>("Riddle/KeyboardExposer");
+    const std::vector<gameplay_model::RiddleKeyboardLetter> tooMany(15, {u'A', RiddleLetterState::InProgress});
+    EXPECT_THAT([&] { keyboard.Setup(tooMany); },
+                ThrowsMessage<std::out_of_range>(StrEq("list of letter per line badly initialized index: 15")));
+    RiddleKeyboardLetterExposer& key = keyboard.GetLetterExposer(Level().RiddleWord[0]);
+    EXPECT_THAT([&] { key.SetVisualState(static_cast<RiddleLetterState>(6)); },
+                ThrowsMessage<std::out_of_range>(StrEq("The state 6 is not handled")));
+
+    // The firefly holds no letter once the Riddle has opened.
+    EXPECT_EQ(Resolve<FireFlyExposer>(FireFlyExposer::BindingName).SendFireFlyToTarget(key, 0, 1, 0.3, 0.6).Duration(),
+              0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Trying To send fierFly on element when no fierefly As been colected"));
+
+    Guess(Solution());
+    Until("EndGameMenu");
 }
 
 TEST_F(RiddleTest, GuessesAndHintsSurviveARestart) {

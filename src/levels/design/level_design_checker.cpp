@@ -108,6 +108,9 @@ std::vector<LevelWord> FindReadings(const LevelConfigData& level, std::u16string
     return readings;
 }
 
+// Each word is read whole, from every cell and in every direction. A reading cut at the length of one word, or one
+// letter short of the cells left, would pass a copy that ends on the grid's edge and could never find a copy of the
+// longest words, which a player can trace all the same.
 std::vector<LevelWord> FindMisplayedWords(const LevelConfigData& level) {
     std::vector<LevelWord> misplayed;
     for (const LevelWord& word : level.Words) {

@@ -27,6 +27,11 @@ void WordSearchClassicGridGameplayController::Setup(const GridSetupInfo& /*setup
     moons->Mark(moonWords);
     for (const std::u16string& word : golden->WordWithCoins())
         MarkLetters(GetWordFoundCompleteController(word), WordLetterStatus::Coin);
+    for (const std::u16string& word : hidden->HiddenWords()) {
+        // A coin or a moon on a letter says more than its mask.
+        const bool marked = std::ranges::count(moonWords, word) + std::ranges::count(golden->WordWithCoins(), word) > 0;
+        if (!marked) MaskLetters(GetWordFoundCompleteController(word));
+    }
     hiddenWords->RestoreRevealedLetters(ResetToken());
     StartGameplay();
 }

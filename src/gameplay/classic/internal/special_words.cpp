@@ -15,6 +15,13 @@ void MarkLetters(const WordFoundCompleteController& entry, WordLetterStatus mark
     }
 }
 
+void MaskLetters(const WordFoundCompleteController& entry) {
+    for (WordLetterExposer* letter : entry.LetterExposers()) {
+        letter->SetState(WordLetterState::Hidden);
+        letter->SetStatus(WordLetterStatus::Hidden);
+    }
+}
+
 WordList CrescentMoonWords::Choose(WordList candidates) const {
     const Optional<std::u16string> chosen = meta::CrescentMoonHelper::ChooseMoonWord(std::move(candidates), *random);
     return chosen ? WordList{*chosen} : WordList{};

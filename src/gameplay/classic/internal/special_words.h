@@ -11,6 +11,8 @@ namespace tessary::gameplay {
 
 /// Leaves the word's first letter in sight, and hides each of the others under a coin or a moon.
 void MarkLetters(const WordFoundCompleteController& entry, WordLetterStatus mark);
+/// Hides every letter as one of a hidden word.
+void MaskLetters(const WordFoundCompleteController& entry);
 
 /// While the moon mission runs, one word of each level without golden words carries moons to collect.
 class CrescentMoonWords : public Emits<meta::CrescentMoonsWordGeneratedSignal, meta::CrescentMoonCollectedSignal,

@@ -21,12 +21,13 @@ void GridLetterExposer::Setup(int id, Vec2 screenPos, char16_t letter) {
 }
 
 void GridLetterExposer::SetState(GridLetterState value) {
+    if (value == state) return;
     state = value;
     RefreshVisualState();
 }
 
 void GridLetterExposer::RefreshVisualState() const {
-    if (state == GridLetterState::Moving) return;
+    if (state == GridLetterState::Moving || state == GridLetterState::FlaggedForChange) return;
     Set("presence", IsAlive() ? 1 : 0);
     Set("highlighted", IsAlive() && state != GridLetterState::Normal);
 }

@@ -4,7 +4,17 @@
 
 namespace tessary::gameplay {
 
-enum class GridLetterState { Deactivated = 0, Normal = 1, Hinted = 2, Selected = 3, Moving = 5, InPool = 6, Used = 7 };
+enum class GridLetterState {
+    Deactivated = 0,
+    Normal = 1,
+    Hinted = 2,
+    Selected = 3,
+    /// Alive and untouchable, with its look kept, until whatever flagged it is done with it.
+    FlaggedForChange = 4,
+    Moving = 5,
+    InPool = 6,
+    Used = 7,
+};
 
 /// The view of one cell. Places are in cells from the grid's centre. A view that is not on the grid ignores them all.
 class IGridLetterExposer {
@@ -35,9 +45,13 @@ public:
     void Setup(int id, Vec2 screenPos, char16_t letter);
     int GridId() const { return gridId; }
     GridLetterState State() const { return state; }
+    /// The state it already has changes nothing.
+    void SetState(GridLetterState value);
     bool IsAlive() const { return state != GridLetterState::Deactivated && state != GridLetterState::InPool; }
     /// A trace may run through it.
-    bool IsInteractable() const { return IsAlive() && state != GridLetterState::Moving; }
+    bool IsInteractable() const {
+        return IsAlive() && state != GridLetterState::Moving && state != GridLetterState::FlaggedForChange;
+    }
 
     void SetAsHinted(Color color);
     void SetAsNotHinted();
@@ -68,7 +82,6 @@ private:
     /// What a selection, a move or a fade-in returns to.
     GridLetterState BackupState() const;
     void Settle();
-    void SetState(GridLetterState value);
     void RefreshVisualState() const;
     /// Swells and lights up, then settles.
     void Pop(double peak);

@@ -7,7 +7,9 @@ constexpr double HandPause = 0.7;
 constexpr double HandSecondsPerLetter = 0.5;
 
 void WordSearchGridTutorialsService::ShowTutorialMessageZone(const std::string& tutorialText) {
-    messageZone->Show(tutorialText);
+    // A message that is up stays as it is. The last lesson's has faded out by the time its word has been celebrated,
+    // so the next lesson shows.
+    if (!messageZone->IsVisible()) messageZone->Show(tutorialText);
 }
 
 void WordSearchGridTutorialsService::HighlightLetters(const std::vector<Node>& letters) {

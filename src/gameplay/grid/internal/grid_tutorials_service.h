@@ -12,6 +12,7 @@ namespace tessary::gameplay {
 /// What a tutorial shows over the grid: a message, the word cut out of a dimmed screen, and a hand that traces it.
 class WordSearchGridTutorialsService {
 public:
+    /// Unless the message zone is up already.
     void ShowTutorialMessageZone(const std::string& tutorialText);
     /// The tiles are in word order.
     void HighlightLetters(const std::vector<Node>& letters);

@@ -11,6 +11,7 @@
 #include "gameplay/grid/internal/grid_exposer.h"
 #include "gameplay/grid/internal/grid_letter_exposer.h"
 #include "gameplay/grid/internal/line_exposer.h"
+#include "platform/log.h"
 
 namespace tessary::gameplay {
 
@@ -18,6 +19,9 @@ namespace tessary::gameplay {
 template <class TView>
 class GridViewProvider : public AbstractController {
 public:
+    /// `kind` names the views in the log.
+    explicit GridViewProvider(std::string_view kind) : kind(kind) {}
+
     /// The view that has this id, else one from the pool.
     TView& Fetch(int id) {
         TView*& view = inUse[id];
@@ -30,7 +34,12 @@ public:
         const auto found = inUse.find(id);
         return found == inUse.end() ? nullptr : found->second;
     }
-    TView& operator[](int id) const { return *inUse.at(id); }
+    /// Throws std::out_of_range when the id is not in use.
+    TView& operator[](int id) const {
+        // No cell or word has it: it is the id of a tile that was never set up.
+        if (id == -1) Log::Error("Trying to access {} with -1 id", kind);
+        return *inUse.at(id);
+    }
 
     void Store(int id) {
         inUse.at(id)->SetInPool();
@@ -52,12 +61,15 @@ protected:
     std::optional<gameplay_model::ComponentPool<TView>> pool;
 
 private:
+    std::string_view kind;
     std::map<int, TView*> inUse;
 };
 
 /// Tiles, by the id of their cell.
 class WordSearchGridLettersProvider final : public GridViewProvider<GridLetterExposer>, public IGridTiles {
 public:
+    WordSearchGridLettersProvider() : GridViewProvider("letter") {}
+
     std::vector<GridLetterExposer*> GetLetterExposers(const gameplay_model::GridSelectionInfo& cells) const {
         std::vector<GridLetterExposer*> tiles;
         for (const auto& cell : cells) tiles.push_back(&(*this)[cell.id]);
@@ -79,6 +91,10 @@ private:
 
 /// Lines, by the index of their word in the level.
 class WordSearchGridLinesProvider final : public GridViewProvider<LineExposer> {
+public:
+    WordSearchGridLinesProvider() : GridViewProvider("line") {}
+
+private:
     void InitializeController() override { pool.emplace(gridExposer->Line, gridExposer->LineContainer); }
 };
 

@@ -36,11 +36,12 @@ public:
         return Tween::To([this] { return EndPos(); }, [this](Vec2 value) { SetEndPos(value); }, end, duration);
     }
 
-    /// Swells to that width and back.
+    /// Swells to that width and back, also when it is cut short.
     Tween Bump(double endValue, double duration, Ease ease) const {
         return Sequence()
             .Append(NumberTo("widthMultiplier", endValue, duration / 2).SetEase(ease))
-            .Append(NumberTo("widthMultiplier", 1, duration / 2).SetEase(ease));
+            .Append(NumberTo("widthMultiplier", 1, duration / 2).SetEase(ease))
+            .OnKill([line = Node(*this)] { line.Set("widthMultiplier", 1); });
     }
 
     void SetInPool() {

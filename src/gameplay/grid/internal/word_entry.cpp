@@ -1,5 +1,7 @@
 #include "gameplay/grid/internal/word_entry.h"
 
+#include <stdexcept>
+
 #include "platform/enum_name.h"
 #include "platform/text/strings.h"
 
@@ -7,10 +9,13 @@ namespace tessary::gameplay {
 
 void WordLetterExposer::SetState(WordLetterState value) {
     state = value;
+    if (value == WordLetterState::DeactivatedWhileBeingFound) return KillTweens(true);
     Set("look", EnumName(value));
 }
 
 void WordLetterExposer::SetStatus(WordLetterStatus value) {
+    if (value == WordLetterStatus::Unknown) throw std::invalid_argument("Setting status to unknown !");
+    if (value < WordLetterStatus::Unknown || value > WordLetterStatus::Coin) throw std::out_of_range("value");
     status = value;
     Set("status", EnumName(value));
 }
@@ -96,6 +101,14 @@ void WordFoundCompleteController::SetFoundState(bool isFound) const {
 Tween WordFoundCompleteController::FullyReveal() const {
     Set("split", false);
     return Sequence().Append(row.ScaleTo(1.3, 0.3)).AppendInterval(0.3).Append(row.ScaleTo(1, 0.3));
+}
+
+Tween WordFoundCompleteController::FoundBegin() const {
+    if (Get("split").AsBool()) {
+        for (WordLetterExposer* letter : LetterExposers())
+            letter->SetState(WordLetterState::DeactivatedWhileBeingFound);
+    }
+    return row.ScaleTo(1.15, 0.15).SetEase(Ease::InQuad);
 }
 
 Tween WordFoundCompleteController::FoundEnd() const {

@@ -13,6 +13,8 @@ namespace tessary::gameplay {
 enum class WordLetterState {
     /// Just a letter of a word in plain text.
     Deactivated = 0,
+    /// Its word was found: it keeps its look until its letter lands on it.
+    DeactivatedWhileBeingFound = 1,
     /// A tile with a dash.
     Hidden = 2,
     /// An empty tile.
@@ -24,7 +26,7 @@ enum class WordLetterState {
 };
 
 /// What kind of letter it is.
-enum class WordLetterStatus { Revealed = 1, CrescentMoon = 3, Coin = 4 };
+enum class WordLetterStatus { Unknown = 0, Revealed = 1, Hidden = 2, CrescentMoon = 3, Coin = 4 };
 
 /// A `WordLetter`.
 class WordLetterExposer : public SceneComponent {
@@ -33,6 +35,7 @@ public:
     void SetState(WordLetterState value);
     bool IsHinted() const { return state == WordLetterState::Hinted; }
     WordLetterStatus Status() const { return status; }
+    /// Refuses Unknown and values past Coin, and keeps its status then.
     void SetStatus(WordLetterStatus value);
     /// Shows the letter with a bump.
     void Reveal();
@@ -77,7 +80,7 @@ public:
     /// A hidden word that has no secret left becomes a plain one.
     Tween FullyReveal() const;
     /// These two frame the flight of the found word's letters.
-    Tween FoundBegin() const { return row.ScaleTo(1.15, 0.15).SetEase(Ease::InQuad); }
+    Tween FoundBegin() const;
     Tween FoundEnd() const;
     Tween Fade(double target) const { return row.FadeTo(target, 0.3).SetEase(Ease::InQuad); }
 

@@ -1,5 +1,7 @@
 #include "gameplay/riddle/internal/firefly.h"
 
+#include "platform/log.h"
+
 namespace tessary::gameplay {
 
 void FireFlyExposer::Reset() {
@@ -27,8 +29,11 @@ Tween FireFlyExposer::ExtraLettersCollectAnimation(std::vector<Node> origins, do
 
 Tween FireFlyExposer::SendFireFlyToTarget(const Node& target, int index, int count, double movementDuration,
                                           double scaleOutDuration) {
-    // A grid without a spare letter leaves nothing to hand out, and the keys simply appear.
-    if (!hasLetters) return Sequence();
+    // A grid whose every cell is in a word has nothing to hand out, and the keys simply appear.
+    if (!hasLetters) {
+        Log::Exception("Trying To send fierFly on element when no fierefly As been colected");
+        return Sequence();
+    }
     return Sequence()
         .Append(NumberTo("charge", 1 - (index + 1.0) / count, 0.2))
         .Join(SendParticleSequence(target, movementDuration, scaleOutDuration));

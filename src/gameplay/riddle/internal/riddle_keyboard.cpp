@@ -4,6 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "platform/text/strings.h"
 
 namespace tessary::gameplay {
@@ -16,7 +18,9 @@ constexpr double SparkFlightDuration = 0.3;
 
 void RiddleKeyboardExposer::Setup(RiddleLetters keyboardLetters) {
     const int count = static_cast<int>(keyboardLetters.size());
-    const int upper = LetterPerLine.at(count);
+    if (count >= std::ssize(LetterPerLine))
+        throw std::out_of_range(fmt::format("list of letter per line badly initialized index: {}", count));
+    const int upper = LetterPerLine[count];
     keyPresses.Clear();
     Set("rowLengths", Value::List{upper, count - upper});
 

@@ -1,5 +1,10 @@
 #include "gameplay/riddle/internal/riddle_letters.h"
 
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "platform/enum_name.h"
 #include "platform/text/strings.h"
 #include "ui/buttons/button.h"
 
@@ -24,6 +29,9 @@ void RiddleLetterExposer::SetVisualState(RiddleLetterState state) const {
 }
 
 void RiddleLetterExposer::ChangeVisualState(RiddleLetterState state) const {
+    // The letter has one look for each named state.
+    if (state < RiddleLetterState::NotSetup || state > RiddleLetterState::PresentInCorrectPosition)
+        throw std::out_of_range(fmt::format("The state {} is not handled", EnumName(state)));
     Set("letterState", std::to_underlying(state));
 }
 

@@ -23,6 +23,7 @@ public:
     char16_t Letter() const { return currentLetter; }
     /// The null character empties it.
     void SetLetter(char16_t letter);
+    // Both throw std::out_of_range for a value that names no state.
     void SetVisualState(gameplay_model::RiddleLetterState state) const;
     void ChangeVisualState(gameplay_model::RiddleLetterState state) const;
 
