@@ -275,6 +275,8 @@ TEST_F(Reveals, TheCounterMovesWhenTheCoinsLandOrTheRevealIsCutShort) {
     Book(Coins, 100, CurrencyUpdateReason::EarnFromDailyReward);
     const Task<> reveal = Request(GiftReveal(Source, Some(Coins, 100)));
     Wait(2);
+    EXPECT_EQ(Resolve<Node>("AnimationRewards").Get("title").AsString(), "+100\u00a0Coins")
+        << "no line ends between the amount and its coins";
     EXPECT_EQ(CoinCounter(), "200");
     EXPECT_TRUE(StepUntil([this] { return CoinCounter() != "200"; }, 3));
     EXPECT_TRUE(Status().Value().OnGoing);

@@ -53,10 +53,11 @@ RevealPlan RevealPlanner::CoinsPlan(const AnimationRewardConfig& config, std::st
     const std::string amount = localization->GetNumberStringFormat(coins.Amount);
     RevealPrize prize = PrizeOf(coins);
     prize.Label = "+" + amount;
+    // The title never breaks between the amount and its coins.
     return {.Container = std::move(container),
             .Coins = prize,
             .CoinsStart = coinsStart,
-            .Title = prize.Label + " " + currencies->GetCurrencyName(CurrencyType::Coins),
+            .Title = prize.Label + "\u00a0" + currencies->GetCurrencyName(CurrencyType::Coins),
             .Description = localization->Get("Rewards_Coins_Description", "", amount)};
 }
 
