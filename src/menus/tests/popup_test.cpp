@@ -42,14 +42,37 @@ TEST_F(PopupTest, TheWayOutComesInAMomentAfterOpeningEachTime) {
     for (const bool byKey : {true, false}) {
         Open(PopupType::Missions);
         Back();
+        Wait(0.9);
         EXPECT_FALSE(IsVisible("Popup/Rate/BackButton"));
-        Wait(1);
+        Back();
+        Wait(0.5);
         ASSERT_TRUE(State().IsOpened(PopupType::Missions));
 
         byKey ? Back() : Tap("Popup/Rate/BackButton");
         WaitForPopupsToClose();
         EXPECT_EQ(State().ClosingReason, PopupClosingReason::Close);
         EXPECT_EQ(Menu(), "OptionMenu");
+    }
+}
+
+TEST_F(PopupTest, AChoiceOffersOneOrTwoButtonsAndNoOtherLayout) {
+    StartWith();
+    Open(PopupType::InGameRewarded);
+    const auto& choice = Resolve<ChoicePopup>("Popup/Choice");
+    for (const auto& [configuration, declinable] :
+         {std::pair{ChoicePopupButtonsConfiguration::AcceptAndCloseButton, false},
+          {ChoicePopupButtonsConfiguration::AcceptAndDeclineButton, true}}) {
+        choice.SetButtonsConfiguration(configuration, "Go", "Stay");
+        EXPECT_EQ(Item("Popup/Choice").Get("declinable").AsBool(), declinable);
+        EXPECT_EQ(Text(Item("Popup/Choice/DeclineButton")).GetText(), "Stay");
+    }
+    for (const int wrong : {0, 3}) {
+        try {
+            choice.SetButtonsConfiguration(ChoicePopupButtonsConfiguration{wrong});
+            ADD_FAILURE() << wrong << " was taken";
+        } catch (const std::out_of_range& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("configuration"));
+        }
     }
 }
 
