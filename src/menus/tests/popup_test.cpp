@@ -107,12 +107,30 @@ TEST_F(PopupTest, AVideoOfferWithoutAVideoIsAnErrorAndTheNoticeBlamesAMissingNet
 TEST_F(PopupTest, TheOptionsStepAsideForTheHelpPopupAndKeepTheBackKeyToIt) {
     StartWith();
     const Node options = Item("OptionsMenu/SubContainer/CanvasGroup");
-    Open(PopupType::HelpPopup);
+    const auto fading = [&] { return options.Alpha() > 0 && options.Alpha() < 1; };
+    Resolve<PopupOpener>().Show(PopupType::HelpPopup);
+    ASSERT_TRUE(StepUntil([&] { return State().IsOpening(PopupType::HelpPopup); }));
+    Wait(0.1);
+    EXPECT_TRUE(fading());
+    Wait(0.15);
     EXPECT_EQ(options.Alpha(), 0);
+
+    Until("HelpPopup");
     Back();
+    ASSERT_TRUE(StepUntil([&] { return State().IsClosing(PopupType::HelpPopup); }));
+    Wait(0.1);
+    EXPECT_TRUE(fading());
     WaitForPopupsToClose();
     EXPECT_EQ(options.Alpha(), 1);
     EXPECT_EQ(Menu(), "OptionMenu");
+
+    // Leaving under the popup shows the options whole at once.
+    Open(PopupType::HelpPopup);
+    Resolve<ICurrentMenuStateController>().TransitionToMenu(MenuType::SplashMenu);
+    ASSERT_TRUE(StepUntil([&] {
+        return Resolve<ICurrentMenuStateController>().CurrentMenuState().Value().IsClosing(MenuType::OptionMenu);
+    }));
+    EXPECT_EQ(options.Alpha(), 1);
 }
 
 TEST_F(PopupTest, EverySharedKindHasItsTextsAndAKindWithoutALayoutStillOpensAndCloses) {
