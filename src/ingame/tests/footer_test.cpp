@@ -6,7 +6,9 @@
 #include "ingame/flow/action_tracker.h"
 #include "ingame/footer/in_game_button_bonus.h"
 #include "ingame/tests/level_test.h"
+#include "ingame/tutorials/tutorials.h"
 #include "platform/engine/services.h"
+#include "platform/storage/preference_store.h"
 #include "platform/testing/frame_test.h"
 
 namespace tessary::ingame {
@@ -130,6 +132,51 @@ TEST_F(FooterTest, TheTutorialHoldsTheFirstBonusWordUntilItIsAcknowledged) {
 
     Trace(BonusWords().at(2));
     EXPECT_FALSE(StepUntil([this] { return IsVisible("Foreground/MessageBox"); }, 4));
+}
+
+TEST_F(FooterTest, EachDotBumpsTheCounterAndABonusWordFoundAgainShakesIt) {
+    StartAtLevel(60);
+    PrefsHelper::SetAndSaveBool("Tutorial_Gameplay_Bonus_Word_Found_Key", true);
+    const auto& bonusWords = Resolve<IBonusWordsService>();
+    const Node root = Item("InGame/Bonus/ShowBonusWordsPopup");
+    const Node text = root.Get("counter").AsNode();
+    const std::string word = BonusWords().at(0);
+
+    Trace(word);
+    double rootPeak = 0;
+    double textPeak = 0;
+    int bumps = 0;
+    bool bumping = false;
+    bool collecting = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (bonusWords.CollectionsInProgress() == 0) return collecting;
+        // The bar takes the word in once the dots are home.
+        collecting = true;
+        rootPeak = std::max(rootPeak, root.Scale().X);
+        textPeak = std::max(textPeak, text.Scale().X);
+        bumps += !bumping && root.Scale().X > 1.1 ? 1 : 0;
+        bumping = root.Scale().X > 1.1;
+        return false;
+    }));
+    EXPECT_EQ(bumps, std::ssize(word));
+    EXPECT_NEAR(rootPeak, 1.2, 0.01);
+    // A tenth more than it stood at, which may still be the end of the bump before.
+    EXPECT_NEAR(textPeak, 1.11, 0.02);
+    EXPECT_EQ(text.Scale(), (Vec2{1, 1}));
+    EXPECT_EQ(root.Scale(), (Vec2{1, 1}));
+    WaitUntilIdle();
+
+    Trace(word);
+    double farthest = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (const double axis : {root.Scale().X, root.Scale().Y})
+                farthest = std::max(farthest, std::abs(axis - 1));
+            return farthest > 0 && root.Scale() == Vec2{1, 1};
+        },
+        1));
+    EXPECT_GT(farthest, 0.5);
+    EXPECT_EQ(text.Scale(), (Vec2{1, 1}));
 }
 
 TEST_F(FooterTest, AStarBoostWonAtHomeCompletesTheBarAtOnce) {

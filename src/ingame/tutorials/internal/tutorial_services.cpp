@@ -19,7 +19,8 @@ public:
     void InGameReset() override { HideTutorial(); }
 
 private:
-    BasicTutorial tutorial{"Tutorial_Button_Bonus_Description", "Tutorial_Gameplay_Bonus_Word_Found_Key"};
+    BasicTutorial tutorial{"Tutorial_Button_Bonus_Description", "Tutorial_Gameplay_Bonus_Word_Found_Key",
+                           "Earn 1 extra ⭐\nfor 5 bonus words"};
     Inject<InGameBonusButtonsExposers> buttons;
 };
 
