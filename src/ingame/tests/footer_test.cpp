@@ -1,6 +1,7 @@
 #include "ingame/footer/footer.h"
 #include "app/game.h"
 #include "economy/discounts/timed_discounts.h"
+#include "endgame/chest/treasure_chest.h"
 #include "framework/core/controller.h"
 #include "gameplay-model/history/word_history_service.h"
 #include "ingame/flow/action_tracker.h"
@@ -27,6 +28,41 @@ constexpr const char* RevealButton = "InGame/Bonus/RevealWord";
 class EarlyBonusWord final : public AbstractController {
     void InitializeController() override { bar->AdvanceProgress(); }
     Inject<IBonusWordBarController> bar;
+};
+
+/// Notes what the in-game entry asks of the chest's tooltips.
+class RecordedChestTutorials final : public endgame::ITreasureChestTutorials {
+public:
+    static inline std::vector<std::string> Calls;
+
+    explicit RecordedChestTutorials(ITreasureChestTutorials& chest) : chest(chest) {}
+
+    int GetTreasureChestCompletedStep() const override { return chest.GetTreasureChestCompletedStep(); }
+    void SaveTreasureChestCompletedStep(int step) override {
+        Calls.push_back(fmt::format("Save {}", step));
+        chest.SaveTreasureChestCompletedStep(step);
+    }
+    bool IsDisplayingTutorial() const override { return chest.IsDisplayingTutorial(); }
+    bool ShouldShowEnterLevelTutorial() const override { return chest.ShouldShowEnterLevelTutorial(); }
+    bool TryToDisplayTutorialEnterLevel() override {
+        return Note("EnterLevel", chest.TryToDisplayTutorialEnterLevel());
+    }
+    bool ShouldShowTutorialBeforeCollect() const override { return chest.ShouldShowTutorialBeforeCollect(); }
+    bool TryToDisplayTutorialBeforeCollect() override {
+        return Note("BeforeCollect", chest.TryToDisplayTutorialBeforeCollect());
+    }
+    bool ShouldShowTutorialAfterCollect() const override { return chest.ShouldShowTutorialAfterCollect(); }
+    bool TryToDisplayAfterCollectTutorial() override {
+        return Note("AfterCollect", chest.TryToDisplayAfterCollectTutorial());
+    }
+
+private:
+    static bool Note(const char* call, bool due) {
+        Calls.emplace_back(call);
+        return due;
+    }
+
+    ITreasureChestTutorials& chest;
 };
 
 class FooterTest : public LevelTest {
@@ -177,6 +213,36 @@ TEST_F(FooterTest, EachDotBumpsTheCounterAndABonusWordFoundAgainShakesIt) {
         1));
     EXPECT_GT(farthest, 0.5);
     EXPECT_EQ(text.Scale(), (Vec2{1, 1}));
+}
+
+TEST_F(FooterTest, TheChestIsIntroducedAndItsDueTooltipAskedForAtOnce) {
+    Engine::Options game = app::DescribeGame();
+    game.Scenes.back().Install = [install = game.Scenes.back().Install](Container& container) {
+        install(container);
+        container.Decorate<endgame::ITreasureChestTutorials, RecordedChestTutorials>();
+    };
+    StartAtLevel(5);
+    Start(game);
+    Until("SplashMenu");
+    Enter();
+    auto& tutorials = Resolve<ITreasureChestTutorialService>();
+
+    using Calls = std::vector<std::string>;
+    const std::tuple<int, Calls, Calls> steps[] = {
+        {0, {"AfterCollect"}, {"AfterCollect", "EnterLevel"}},
+        {1, {"Save 1", "BeforeCollect"}, {"Save 1", "BeforeCollect"}},
+        {2, {"AfterCollect"}, {"AfterCollect"}},
+    };
+    for (const auto& [step, atOnce, later] : steps) {
+        PrefsHelper::SetAndSaveInt("treasure_chest_completed_step", step);
+        RecordedChestTutorials::Calls.clear();
+        tutorials.ShowTutorial();
+        EXPECT_EQ(RecordedChestTutorials::Calls, atOnce) << "step " << step;
+        EXPECT_EQ(tutorials.IsShowingTutorial(), step == 0);
+        Wait(0.8);
+        EXPECT_EQ(RecordedChestTutorials::Calls, later) << "step " << step;
+        EXPECT_FALSE(tutorials.IsShowingTutorial());
+    }
 }
 
 TEST_F(FooterTest, AStarBoostWonAtHomeCompletesTheBarAtOnce) {
