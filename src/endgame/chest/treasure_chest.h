@@ -50,6 +50,7 @@ public:
 
     /// The last tooltip that came by itself and was closed; 0 for none.
     virtual int GetTreasureChestCompletedStep() const = 0;
+    virtual void SaveTreasureChestCompletedStep(int step) = 0;
     virtual bool IsDisplayingTutorial() const = 0;
     virtual bool ShouldShowEnterLevelTutorial() const = 0;
     virtual bool TryToDisplayTutorialEnterLevel() = 0;

@@ -32,6 +32,28 @@ private:
     IAssets& assets;
 };
 
+/// The game's assets, whose first theme has an effect that sets one of its numbers twice.
+class ShimmeringAssets final : public IAssets {
+public:
+    explicit ShimmeringAssets(IAssets& assets) : assets(assets) {}
+    std::optional<std::string> Read(std::string_view key) const override {
+        std::optional<std::string> text = assets.Read(key);
+        if (text && key == meta::ClassicThemesAsset) {
+            const std::string plain =
+                R"("BackgroundMaterialSpecialEffect": "", "BackgroundMaterialSpecialEffectFloatParams": [])";
+            text->replace(
+                text->find(plain), plain.size(),
+                R"("BackgroundMaterialSpecialEffect": "Shimmer", "BackgroundMaterialSpecialEffectFloatParams": )"
+                R"([{"Name": "speed", "Value": 2}, {"Name": "glow", "Value": 0.5}, {"Name": "speed", "Value": 3}])");
+        }
+        return text;
+    }
+    bool HasPicture(std::string_view key) const override { return assets.HasPicture(key); }
+
+private:
+    IAssets& assets;
+};
+
 class Startup : public GameTest {
 protected:
     bool IsLoaded() { return !Menu().empty() && !Recorder(Resolve<ILoadingCompletedStream>()).Values.empty(); }
@@ -95,6 +117,29 @@ TEST_F(Startup, KeepsTheFirstLanguageAndShowsTheSavedLandscape) {
     Restart();
     Step();
     EXPECT_EQ(Image(Item("Loading/Background")).GetPicture(), "themes/theme-00");
+}
+
+TEST_F(Startup, TheLandscapeOfTheLoadingSceneHasItsThemesEffect) {
+    const auto loadingLandscape = [this](const std::function<void(Container&)>& decorate) {
+        Engine::Options game = app::DescribeGame();
+        game.InstallApp = [decorate](Container& container) {
+            app::InstallApp(container);
+            decorate(container);
+        };
+        Start(game);
+        Step();
+        return Item("Loading/Background");
+    };
+
+    const Node plain = loadingLandscape([](Container&) {});
+    EXPECT_EQ(plain.Get("effect").AsString(), "");
+    const Node shimmering =
+        loadingLandscape([](Container& container) { container.Decorate<IAssets, ShimmeringAssets>(); });
+    EXPECT_EQ(shimmering.Get("effect").AsString(), "Shimmer");
+    // In their order, so that the last of two with one name holds.
+    EXPECT_EQ(shimmering.Get("effectParameters")["speed"].AsNumber(), 3);
+    EXPECT_EQ(shimmering.Get("effectParameters")["glow"].AsNumber(), 0.5);
+    Load();
 }
 
 TEST_F(Startup, LevelsStartedAreCountedAcrossRuns) {

@@ -76,6 +76,8 @@ public:
     virtual Tween CollectBubblesAnimation(const std::vector<Node>& letters) = 0;
     /// For a bonus word that was found before.
     virtual Tween ShakeAnimation() = 0;
+    /// The bonus words whose dots are still on their way.
+    virtual int CollectionsInProgress() const = 0;
 };
 
 }  // namespace tessary::ingame

@@ -143,6 +143,25 @@ TEST_F(FlowTest, TheLevelHidesOnlyUnderAPopupThatTakesTheScreen) {
     EXPECT_TRUE(covered());
 }
 
+TEST_F(FlowTest, AMissionGainStandingWhenALargePopupCameStartsAfreshAsTheHeaderComesBack) {
+    StartAtLevel(5);
+    const Timeline gain(Item("InGameMenu/IncrementMissionTimeline"));
+    const Node gainText = Item("InGameMenu/IncrementMissionText");
+    gain.Play();
+    Wait(0.5);
+    gain.Pause();
+    ASSERT_EQ(gainText.Alpha(), 1);
+
+    Resolve<Subject<menus::WantToShowPopup>>().OnNext({menus::PopupType::TripleStars});
+    Until("TripleStars");
+    EXPECT_FALSE(IsVisible("InGameMenu/HomeButton"));
+    TapWhenReady("Popup/CloseButton");
+    ASSERT_TRUE(StepUntil([this] { return IsVisible("InGameMenu/HomeButton"); }));
+    EXPECT_EQ(gainText.Alpha(), 1);
+    Step(2);
+    EXPECT_EQ(gainText.Alpha(), 0);
+}
+
 TEST_F(FlowTest, TheLevelShowsOnlyOnItsMenuAndUnderTheEndOfTheLevel) {
     StartAtLevel(5);
     const auto covered = [this] { return Item("InGameMenu").Get("levelHidden").AsBool(); };

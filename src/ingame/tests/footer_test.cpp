@@ -1,12 +1,15 @@
 #include "ingame/footer/footer.h"
 #include "app/game.h"
 #include "economy/discounts/timed_discounts.h"
+#include "endgame/chest/treasure_chest.h"
 #include "framework/core/controller.h"
 #include "gameplay-model/history/word_history_service.h"
 #include "ingame/flow/action_tracker.h"
 #include "ingame/footer/in_game_button_bonus.h"
 #include "ingame/tests/level_test.h"
+#include "ingame/tutorials/tutorials.h"
 #include "platform/engine/services.h"
+#include "platform/storage/preference_store.h"
 #include "platform/testing/frame_test.h"
 
 namespace tessary::ingame {
@@ -25,6 +28,41 @@ constexpr const char* RevealButton = "InGame/Bonus/RevealWord";
 class EarlyBonusWord final : public AbstractController {
     void InitializeController() override { bar->AdvanceProgress(); }
     Inject<IBonusWordBarController> bar;
+};
+
+/// Notes what the in-game entry asks of the chest's tooltips.
+class RecordedChestTutorials final : public endgame::ITreasureChestTutorials {
+public:
+    static inline std::vector<std::string> Calls;
+
+    explicit RecordedChestTutorials(ITreasureChestTutorials& chest) : chest(chest) {}
+
+    int GetTreasureChestCompletedStep() const override { return chest.GetTreasureChestCompletedStep(); }
+    void SaveTreasureChestCompletedStep(int step) override {
+        Calls.push_back(fmt::format("Save {}", step));
+        chest.SaveTreasureChestCompletedStep(step);
+    }
+    bool IsDisplayingTutorial() const override { return chest.IsDisplayingTutorial(); }
+    bool ShouldShowEnterLevelTutorial() const override { return chest.ShouldShowEnterLevelTutorial(); }
+    bool TryToDisplayTutorialEnterLevel() override {
+        return Note("EnterLevel", chest.TryToDisplayTutorialEnterLevel());
+    }
+    bool ShouldShowTutorialBeforeCollect() const override { return chest.ShouldShowTutorialBeforeCollect(); }
+    bool TryToDisplayTutorialBeforeCollect() override {
+        return Note("BeforeCollect", chest.TryToDisplayTutorialBeforeCollect());
+    }
+    bool ShouldShowTutorialAfterCollect() const override { return chest.ShouldShowTutorialAfterCollect(); }
+    bool TryToDisplayAfterCollectTutorial() override {
+        return Note("AfterCollect", chest.TryToDisplayAfterCollectTutorial());
+    }
+
+private:
+    static bool Note(const char* call, bool due) {
+        Calls.emplace_back(call);
+        return due;
+    }
+
+    ITreasureChestTutorials& chest;
 };
 
 class FooterTest : public LevelTest {
@@ -130,6 +168,81 @@ TEST_F(FooterTest, TheTutorialHoldsTheFirstBonusWordUntilItIsAcknowledged) {
 
     Trace(BonusWords().at(2));
     EXPECT_FALSE(StepUntil([this] { return IsVisible("Foreground/MessageBox"); }, 4));
+}
+
+TEST_F(FooterTest, EachDotBumpsTheCounterAndABonusWordFoundAgainShakesIt) {
+    StartAtLevel(60);
+    PrefsHelper::SetAndSaveBool("Tutorial_Gameplay_Bonus_Word_Found_Key", true);
+    const auto& bonusWords = Resolve<IBonusWordsService>();
+    const Node root = Item("InGame/Bonus/ShowBonusWordsPopup");
+    const Node text = root.Get("counter").AsNode();
+    const std::string word = BonusWords().at(0);
+
+    Trace(word);
+    double rootPeak = 0;
+    double textPeak = 0;
+    int bumps = 0;
+    bool bumping = false;
+    bool collecting = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (bonusWords.CollectionsInProgress() == 0) return collecting;
+        // The bar takes the word in once the dots are home.
+        collecting = true;
+        rootPeak = std::max(rootPeak, root.Scale().X);
+        textPeak = std::max(textPeak, text.Scale().X);
+        bumps += !bumping && root.Scale().X > 1.1 ? 1 : 0;
+        bumping = root.Scale().X > 1.1;
+        return false;
+    }));
+    EXPECT_EQ(bumps, std::ssize(word));
+    EXPECT_NEAR(rootPeak, 1.2, 0.01);
+    // A tenth more than it stood at, which may still be the end of the bump before.
+    EXPECT_NEAR(textPeak, 1.11, 0.02);
+    EXPECT_EQ(text.Scale(), (Vec2{1, 1}));
+    EXPECT_EQ(root.Scale(), (Vec2{1, 1}));
+    WaitUntilIdle();
+
+    Trace(word);
+    double farthest = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (const double axis : {root.Scale().X, root.Scale().Y})
+                farthest = std::max(farthest, std::abs(axis - 1));
+            return farthest > 0 && root.Scale() == Vec2{1, 1};
+        },
+        1));
+    EXPECT_GT(farthest, 0.5);
+    EXPECT_EQ(text.Scale(), (Vec2{1, 1}));
+}
+
+TEST_F(FooterTest, TheChestIsIntroducedAndItsDueTooltipAskedForAtOnce) {
+    Engine::Options game = app::DescribeGame();
+    game.Scenes.back().Install = [install = game.Scenes.back().Install](Container& container) {
+        install(container);
+        container.Decorate<endgame::ITreasureChestTutorials, RecordedChestTutorials>();
+    };
+    StartAtLevel(5);
+    Start(game);
+    Until("SplashMenu");
+    Enter();
+    auto& tutorials = Resolve<ITreasureChestTutorialService>();
+
+    using Calls = std::vector<std::string>;
+    const std::tuple<int, Calls, Calls> steps[] = {
+        {0, {"AfterCollect"}, {"AfterCollect", "EnterLevel"}},
+        {1, {"Save 1", "BeforeCollect"}, {"Save 1", "BeforeCollect"}},
+        {2, {"AfterCollect"}, {"AfterCollect"}},
+    };
+    for (const auto& [step, atOnce, later] : steps) {
+        PrefsHelper::SetAndSaveInt("treasure_chest_completed_step", step);
+        RecordedChestTutorials::Calls.clear();
+        tutorials.ShowTutorial();
+        EXPECT_EQ(RecordedChestTutorials::Calls, atOnce) << "step " << step;
+        EXPECT_EQ(tutorials.IsShowingTutorial(), step == 0);
+        Wait(0.8);
+        EXPECT_EQ(RecordedChestTutorials::Calls, later) << "step " << step;
+        EXPECT_FALSE(tutorials.IsShowingTutorial());
+    }
 }
 
 TEST_F(FooterTest, AStarBoostWonAtHomeCompletesTheBarAtOnce) {

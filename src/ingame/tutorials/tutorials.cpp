@@ -16,9 +16,10 @@ void BasicTutorial::ShowTutorialWithHighlight(std::vector<Node> targets, bool wi
 Task<> BasicTutorial::Run(std::vector<Node> targets, bool withBorder, CancellationToken token) {
     isShowingTutorial = true;
     const Finally lower([this] { isShowingTutorial = false; });
+    std::string text = localization->Get(textKey, fallback);
     co_await (targets.empty()
-                  ? messages->ShowTutorialWithFullGreyZoneFromTranslationKey(textKey, token)
-                  : messages->ShowTutorialWithHighlightFromTranslationKey(textKey, targets, withBorder, token));
+                  ? messages->ShowTutorialWithFullGreyZoneFromFromText(std::move(text), token)
+                  : messages->ShowTutorialWithHighlightFromText(std::move(text), targets, withBorder, token));
     HideTutorialShown();
 }
 

@@ -28,8 +28,9 @@ class BasicTutorial {
 public:
     explicit BasicTutorial(const std::string& tutorialName)
         : BasicTutorial("Tutorial_" + tutorialName + "_Tooltip", "Tutorial_" + tutorialName + "_Already_Shown") {}
-    BasicTutorial(std::string textKey, std::string preferenceKey)
-        : textKey(std::move(textKey)), preferenceKey(std::move(preferenceKey)) {}
+    /// `fallback` shows if the text table has no row for `textKey`.
+    BasicTutorial(std::string textKey, std::string preferenceKey, std::string fallback = "")
+        : textKey(std::move(textKey)), preferenceKey(std::move(preferenceKey)), fallback(std::move(fallback)) {}
 
     bool TutorialAlreadySown() const;
     bool IsShowingTutorial() const { return isShowingTutorial; }
@@ -45,9 +46,11 @@ private:
 
     std::string textKey;
     std::string preferenceKey;
+    std::string fallback;
     bool isShowingTutorial = false;
     CancellationTokenSource showing;
     Inject<TutorialWithButtonAndHighlightAndMessageService> messages;
+    Inject<framework::ILocalizationManager> localization;
 };
 
 /// The grid's way to the treasure chest's tooltips.

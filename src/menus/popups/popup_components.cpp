@@ -1,6 +1,9 @@
 #include "menus/popups/popup_components.h"
 
+#include <stdexcept>
+
 #include "menus/popups/popup_routes.h"
+#include "platform/text/format.h"
 
 namespace tessary::menus {
 namespace {
@@ -40,9 +43,13 @@ void ChoicePopup::SetButtonsConfiguration(ChoicePopupButtonsConfiguration config
 
 void ChoicePopup::SetButtonsConfiguration(ChoicePopupButtonsConfiguration configuration, std::string_view acceptText,
                                           std::string_view declineText) const {
+    using enum ChoicePopupButtonsConfiguration;
+    if (configuration != AcceptAndCloseButton && configuration != AcceptAndDeclineButton)
+        throw std::out_of_range(
+            Format("configuration: {0} is none of the buttons' layouts", std::to_underlying(configuration)));
     acceptButton.SetText(acceptText);
     declineButton.SetText(declineText);
-    Set("declinable", configuration == ChoicePopupButtonsConfiguration::AcceptAndDeclineButton);
+    Set("declinable", configuration == AcceptAndDeclineButton);
 }
 
 void ChoicePopup::SetChoicePopupDescriptionImage(ChoicePopupPrefabsEnum image) const {

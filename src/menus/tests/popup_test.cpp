@@ -42,14 +42,37 @@ TEST_F(PopupTest, TheWayOutComesInAMomentAfterOpeningEachTime) {
     for (const bool byKey : {true, false}) {
         Open(PopupType::Missions);
         Back();
+        Wait(0.9);
         EXPECT_FALSE(IsVisible("Popup/Rate/BackButton"));
-        Wait(1);
+        Back();
+        Wait(0.5);
         ASSERT_TRUE(State().IsOpened(PopupType::Missions));
 
         byKey ? Back() : Tap("Popup/Rate/BackButton");
         WaitForPopupsToClose();
         EXPECT_EQ(State().ClosingReason, PopupClosingReason::Close);
         EXPECT_EQ(Menu(), "OptionMenu");
+    }
+}
+
+TEST_F(PopupTest, AChoiceOffersOneOrTwoButtonsAndNoOtherLayout) {
+    StartWith();
+    Open(PopupType::InGameRewarded);
+    const auto& choice = Resolve<ChoicePopup>("Popup/Choice");
+    for (const auto& [configuration, declinable] :
+         {std::pair{ChoicePopupButtonsConfiguration::AcceptAndCloseButton, false},
+          {ChoicePopupButtonsConfiguration::AcceptAndDeclineButton, true}}) {
+        choice.SetButtonsConfiguration(configuration, "Go", "Stay");
+        EXPECT_EQ(Item("Popup/Choice").Get("declinable").AsBool(), declinable);
+        EXPECT_EQ(Text(Item("Popup/Choice/DeclineButton")).GetText(), "Stay");
+    }
+    for (const int wrong : {0, 3}) {
+        try {
+            choice.SetButtonsConfiguration(ChoicePopupButtonsConfiguration{wrong});
+            ADD_FAILURE() << wrong << " was taken";
+        } catch (const std::out_of_range& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("configuration"));
+        }
     }
 }
 
@@ -84,12 +107,30 @@ TEST_F(PopupTest, AVideoOfferWithoutAVideoIsAnErrorAndTheNoticeBlamesAMissingNet
 TEST_F(PopupTest, TheOptionsStepAsideForTheHelpPopupAndKeepTheBackKeyToIt) {
     StartWith();
     const Node options = Item("OptionsMenu/SubContainer/CanvasGroup");
-    Open(PopupType::HelpPopup);
+    const auto fading = [&] { return options.Alpha() > 0 && options.Alpha() < 1; };
+    Resolve<PopupOpener>().Show(PopupType::HelpPopup);
+    ASSERT_TRUE(StepUntil([&] { return State().IsOpening(PopupType::HelpPopup); }));
+    Wait(0.1);
+    EXPECT_TRUE(fading());
+    Wait(0.15);
     EXPECT_EQ(options.Alpha(), 0);
+
+    Until("HelpPopup");
     Back();
+    ASSERT_TRUE(StepUntil([&] { return State().IsClosing(PopupType::HelpPopup); }));
+    Wait(0.1);
+    EXPECT_TRUE(fading());
     WaitForPopupsToClose();
     EXPECT_EQ(options.Alpha(), 1);
     EXPECT_EQ(Menu(), "OptionMenu");
+
+    // Leaving under the popup shows the options whole at once.
+    Open(PopupType::HelpPopup);
+    Resolve<ICurrentMenuStateController>().TransitionToMenu(MenuType::SplashMenu);
+    ASSERT_TRUE(StepUntil([&] {
+        return Resolve<ICurrentMenuStateController>().CurrentMenuState().Value().IsClosing(MenuType::OptionMenu);
+    }));
+    EXPECT_EQ(options.Alpha(), 1);
 }
 
 TEST_F(PopupTest, EverySharedKindHasItsTextsAndAKindWithoutALayoutStillOpensAndCloses) {

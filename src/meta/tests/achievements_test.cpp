@@ -310,6 +310,7 @@ TEST_F(AchievementsTest, TheRewardsPopupMakesItsBlocksOnlyWhileItIsOpen) {
         OpenRewardsPopup();
         EXPECT_TRUE(CanTap("AchievementSectionContent1>CollectButton"));
         EXPECT_TRUE(CanTap("AchievementSectionContent2>CollectButton"));
+        ASSERT_TRUE(StepUntil([this] { return CanTap("Popups/InGameRewardsPopup/BackButton"); }));
         Back();
         ASSERT_TRUE(StepUntil([this] { return Popup().empty(); }));
         Step(2);

@@ -4,6 +4,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "platform/engine/handles.h"
 #include "platform/engine/services.h"
 #include "platform/storage/preference_store.h"
 #include "platform/text/format.h"
@@ -82,14 +83,22 @@ int SavedThemeId(int themeCount) {
     return std::clamp(PreferenceStore::GetInt(CurrentBackgroundKey), 0, std::max(0, themeCount - 1));
 }
 
-std::string SavedBackgroundName(const IAssets& assets) {
+std::optional<ColorsAndBackGround> SavedTheme(const IAssets& assets) {
     try {
         const ThemeList themes = ReadColorsAndBackgrounds(assets, ClassicThemesAsset).ColorsAndBackGrounds;
-        return themes[SavedThemeId(static_cast<int>(themes.size()))].BackgroundName;
+        return themes[SavedThemeId(static_cast<int>(themes.size()))];
     } catch (const std::exception&) {
         // The main scene names the file.
-        return "";
+        return std::nullopt;
     }
+}
+
+void SetBackgroundEffect(const Image& image, const ColorsAndBackGround& theme) {
+    Value::Record parameters;
+    for (const auto& [name, value] : theme.BackgroundMaterialSpecialEffectFloatParams)
+        parameters.emplace_back(name, value);
+    image.Set("effect", theme.BackgroundMaterialSpecialEffect);
+    image.Set("effectParameters", std::move(parameters));
 }
 
 }  // namespace tessary::meta

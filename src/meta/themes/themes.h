@@ -12,6 +12,7 @@
 namespace tessary {
 class Container;
 class IAssets;
+class Image;
 }  // namespace tessary
 
 namespace tessary::meta {
@@ -111,8 +112,10 @@ inline constexpr const char* GreenScreenThemesAsset = "data/themes/ColorsAndBack
 ColorsAndBackgroundsConfig ReadColorsAndBackgrounds(const IAssets& assets, std::string_view key);
 /// The id that the player chose last, within a list of that many themes.
 int SavedThemeId(int themeCount);
-/// The landscape that the player chose last, for the loading scene; empty while the theme list is unusable.
-std::string SavedBackgroundName(const IAssets& assets);
+/// The theme that the player chose last, for the loading scene; none while the theme list is unusable.
+std::optional<ColorsAndBackGround> SavedTheme(const IAssets& assets);
+/// Gives the landscape the theme's own effect, its numbers set in their order, or none.
+void SetBackgroundEffect(const Image& image, const ColorsAndBackGround& theme);
 
 class IThemesServices {
 public:

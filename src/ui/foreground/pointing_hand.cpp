@@ -43,11 +43,13 @@ Tween ForegroundBasicHandAnimatorController::MoveAnimation(const std::vector<Nod
     const auto move = [hand = *hand](Vec2 position) { hand.SetPosition(position); };
     const Tween sequence = Sequence();
     for (size_t i = 1; i < targets.size(); ++i) {
+        // Each step begins on its element, whatever the hand did before; built in turn, they leave it on the last
+        // element but one.
         const Vec2 from = targets[i - 1].WorldRect().Center();
+        move(from);
         sequence.Append(Tween::FromTo(from, targets[i].WorldRect().Center(), moveDuration, move));
         sequence.AppendInterval(holdDuration);
     }
-    if (targets.size() > 1) SetPositionRelativeToContext(targets.front());
     return sequence;
 }
 

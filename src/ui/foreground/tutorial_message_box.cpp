@@ -17,6 +17,17 @@ TaskCreator<> ClickOf(IButton& button) {
     return [&button](const CancellationToken& token) { return button.OnClickAsync(token); };
 }
 
+/// The same, once the buttons are on show. The clean-up of a superseded box may have hidden those of this one.
+TaskCreator<> ClickOf(IButton& button, Node buttonRoot, std::string wait) {
+    return [&button, buttonRoot, wait](const CancellationToken& token) {
+        if (!buttonRoot.IsActive()) {
+            Log::Exception("{0}: button wasn't active", wait);
+            buttonRoot.SetActive(true);
+        }
+        return button.OnClickAsync(token);
+    };
+}
+
 }  // namespace
 
 Task<> TutorialControllableMessageBox::Show(std::string text, Node zone, TaskCreator<> lifeTimeTask,
@@ -30,13 +41,15 @@ Task<> TutorialControllableMessageBox::ShowWithGotItButton(std::string text, Nod
 
 Task<bool> TutorialControllableMessageBox::ShowWithGotItButton(std::string text, Node zone, TaskCreator<> lifeTimeTask,
                                                                CancellationToken token) {
-    return Present(std::move(text), zone, box->GotItButtonRoot, std::move(lifeTimeTask), ClickOf(box->GotItButton()),
-                   token);
+    return Present(std::move(text), zone, box->GotItButtonRoot, std::move(lifeTimeTask),
+                   ClickOf(box->GotItButton(), box->GotItButtonRoot, "OnGotItClickAsync"), token);
 }
 
 Task<bool> TutorialControllableMessageBox::ShowWithConfirmDeclineButton(std::string text, Node zone,
                                                                         CancellationToken token) {
-    return Present(std::move(text), zone, box->ConfirmDeclineButtonRoot, ClickOf(box->ConfirmButton()),
+    // The confirm button's wait starts first, and shows both again.
+    return Present(std::move(text), zone, box->ConfirmDeclineButtonRoot,
+                   ClickOf(box->ConfirmButton(), box->ConfirmDeclineButtonRoot, "OnConfirmOrDeclineClickAsync"),
                    ClickOf(box->DeclineButton()), token);
 }
 

@@ -63,6 +63,25 @@ TEST_F(ButtonsTest, AToggleSlidesFromWhereItStandsAndJumpsWhileHidden) {
     EXPECT_EQ(Number("Toggle", "position"), 1);
 }
 
+TEST_F(ButtonsTest, AToggleTakesHalfASecondFromEndToEnd) {
+    Show(R"(Toggle { objectName: "Toggle"; x: 100; y: 100 })");
+    auto& toggle = Resolve<ToggleButtonScript>("Toggle");
+    const double reach = Number("Toggle", "mainSize") / 2 - Number("Toggle", "buttonSize") / 2;
+    const auto knob = [this] {
+        return Item("Toggle/Knob").WorldRect().Center().X - Item("Toggle").WorldRect().Center().X;
+    };
+    EXPECT_DOUBLE_EQ(knob(), -reach);
+
+    for (const auto& [on, end] : {std::pair{true, reach}, {false, -reach}}) {
+        toggle.SetNewStatus(on);
+        Wait(0.4);
+        EXPECT_NE(knob(), end);
+        Wait(0.1);
+        EXPECT_DOUBLE_EQ(knob(), end);
+        EXPECT_EQ(toggle.IsOn(), on);
+    }
+}
+
 TEST_F(ButtonsTest, AScaledPlateShowsNoJoinsOfItsRoundedShape) {
     // A window between the canvas's sizes scales it by a fraction; odd places and sizes meet every rounding.
     Show(R"(Rectangle {

@@ -113,6 +113,29 @@ TEST_F(ForegroundTest, ASupersededStepLeavesItsSuccessorAlone) {
     EXPECT_TRUE(second.IsSucceeded());
 }
 
+TEST_F(ForegroundTest, ButtonsHiddenDuringTheOpeningComeBackWhenTheirWaitBegins) {
+    const auto& box = Resolve<ControllableMessageZoneExposer>(Box);
+    auto& messageBox = Tutorials().MessageBox();
+    const std::tuple<Node, std::string, std::string, std::function<Task<>()>> cases[] = {
+        {box.GotItButtonRoot, "OnGotItClickAsync: button wasn't active", GotIt,
+         [&] { return messageBox.ShowWithGotItButton("Got it?", Middle(), {}); }},
+        {box.ConfirmDeclineButtonRoot, "OnConfirmOrDeclineClickAsync: button wasn't active",
+         "Foreground/MessageBox/ConfirmButton",
+         [&]() -> Task<> { EXPECT_TRUE(co_await messageBox.ShowWithConfirmDeclineButton("Well?", Middle(), {})); }},
+    };
+    for (const auto& [buttons, error, press, open] : cases) {
+        const Task<> shown = open();
+        Step(2);
+        buttons.SetActive(false);
+        Wait(0.5);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+        Tap(press);
+        Wait(0.5);
+        EXPECT_TRUE(shown.IsSucceeded());
+        EXPECT_FALSE(buttons.IsActive());
+    }
+}
+
 TEST_F(ForegroundTest, TheZoneSpansItsTargetsAndItsHolesGoWithIt) {
     auto& zone = Resolve<HighlightGreyZoneController>();
     const std::vector targets{Item("Left"), Item("Right")};
@@ -153,8 +176,15 @@ TEST_F(ForegroundTest, TheHandTapsAndTravels) {
     EXPECT_NEAR(hand.Scale().X, 1.3, 1e-6);
     EXPECT_EQ(hand.Alpha(), 0);
 
+    const Vec2 before = hand.Position();
     EXPECT_EQ(controller.MoveAnimation({Item("Left")}, 1, 0.5).Duration(), 0);
-    EXPECT_EQ(controller.MoveAnimation({Item("Left"), Item("Right"), Item("Left")}, 1, 0.5).Duration(), 3);
+    EXPECT_EQ(hand.Position(), before);
+    const Tween move = controller.MoveAnimation({Item("Left"), Item("Right"), Item("Left")}, 1, 0.5);
+    EXPECT_EQ(move.Duration(), 3);
+    // Each step starts from its element as it is built, so the hand waits on the last but one.
+    EXPECT_EQ(hand.Position(), Item("Right").WorldRect().Center());
+    Step();
+    EXPECT_LT((hand.Position() - Item("Left").WorldRect().Center()).Length(), 20);
     Wait(1.25);
     EXPECT_EQ(hand.Position(), Item("Right").WorldRect().Center());
 }

@@ -34,7 +34,7 @@ int TreasureChestTutorialController::GetTreasureChestCompletedStep() const {
     return PreferenceStore::GetInt(CompletedStepKey);
 }
 
-void TreasureChestTutorialController::SaveTreasureChestCompletedStep(int step) const {
+void TreasureChestTutorialController::SaveTreasureChestCompletedStep(int step) {
     PrefsHelper::SetAndSaveInt(CompletedStepKey, step);
 }
 

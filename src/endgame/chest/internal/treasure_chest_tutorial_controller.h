@@ -13,6 +13,7 @@ class TreasureChestTutorialController final : public AbstractController,
                                               public Emits<TreasureChestTooltipOpened, TreasureChestTooltipClosed> {
 public:
     int GetTreasureChestCompletedStep() const override;
+    void SaveTreasureChestCompletedStep(int step) override;
     bool IsDisplayingTutorial() const override { return isDisplaying; }
     bool ShouldShowEnterLevelTutorial() const override;
     bool TryToDisplayTutorialEnterLevel() override;
@@ -29,7 +30,6 @@ private:
     Task<> RunTooltip(int stepNumber, TreasureChestTooltipOpenedReason openReason, CancellationToken token);
     Task<TreasureChestTooltipClosedReason> ShowUntilAnswered(int stepNumber, CancellationToken token);
     void HighLightTreasurChest() const;
-    void SaveTreasureChestCompletedStep(int step) const;
     std::string GetTutorialText(int stepNumber) const;
 
     bool isDisplaying = false;

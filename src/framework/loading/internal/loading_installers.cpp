@@ -17,12 +17,15 @@ namespace {
 /// Plays the opening animation over the player's landscape, then loads the main scene.
 class LoadingGameController final : public AbstractController {
     void InitializeController() override {
-        const std::string landscape = meta::SavedBackgroundName(*assets);
+        const std::optional<meta::ColorsAndBackGround> theme = meta::SavedTheme(*assets);
+        const std::string landscape = theme ? theme->BackgroundName : "";
         // The first frame waits for both, so the landscape is drawn while the logo is made.
         assets->PreparePicture(
             landscape, {imageBackground->Get("pixelWidth").AsNumber(), imageBackground->Get("pixelHeight").AsNumber()});
         logo->Set("active", true);
         imageBackground->SetPicture(landscape);
+        if (theme && !theme->BackgroundMaterialSpecialEffect.empty())
+            meta::SetBackgroundEffect(*imageBackground, *theme);
         PlayThenLoad(Token()).Forget();
     }
 

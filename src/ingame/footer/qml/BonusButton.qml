@@ -15,6 +15,7 @@ RoundButton {
     readonly property bool discounted: discount > 0.5
     readonly property bool bubbleIsMoving: updateBubble.playing || appearBubble.playing || disappearBubble.playing
 
+    readonly property alias tag: tag
     property alias discountTimer: discountTimer
     property alias updateBubble: updateBubble
     property alias appearBubble: appearBubble

@@ -13,6 +13,9 @@ Item {
         border.width: 3
     }
 
+    // The count towards the next star, which bumps as each dot lands.
+    readonly property Item counter: button.tag
+
     objectName: "InGame/Bonus/ShowBonusWordsPopup"
     width: button.width
     height: button.height + 18

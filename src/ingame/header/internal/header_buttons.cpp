@@ -9,6 +9,8 @@
 #include "menus/navigation/back_key.h"
 #include "menus/popups/popup_state.h"
 #include "platform/engine/node.h"
+#include "platform/engine/timeline.h"
+#include "platform/tasks/waits.h"
 #include "ui/buttons/button.h"
 
 namespace tessary::ingame {
@@ -51,7 +53,11 @@ bool TakesOverTheScreen(PopupType popup) {
 class InGameHeaderController final : public AbstractController {
     void InitializeController() override {
         popups->CurrentPopupState()
-            .Subscribe([this](const menus::PopupState& popup) { screen->Set("covered", IsCovered(popup)); })
+            .Subscribe([this](const menus::PopupState& popup) {
+                const bool covered = IsCovered(popup);
+                if (!covered && screen->Get("covered").AsBool()) RewindMissionGain(Token()).Forget();
+                screen->Set("covered", covered);
+            })
             .AddTo(Disposable);
         // The level shows on its own menu and under the end of the level, unless a large popup covers it.
         menus->CurrentMenuState()
@@ -73,6 +79,13 @@ class InGameHeaderController final : public AbstractController {
             .AddTo(Disposable);
     }
 
+    /// A gain of the mission that flashed while the header's buttons were away flashes again in full as they come
+    /// back, and one that had ended leaves nothing behind.
+    Task<> RewindMissionGain(CancellationToken token) {
+        co_await NextFrame(token);
+        missionGain->EvaluateTime(0);
+    }
+
     /// By the popup on screen: one that waits behind a small popup leaves the level in view until its turn.
     bool IsCovered(const menus::PopupState& popup) const {
         if (!TakesOverTheScreen(popup.CustomInfo)) return false;
@@ -82,6 +95,7 @@ class InGameHeaderController final : public AbstractController {
 
     Inject<Node> screen{"InGameMenu"};
     Inject<Node> box{DailyRewardBoxId};
+    Inject<Timeline> missionGain{"InGameMenu/IncrementMissionTimeline"};
     Inject<menus::IPopupController> popups;
     Inject<menus::ICurrentMenuStateController> menus;
     Inject<daily::IDailyRewardStatusController> dailyRewardStatus;

@@ -19,7 +19,8 @@ public:
     void InGameReset() override { HideTutorial(); }
 
 private:
-    BasicTutorial tutorial{"Tutorial_Button_Bonus_Description", "Tutorial_Gameplay_Bonus_Word_Found_Key"};
+    BasicTutorial tutorial{"Tutorial_Button_Bonus_Description", "Tutorial_Gameplay_Bonus_Word_Found_Key",
+                           "Earn 1 extra ⭐\nfor 5 bonus words"};
     Inject<InGameBonusButtonsExposers> buttons;
 };
 
@@ -35,10 +36,13 @@ public:
     bool ShouldShowChestMaxLimitTutorial() const override { return IsDueAfterCollect(3); }
 
     void ShowTutorial() override {
-        switch (chest->GetTreasureChestCompletedStep()) {
-            case 0: IntroduceChest().Forget(); break;
-            case 1: chest->TryToDisplayTutorialBeforeCollect(); break;
-            default: chest->TryToDisplayAfterCollectTutorial();
+        if (chest->GetTreasureChestCompletedStep() == 0) IntroduceChest().Forget();
+        // The chest controller knows which tooltip is due, if any; the introduction above comes only later.
+        if (chest->GetTreasureChestCompletedStep() == 1) {
+            chest->SaveTreasureChestCompletedStep(1);
+            chest->TryToDisplayTutorialBeforeCollect();
+        } else {
+            chest->TryToDisplayAfterCollectTutorial();
         }
     }
 

@@ -49,15 +49,34 @@ class OptionsMenuController final
 
 /// Fades the options out while the help popup is over them.
 class OptionsMenuVisibilityController final : public AbstractController {
-    static bool IsCoveredByHelp(const MenuState& menu, const PopupState& popup) {
-        return menu.IsOpen(Options) && (popup.IsOpening(PopupType::HelpPopup) || popup.IsOpened(PopupType::HelpPopup));
-    }
+    static constexpr PopupType popupWantInvisible = PopupType::HelpPopup;
+    static constexpr double FadeSeconds = 0.2;
 
     void InitializeController() override {
-        menuStates->CombineLatest(*popupStates, &IsCoveredByHelp)
-            .Subscribe([this](bool covered) { content->Set("covered", covered); })
+        menuStates->Where([](const MenuState& menu) { return menu.IsVisible(Options); })
+            .SelectSwitch([this](const MenuState& menu) -> Observable<PopupState> {
+                if (menu.IsOpen(Options)) {
+                    return popupStates->Where(
+                        [](const PopupState& popup) { return popup.CustomInfo == popupWantInvisible; });
+                }
+                // Coming or going, the menu shows whole.
+                currentSequence.Complete();
+                content->SetAlpha(1);
+                return Observable<PopupState>::Empty();
+            })
+            .Subscribe([this](const PopupState& popup) {
+                if (popup.TransitionState == PopupTransitionState::Opening) FadeTo(0);
+                if (popup.TransitionState == PopupTransitionState::Closing) FadeTo(1);
+            })
             .AddTo(Disposable);
     }
+
+    void FadeTo(double alpha) {
+        currentSequence.Complete();
+        currentSequence = content->FadeTo(alpha, FadeSeconds);
+    }
+
+    Tween currentSequence;
 
     Inject<ICurrentMenuStateStream> menuStates;
     Inject<IObservable<PopupState>> popupStates;

@@ -13,13 +13,8 @@ MenuScreen {
     }
 
     Item {
-        property bool covered: false
-
         objectName: "OptionsMenu/SubContainer/CanvasGroup"
         anchors.fill: parent
-        opacity: covered ? 0 : 1
-
-        Behavior on opacity { NumberAnimation { duration: 200 } }
 
         ScreenHeader { backId: "OptionsMenu/BackButton"; key: "Options_Title" }
 

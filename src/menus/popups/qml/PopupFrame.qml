@@ -8,7 +8,7 @@ Item {
     id: frame
 
     property Item card: frame
-    property int timeBeforeBackAppearInMilliseconds: 400
+    property int timeBeforeBackAppearInMilliseconds: 1000
     default property alias content: body.data
 
     property alias backButton: backButton

@@ -100,7 +100,7 @@ void ThemeController::Show(const ColorsAndBackGround& theme) {
     SetToHighlight(theme);
     // Before a green backdrop the landscape would only cost drawing.
     backgroundImage->SetPicture(greenScreen->Value() ? "" : theme.BackgroundName);
-    SetEffect(*backgroundImage, theme);
+    SetBackgroundEffect(*backgroundImage, theme);
     SetParticleSystem(theme);
 }
 
@@ -110,7 +110,7 @@ void ThemeController::AnimateChangeTheme(const ColorsAndBackGround& theme) {
     // What moved over the old landscape would only stand in front of the new one.
     if (content) std::exchange(content, Node{}).Destroy();
     newBackgroundImage->SetPicture(theme.BackgroundName);
-    SetEffect(*newBackgroundImage, theme);
+    SetBackgroundEffect(*newBackgroundImage, theme);
     newBackgroundImage->SetAlpha(0);
     newBackgroundImage->SetActive(true);
     fade = newBackgroundImage->FadeTo(1, FadeSeconds).OnComplete([this, theme] { Show(theme); });
@@ -136,14 +136,6 @@ void ThemeController::SetToHighlight(const ColorsAndBackGround& theme) const {
         graphic->Set("normalTextColor", letters.NormalTextColor);
         graphic->Set("highlightTextColor", letters.HighLightTextColor);
     }
-}
-
-void ThemeController::SetEffect(const Image& image, const ColorsAndBackGround& theme) {
-    Value::Record parameters;
-    for (const auto& [name, value] : theme.BackgroundMaterialSpecialEffectFloatParams)
-        parameters.emplace_back(name, value);
-    image.Set("effect", theme.BackgroundMaterialSpecialEffect);
-    image.Set("effectParameters", std::move(parameters));
 }
 
 void ThemeController::SetParticleSystem(const ColorsAndBackGround& theme) {

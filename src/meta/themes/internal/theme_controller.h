@@ -32,7 +32,6 @@ private:
     void AnimateChangeTheme(const ColorsAndBackGround& theme);
     void FadeBack(const ColorsAndBackGround& theme);
     void SetToHighlight(const ColorsAndBackGround& theme) const;
-    static void SetEffect(const Image& image, const ColorsAndBackGround& theme);
     void SetParticleSystem(const ColorsAndBackGround& theme);
 
     int chosenId = 0;

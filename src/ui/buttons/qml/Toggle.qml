@@ -8,7 +8,11 @@ FeedbackButton {
 
     // From 0 (off) to 1 (on).
     property real position: 0
-    property real animationDuration: 0.25
+    property real animationDuration: 0.5
+    // The track, and the room that the knob takes in it with its margins; the knob's centre then stands
+    // mainSize / 2 - buttonSize / 2 to either side of the track's.
+    property real mainSize: width
+    property real buttonSize: knob.width + 10
     property string onKey
     property string offKey
     readonly property bool showsOn: position >= 0.5
@@ -36,7 +40,8 @@ FeedbackButton {
     Slab {
         id: knob
 
-        x: 5 + toggle.position * (toggle.width - width - 10)
+        objectName: toggle.objectName + "/Knob"
+        x: (toggle.width - width) / 2 + (2 * toggle.position - 1) * (toggle.mainSize - toggle.buttonSize) / 2
         y: 4
         width: toggle.height - 11
         height: width + lip
