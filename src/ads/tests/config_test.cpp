@@ -101,6 +101,18 @@ TEST_F(PreBidTest, OnlyTheFirstLoadAfterThePartnerStartedWaitsForItsBid) {
     EXPECT_THAT(Partner().Requests, ElementsAre(pre_bid::Slot{pre_bid::SlotKind::Video, "video", 320, 480}));
 }
 
+TEST_F(PreBidTest, TheLogLevelTurnsThePartnersLoggingOnOrOffAndNoOtherIsTaken) {
+    auto& config = The<ExternalPartnerConfig>();
+    config.Init(AdLogLevel::Debug);
+    EXPECT_TRUE(Partner().Started->Logging);
+    config.Init(AdLogLevel::None);
+    EXPECT_FALSE(Partner().Started->Logging);
+
+    Partner().Started.reset();
+    EXPECT_THROW(config.Init(static_cast<AdLogLevel>(2)), std::out_of_range);
+    EXPECT_FALSE(Partner().Started);
+}
+
 TEST_F(PreBidTest, TheBannerWaitsFiveSecondsAtMostForThePartner) {
     The<IAdConfig>().LoadBanner({}, BannerFormat::None);
     Wait(4.8);

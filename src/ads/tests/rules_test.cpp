@@ -1,4 +1,7 @@
+#include "ads/rewarded/internal/rewarded_requests.h"
 #include "ads/tests/ads_game_test.h"
+#include "levels/catalogue/level_configuration.h"
+#include "levels/gallery/level_clicked.h"
 #include "menus/navigation/menu_state.h"
 #include "platform/device/display.h"
 #include "platform/storage/preference_store.h"
@@ -91,6 +94,33 @@ TEST_F(VideoResultTest, NoVideoIsReadyOffline) {
         EXPECT_EQ(IsVideoReady(), network != NetworkReachability::NotReachable);
     }
     EXPECT_EQ(Sdk().Loads[AdFormat::Rewarded], 1);
+}
+
+// A request exists one frame as prepared before it is shown. A tapped level asks for one only when a video unlocks it.
+TEST_F(VideoResultTest, ATappedLevelThatAVideoUnlocksIsPreparedAtOnceAndShownAFrameLater) {
+    using levels::ClickedLevelIntent;
+    auto& clicks = Resolve<levels::ILevelClickedController>();
+    Recorder prepared(Resolve<IWantToPrepareForShowRewardedStream>());
+    Recorder shown(Resolve<IWantToShowRewardedStream>());
+
+    const std::pair<levels::LevelRecord, ClickedLevelIntent> cases[] = {
+        {{.Id = "behind a video", .RequireAdDisplay = true}, ClickedLevelIntent::DisplayRewardedAd},
+        {{.Id = "far ahead", .RequiredCompletedLevels = 5}, ClickedLevelIntent::MustCompleteMoreLevels}};
+    for (const auto& [level, intent] : cases) {
+        SCOPED_TRACE(level.Id);
+        clicks.LastRawClickedLevel().Set(levels::LevelConfiguration::Create(level));
+        ASSERT_EQ(clicks.LastClickedLevel().Value().ClickedLevelIntent, intent);
+        const bool asks = intent == ClickedLevelIntent::DisplayRewardedAd;
+        const std::vector<RewardedAdSourceType> requests(asks ? 1 : 0, RewardedAdSourceType::LevelUnlock);
+        EXPECT_EQ(prepared.Values, requests);
+        EXPECT_THAT(shown.Values, IsEmpty());
+        Step();
+        EXPECT_EQ(shown.Values, requests);
+        if (asks) WaitForResult();
+        Wait(3);
+        prepared.Values.clear();
+        shown.Values.clear();
+    }
 }
 
 class AdRulesTest : public AdsGameTest {

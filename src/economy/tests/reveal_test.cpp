@@ -247,6 +247,21 @@ TEST_F(Reveals, ABundlesPrizesFlyFromTheirStartPointsAndLandOnTheirButtons) {
     EXPECT_TRUE(RunToEnd(reveal));
 }
 
+TEST_F(Reveals, ABundlesPrizesFollowItsCoinsWithoutWaitingForTheWholeOpening) {
+    const Node overlay = Resolve<Node>("AnimationRewards");
+    overlay.Make();
+    overlay.Get("opening").AsNode().Set("duration", 10);
+    const Timeline opening(overlay.Get("opening").AsNode());
+    const Recorder<AnimationRewardsStartCoinsIncrement> landed(
+        Resolve<IObservable<AnimationRewardsStartCoinsIncrement>>());
+    const Task<> reveal = Request(Bundle({Some(Coins, 30), Some(BonusHint)}));
+
+    ASSERT_TRUE(StepUntil([&] { return overlay.Find("slot0").Get("out").AsNumber() > 0; }, 6));
+    EXPECT_EQ(landed.Values.size(), 1U) << "the coins have landed";
+    EXPECT_TRUE(opening.IsPlaying());
+    EXPECT_TRUE(RunToEnd(reveal));
+}
+
 TEST_F(Reveals, ABundleWithoutTheCoinSignalJustOpensAndSaysWhatItHolds) {
     const Node overlay = Resolve<Node>("AnimationRewards");
     overlay.Make();

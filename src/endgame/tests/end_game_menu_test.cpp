@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "debug/cheats/cheat_streams.h"
+#include "economy/reveal/animation_rewards.h"
 #include "economy/testing/economy_test.h"
 #include "endgame/menu/internal/end_game_exit_service.h"
 #include "endgame/menu/internal/end_game_progress_bar_service.h"
+#include "menus/popups/popup_state.h"
 
 namespace tessary::endgame {
 namespace {
@@ -62,6 +64,26 @@ TEST_F(EndGameMenu, TheFirstGiftComesWithinThreeLevels) {
     EXPECT_EQ(Balance(Coins), 250);
     EXPECT_EQ(CoinCounter(), "250");
     EXPECT_TRUE(Shows(Format("{0} / 15", Balance(Stars) - 8)));
+}
+
+TEST_F(EndGameMenu, APopupOrARevealOverTheMenuGivesBackTheWholeCountdown) {
+    Play(1);
+    ASSERT_TRUE(AwaitNextButton());
+    Wait(3);
+    const Task<> reveal = Resolve<economy::IAnimationRewardsController>().WaitForRewardAnimation(
+        economy::GiftReveal(economy::AnimationSource::EndGame, economy::MakeReward<economy::Currency>(Coins, 5)), {});
+    ASSERT_TRUE(StepUntil([&] { return reveal.IsCompleted(); }, 10));
+    Wait(4.5);
+    EXPECT_EQ(Menu(), "EndGameMenu");
+
+    Resolve<Subject<menus::WantToShowPopup>>().OnNext({menus::PopupType::HelpPopup});
+    Until("HelpPopup");
+    Wait(6);
+    Back();
+    ASSERT_TRUE(StepUntil([this] { return Popup().empty(); }, 2));
+    Wait(4.5);
+    EXPECT_EQ(Menu(), "EndGameMenu");
+    EXPECT_TRUE(StepUntil([this] { return Menu() == "InGameMenu"; }, 1.5));
 }
 
 TEST_F(EndGameMenu, ATapSpeedsUpTheStarsAndNothingElse) {

@@ -1,5 +1,7 @@
 #include "ads/config/internal/pre_bid_partner.h"
 
+#include <stdexcept>
+
 #include "platform/log.h"
 #include "platform/tasks/main_thread.h"
 
@@ -21,6 +23,8 @@ Slot VideoSlot(std::string id) {
 
 void AmazonConfig::Init(AdLogLevel logLevel) {
     if (Setting("app_id").empty()) return;
+    // The partner takes every option at once, so a level it cannot take leaves it unstarted.
+    if (logLevel != AdLogLevel::None && logLevel != AdLogLevel::Debug) throw std::out_of_range("logLevel");
     partner->Start({.AppId = Setting("app_id"),
                     .MediationNetwork = MediationNetworkCode,
                     .TestMode = !settings->IsProduction && settings->IsOn("ads.pre_bid.test_mode"),

@@ -20,6 +20,7 @@ void AdInstaller::InstallBindings(Container& container) const {
         .As<RewardedFetchingIsAllowed>();
 
     container.Bind<RewardedVideoPlayer>().As<IRewardedVideoPlayer>();
+    BindStream<WantToPrepareForShowRewardedStream>(container);
     BindStream<WantToShowRewardedStream>(container);
     BindController<AdButtonsController>(container);
     BindController<RunningAdController, IRunningAdController>(container);

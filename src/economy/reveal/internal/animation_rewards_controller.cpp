@@ -85,10 +85,12 @@ Task<> AnimationRewardsController::Reveal(AnimationRewardConfig config, Cancella
 Task<> AnimationRewardsController::PlayStage(RevealPlan plan, CancellationToken token) {
     const bool boxed = !plan.Container.empty();
     const Task<> opening = boxed ? Play(overlay->OpenBundleTimeline, token) : Task<>{};
-    // The opening runs faster than its own time, so it has passed the coins' signal when they come out.
-    const Task<> coins = plan.CoinsStart ? PlayCoinsAfter(*plan.CoinsStart, token) : Task<>{};
-    co_await WhenAll(opening, coins);
+    // The opening runs faster than its own time, so it has passed the coins' signal when they come out. The prizes
+    // follow the coins, whether the box has finished opening or not.
+    co_await (plan.CoinsStart ? PlayCoinsAfter(*plan.CoinsStart, token) : opening);
     if (!plan.Prizes.empty()) co_await Play(overlay->RewardsTimelineOf(plan), token);
+    // The box closes once it has opened, so that two timelines never move it at once.
+    co_await opening;
     if (boxed) co_await Play(overlay->CloseBundleTimeline, token);
 }
 

@@ -24,10 +24,27 @@ Task<> EndGameNextLevelButtonService::WaitForNextLevelButton(CancellationToken t
 }
 
 Task<> EndGameNextLevelButtonService::CountDown(CancellationToken token) const {
-    countdown->SetProgress(0);
-    co_await NextFrame(token);
+    while (true) {
+        countdown->SetProgress(0);
+        co_await MenuInView().WhereTrue().FirstAsync(token);
+        co_await NextFrame(token);
+        const CancellationTokenSource inView(token);
+        if (co_await WhenAny(Fill(inView.Token()), MenuInView().WhereFalse().FirstAsync(inView.Token())) == 0)
+            co_return;
+    }
+}
+
+Task<> EndGameNextLevelButtonService::Fill(CancellationToken token) const {
     const int seconds = config->GetIntValue(levels::DefaultConfigKeys::GameNextLevelCountDownS);
     if (seconds > 0) co_await countdown->TaskProgress(0, 1, seconds, TweenCancelBehaviour::KillAndCancelAwait, token);
+}
+
+/// Neither a popup, which fades the menu out, nor a reveal's backdrop is over it.
+Observable<bool> EndGameNextLevelButtonService::MenuInView() const {
+    return popups->CurrentPopupState().CombineLatest(
+        *reveals, [](const menus::PopupState& popup, const economy::AnimationRewardsStatus& reveal) {
+            return popup.IsClosed() && !reveal.OnGoing;
+        });
 }
 
 }  // namespace tessary::endgame
