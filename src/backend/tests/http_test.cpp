@@ -191,20 +191,28 @@ TEST_F(HttpTest, ASilentServerTimesOutInScaledTimeAndACancellationEndsTheWaitAtO
 
 TEST_F(HttpTest, AReplyLongerThanTheGameReadsFailsBeforeItTakesMemory) {
     using enum StreamingPeer::Length;
+    using enum StreamingPeer::Coding;
     constexpr int64_t Huge = 20 * 1024 * 1024;
+    constexpr int64_t Endless = StreamingPeer::Endless;
     struct Case {
         StreamingPeer::Length length;
+        StreamingPeer::Coding coding;
         int64_t size;
         bool refused;
     };
     const Case cases[]{
-        {Announced, MaxReplyBytes, false}, {Announced, MaxReplyBytes + 1, true},
-        {Announced, Huge, true},           {Unannounced, MaxReplyBytes, false},
-        {Unannounced, Huge, true},
+        {Announced, Plain, MaxReplyBytes, false}, {Announced, Plain, MaxReplyBytes + 1, true},
+        {Announced, Plain, Huge, true},           {Unannounced, Plain, MaxReplyBytes, false},
+        {Unannounced, Plain, Huge, true},         {Unannounced, Plain, Endless, true},
+        {Chunked, Plain, MaxReplyBytes, false},   {Chunked, Plain, Endless, true},
+        {Chunked, Gzip, MaxReplyBytes, false},    {Unannounced, Gzip, Huge, true},
+        {Chunked, Gzip, Endless, true},
     };
-    for (const auto& [length, size, refused] : cases) {
-        SCOPED_TRACE(testing::Message() << (length == Announced ? "announced " : "unannounced ") << size);
-        const StreamingPeer peer(R"({"s":1,"r":{"uid":"7","ut":"t"}})", size, length);
+    for (const auto& [length, coding, size, refused] : cases) {
+        constexpr const char* Lengths[]{"announced", "unannounced", "chunked"};
+        SCOPED_TRACE(testing::Message() << Lengths[static_cast<int>(length)] << (coding == Gzip ? " gzip " : " ")
+                                        << size);
+        const StreamingPeer peer(R"({"s":1,"r":{"uid":"7","ut":"t"}})", size, length, coding);
         settings.Values["services.url"] = peer.Url();
         const PeakMemory memory;
         if (refused) {
@@ -214,8 +222,11 @@ TEST_F(HttpTest, AReplyLongerThanTheGameReadsFailsBeforeItTakesMemory) {
         } else {
             EXPECT_EQ(LogIn().UserId, "7");
         }
-        // Read whole, a reply of 20 MB took over 100 MB, as Qt kept it and the game copied and parsed it.
+        // Read whole, a reply of 20 MB took over 100 MB, as Qt kept it and the game copied and parsed it. An endless
+        // one took gigabytes at loopback speed, as Qt read on while the game was not told; now the rest of it waits in
+        // the socket's buffers.
         EXPECT_LT(memory.Growth(), Huge);
+        if (size == Endless) EXPECT_LT(peer.Sent(), Huge);
     }
 }
 

@@ -68,18 +68,36 @@ private:
     bool refused = false;
 };
 
+/// What Qt holds of a reply before the game has taken it.
+constexpr qint64 ReadAhead = 64 * 1024;
+
 bool IsOnThisMachine(const QUrl& url) {
     return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
 }
 
 QNetworkRequest ToQt(const WebRequest& request, const QUrl& url) {
     QNetworkRequest converted(url);
+    // The bound applies to the inflated reply. Qt's own check against a compressed bomb would come first, and gives
+    // no reason when it fails.
+    converted.setDecompressedSafetyCheckThreshold(-1);
     // Qt insists on a content type for every POST, and warns when it has to pick one.
     if (request.Method == HttpMethod::Post) converted.setRawHeader("Content-Type", "application/octet-stream");
     for (const auto& [name, value] : request.Headers) {
         converted.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
     return converted;
+}
+
+/// Takes what has arrived, but never more than one byte past the bound, however far Qt could inflate it. Reading until
+/// Qt has no more is what lets it read on from the socket.
+void Take(QNetworkReply& reply, QByteArray& body) {
+    constexpr qint64 Piece = 64 * 1024;
+    while (reply.isOpen() && body.size() <= MaxReplyBytes) {
+        const qint64 wanted = std::min(Piece, MaxReplyBytes + 1 - body.size());
+        const QByteArray piece = reply.read(wanted);
+        body += piece;
+        if (piece.size() < wanted) return;
+    }
 }
 
 WebResponse FromQt(QNetworkReply& reply, const QByteArray& body) {
@@ -119,8 +137,12 @@ public:
                                        ? manager->get(ToQt(request, url))
                                        : manager->post(ToQt(request, url), QByteArray::fromStdString(request.Body));
             transfer->Reply = reply;
+            // Qt's HTTP thread reads on for as long as it is ahead of this one, which hears of nothing meanwhile: at
+            // loopback speed, gigabytes came before the bound was checked. A read buffer holds it back, but only once
+            // the transfer has started, which for a POST is a later event.
+            QMetaObject::invokeMethod(reply, [reply] { reply->setReadBufferSize(ReadAhead); }, Qt::QueuedConnection);
             const auto take = [reply, transfer] {
-                if (reply->isOpen()) transfer->Body += reply->readAll();
+                Take(*reply, transfer->Body);
                 const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
                 if (std::max<qint64>(announced, transfer->Body.size()) <= MaxReplyBytes) return;
                 transfer->Refuse(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
@@ -129,8 +151,8 @@ public:
             };
             QObject::connect(reply, &QNetworkReply::metaDataChanged, manager, take);
             QObject::connect(reply, &QNetworkReply::readyRead, manager, take);
-            QObject::connect(reply, &QNetworkReply::finished, manager, [reply, transfer] {
-                if (reply->isOpen()) transfer->Body += reply->readAll();
+            QObject::connect(reply, &QNetworkReply::finished, manager, [reply, take, transfer] {
+                take();
                 transfer->Finish(FromQt(*reply, transfer->Body));
                 reply->deleteLater();
             });

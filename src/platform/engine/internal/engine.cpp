@@ -21,6 +21,7 @@
 #include "platform/engine/internal/scene.h"
 #include "platform/engine/items/qml_types.h"
 #include "platform/engine/timeline.h"
+#include "platform/http/internal/downloaded_pictures.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
 
@@ -101,6 +102,7 @@ public:
           fonts(settings.AssetsFolder / "fonts") {
         qml.addImageProvider(EmojiPictures::Name, new EmojiPictures);
         qml.addImageProvider(PreparedPictures::Name, assets.Prepared());
+        qml.addImageProvider(DownloadedPictures::Name, new DownloadedPictures);
         qml.setOutputWarningsToStandardError(false);
         QObject::connect(&qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
             for (const QQmlError& warning : warnings) Log::Error(warning.toString().toStdString());
