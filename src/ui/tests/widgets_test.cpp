@@ -213,9 +213,34 @@ TEST_F(WidgetsTest, SwipesAreToldFromOtherDrags) {
     EXPECT_THAT(seen.Values, ElementsAre("right", "left", "up", "down", "none", "none"));
 }
 
+TEST_F(WidgetsTest, ANumberWrapsWithItsUnitInPlainAndStyledText) {
+    // As wide as "... contiene 4" and a little more: the no-break space must take the 4 down with "monete.".
+    std::string content = R"(Label { id: reference; objectName: "Reference"; text: "Il forziere contiene 4"; size: 23 })";
+    std::vector<std::string> labels;
+    for (const char* form : {"text", "markup"}) {
+        for (const char* wrap : {"WordWrap", "Wrap"}) {
+            labels.push_back(fmt::format("{}-{}", form, wrap));
+            content += fmt::format(R"(
+                Label {{
+                    property real firstLine
+                    objectName: "{0}"; y: {1}; width: reference.implicitWidth + 12; lines: 4; size: 23
+                    fontSizeMode: Text.FixedSize; wrapMode: Text.{2}; {3}: "Il forziere contiene 4\u00a0monete."
+                    onLineLaidOut: line => {{ if (line.number === 0) firstLine = line.implicitWidth }}
+                }})",
+                                   labels.back(), 100 * labels.size(), wrap, form);
+        }
+    }
+    Show(content);
+    const double withTheNumber = Number("Reference", "implicitWidth");
+    for (const std::string& label : labels) {
+        EXPECT_EQ(Number(label, "lineCount"), 2) << label;
+        EXPECT_LT(Number(label, "firstLine"), withTheNumber - 10) << label << " ends its first line on the 4";
+    }
+}
+
 TEST_F(WidgetsTest, ALinkOpensItsLocalizedAddressOrNothing) {
-    Show(R"(LinkLabel { objectName: "Known"; text: '<a href="Privacy_Url">Privacy</a>' }
-            LinkLabel { objectName: "Unknown"; y: 100; text: '<a href="Lost_Url">Terms</a>' })");
+    Show(R"(LinkLabel { objectName: "Known"; markup: '<a href="Privacy_Url">Privacy</a>' }
+            LinkLabel { objectName: "Unknown"; y: 100; markup: '<a href="Lost_Url">Terms</a>' })");
     for (const char* id : {"Unknown", "Known"}) Tap(ToPixels(Item(id).WorldRect().Center()));
     EXPECT_THAT(browser.Opened, ElementsAre("https://example.com/privacy"));
 }
