@@ -40,43 +40,58 @@ TEST_F(WidgetsTest, ABarClampsAndANewFillCompletesTheOldOne) {
 }
 
 TEST_F(WidgetsTest, ALittleProgressReadsAsTheStartOfABarAndItsTextKeepsClearOfTheEnds) {
-    Show(R"(ProgressBar {
-                objectName: "Bar"; x: 20; y: 20; width: 110; height: 28; value: 1 / 60; text: "3m 12s/10h"
-                color: "white"; fillColor: "red"
-            })");
-    const driver::Picture picture = Grab();
-    const Rect bar = Item("Bar").WorldRect();
-    const Vec2 topLeft = ToPixels({bar.Min.X, bar.Max.Y});
-    const Vec2 bottomRight = ToPixels({bar.Max.X, bar.Min.Y});
-    const int top = static_cast<int>(std::ceil(topLeft.Y)), bottom = static_cast<int>(bottomRight.Y);
-    const auto red = [&](int x, int y) {
-        const std::uint32_t pixel = picture.At(x, y);
-        return (pixel >> 16 & 0xff) > 200 && (pixel >> 8 & 0xff) < 80;
+    struct Case {
+        const char* look;
+        double radius;
+        std::vector<const char*> lines;
     };
-    const auto ink = [&](int x, int y) {
-        const std::uint32_t pixel = picture.At(x, y);
-        const int r = static_cast<int>(pixel >> 16 & 0xff), b = static_cast<int>(pixel & 0xff);
-        return r < 120 && b > r + 25;
-    };
+    // A text too long for one line, as German play times are, takes two in a taller bar with the same round ends.
+    for (const auto& [look, radius, lines] :
+         {Case{"width: 110; height: 28; text: \"3m 12s/10h\"", 14, {"3m 12s/10h"}},
+          Case{"width: 140; height: 46; lines: 2; text: \"4\u00a0Min. 33\u00a0Sek./1\u00a0Std.\"", 14,
+               {"4 Min. 33 Sek./", "1 Std."}}}) {
+        Show(fmt::format(R"(ProgressBar {{
+                    objectName: "Bar"; x: 20; y: 20; {}; value: 1 / 60; color: "white"; fillColor: "red"
+                }})",
+                         look));
+        const driver::Picture picture = Grab();
+        const Rect bar = Item("Bar").WorldRect();
+        const Vec2 topLeft = ToPixels({bar.Min.X, bar.Max.Y});
+        const Vec2 bottomRight = ToPixels({bar.Max.X, bar.Min.Y});
+        const int top = static_cast<int>(std::ceil(topLeft.Y)), bottom = static_cast<int>(bottomRight.Y);
+        const auto red = [&](int x, int y) {
+            const std::uint32_t pixel = picture.At(x, y);
+            return (pixel >> 16 & 0xff) > 200 && (pixel >> 8 & 0xff) < 80;
+        };
+        const auto ink = [&](int x, int y) {
+            const std::uint32_t pixel = picture.At(x, y);
+            const int r = static_cast<int>(pixel >> 16 & 0xff), b = static_cast<int>(pixel & 0xff);
+            return r < 120 && b > r + 25;
+        };
 
-    const double height = bottomRight.Y - topLeft.Y;
-    int end = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = static_cast<int>(topLeft.X); x < topLeft.X + 2 * height; ++x)
-            end = red(x, y) ? std::max(end, x) : end;
-    }
-    EXPECT_LT(end - topLeft.X, 0.7 * height) << "no wider than the bar's rounded end";
-    int filled = 0;
-    for (int y = top; y < bottom; ++y) filled += red(end, y);
-    EXPECT_GT(filled, 0.75 * height) << "cut square, not the edge of a dot";
+        const double height = bottomRight.Y - topLeft.Y;
+        const double end = radius * height / Item("Bar").Size().Y;
+        int reach = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = static_cast<int>(topLeft.X); x < topLeft.X + 4 * end; ++x)
+                reach = red(x, y) ? std::max(reach, x) : reach;
+        }
+        EXPECT_LT(reach - topLeft.X, 1.4 * end) << look << ": no wider than the bar's rounded end";
+        int filled = 0;
+        for (int y = top; y < bottom; ++y) filled += red(reach, y);
+        EXPECT_GT(filled, 0.75 * height) << look << ": cut square, not the edge of a dot";
 
-    int inked = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = static_cast<int>(topLeft.X); x < topLeft.X + height / 2; ++x) inked += ink(x, y);
-        for (int x = static_cast<int>(bottomRight.X - height / 2); x < bottomRight.X; ++x) inked += ink(x, y);
+        int inked = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = static_cast<int>(topLeft.X); x < topLeft.X + end; ++x) inked += ink(x, y);
+            for (int x = static_cast<int>(bottomRight.X - end); x < bottomRight.X; ++x) inked += ink(x, y);
+        }
+        EXPECT_EQ(inked, 0) << look << ": the text runs into an end of the bar";
+        const Node caption = Item("Bar").Find("label");
+        EXPECT_EQ(caption.Get("lineCount").AsNumber(), std::ssize(lines)) << look;
+        EXPECT_LE(caption.Get("contentWidth").AsNumber(), caption.Size().X) << look;
+        for (const char* line : lines) EXPECT_TRUE(Shows(line)) << line;
     }
-    EXPECT_EQ(inked, 0) << "the text runs into an end of the bar";
-    EXPECT_TRUE(Shows("3m 12s/10h"));
 }
 
 TEST_F(WidgetsTest, FiguresStandEvenlyApartSoThat44ReadsAsOneNumber) {
