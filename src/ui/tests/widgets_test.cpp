@@ -145,6 +145,20 @@ TEST_F(WidgetsTest, AScreenTitleShrinksBeforeItMeetsTheCoinCounter) {
     }
 }
 
+TEST_F(WidgetsTest, ABadgeGivenAMaximumWidthShrinksItsTextRatherThanGrowPastIt) {
+    Show(R"(Badge { objectName: "Badge"; maximumWidth: 124 })");
+    for (const char* text : {"13\u00a0Std. 59\u00a0Min.", "03\u00a0d 13\u00a0uur", "3"}) {
+        Item("Badge").Set("text", std::string(text));
+        Step();
+        const Node caption = Item("Badge").Find("label");
+        EXPECT_LE(Item("Badge").Size().X, 124) << text;
+        EXPECT_LE(caption.Get("contentWidth").AsNumber(), caption.Size().X) << text;
+        EXPECT_LE(caption.Size().X, Item("Badge").Size().X - 14) << text << " touches the round ends";
+        EXPECT_TRUE(Shows(text));
+    }
+    EXPECT_EQ(Item("Badge").Size().X, 30) << "a short count keeps its round pill";
+}
+
 TEST_F(WidgetsTest, TheSecondColourShowsExactlyTheGain) {
     Show(R"(ProgressBar { objectName: "Bar" })");
     auto& bar = Resolve<DoubleColorProgressBarScript>("Bar");
