@@ -48,7 +48,8 @@ TEST_F(WidgetsTest, ALittleProgressReadsAsTheStartOfABarAndItsTextKeepsClearOfTh
     // A text too long for one line, as German play times are, takes two in a taller bar with the same round ends.
     for (const auto& [look, radius, lines] :
          {Case{"width: 110; height: 28; text: \"3m 12s/10h\"", 14, {"3m 12s/10h"}},
-          Case{"width: 140; height: 46; lines: 2; text: \"4\u00a0Min. 33\u00a0Sek./1\u00a0Std.\"", 14,
+          Case{"width: 140; height: 46; lines: 2; text: \"4\u00a0Min. 33\u00a0Sek./1\u00a0Std.\"",
+               14,
                {"4 Min. 33 Sek./", "1 Std."}}}) {
         Show(fmt::format(R"(ProgressBar {{
                     objectName: "Bar"; x: 20; y: 20; {}; value: 1 / 60; color: "white"; fillColor: "red"
@@ -159,6 +160,44 @@ TEST_F(WidgetsTest, ABadgeGivenAMaximumWidthShrinksItsTextRatherThanGrowPastIt) 
     EXPECT_EQ(Item("Badge").Size().X, 30) << "a short count keeps its round pill";
 }
 
+TEST_F(WidgetsTest, TwoAnswersShareTheirRowSoThatALongOneKeepsItsSize) {
+    struct Case {
+        const char* decline;
+        const char* accept;
+        bool equal;
+    };
+    for (const auto& [decline, accept, equal] : {Case{"Saltar", "Seguir jugando", false}, Case{"Later", "OK", true},
+                                                 Case{"Ignorer cette offre", "Regarder la vidéo maintenant", true}}) {
+        Show(fmt::format(R"(ChoicePopup {{
+                    objectName: "Choice"; declineKey: "Decline"; declineButton.text: "{}"; acceptButton.text: "{}"
+                }})",
+                         decline, accept));
+        const Node declined = Item("Choice/DeclineButton"), accepted = Item("Choice/AcceptButton");
+        EXPECT_EQ(declined.Size().X + 16 + accepted.Size().X, 428) << accept;
+        EXPECT_EQ(declined.Size().X == accepted.Size().X, equal) << accept;
+        if (equal) continue;
+        for (const Node& button : {declined, accepted}) {
+            const Node caption = button.Find("label");
+            EXPECT_GT(caption.Get("contentWidth").AsNumber(), 0.9 * caption.Get("naturalWidth").AsNumber())
+                << caption.Get("text").AsString() << " shrinks";
+        }
+    }
+}
+
+TEST_F(WidgetsTest, APopupTitleTakesTheCardsBreadthWhereNoCloseButtonStands) {
+    for (const char* close : {"", "Card/Close"}) {
+        Show(fmt::format(
+            R"(PopupCard {{ title: "Goedkoper woorden onthullen"; closeId: "{}"; titleLabel.objectName: "Title" }})",
+            close));
+        const double width = Item("Title").Get("contentWidth").AsNumber();
+        const double natural = Item("Title").Get("naturalWidth").AsNumber();
+        if (*close)
+            EXPECT_LT(width, 0.8 * natural) << "it keeps clear of the close button";
+        else
+            EXPECT_GT(width, 0.85 * natural);
+    }
+}
+
 TEST_F(WidgetsTest, TheSecondColourShowsExactlyTheGain) {
     Show(R"(ProgressBar { objectName: "Bar" })");
     auto& bar = Resolve<DoubleColorProgressBarScript>("Bar");
@@ -244,7 +283,8 @@ TEST_F(WidgetsTest, SwipesAreToldFromOtherDrags) {
 
 TEST_F(WidgetsTest, ANumberWrapsWithItsUnitInPlainAndStyledText) {
     // As wide as "... contiene 4" and a little more: the no-break space must take the 4 down with "monete.".
-    std::string content = R"(Label { id: reference; objectName: "Reference"; text: "Il forziere contiene 4"; size: 23 })";
+    std::string content =
+        R"(Label { id: reference; objectName: "Reference"; text: "Il forziere contiene 4"; size: 23 })";
     std::vector<std::string> labels;
     for (const char* form : {"text", "markup"}) {
         for (const char* wrap : {"WordWrap", "Wrap"}) {
