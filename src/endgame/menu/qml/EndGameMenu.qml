@@ -143,6 +143,8 @@ MenuScreen {
                 width: Style.contentWidth
                 size: Style.textBody
                 key: "EndGameMenu_TapToSkip"
+                // It comes in slowly and goes at once: the next level's button comes up where it stands.
+                visible: parent.enabled
                 opacity: parent.enabled ? 0.9 : 0
 
                 Behavior on opacity { NumberAnimation { duration: 500 } }
