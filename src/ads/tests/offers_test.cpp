@@ -126,6 +126,29 @@ TEST_F(OffersTest, WithoutFillNothingIsOffered) {
     EXPECT_TRUE(StepUntil([this] { return CanTap(MultiplierButton); }));
 }
 
+TEST_F(OffersTest, TheMultipliersTutorialFramesTheWholeButtonAndItsFactor) {
+    Options.Config["ad_video_service_in_game_min_level_completed_to_fetch"] = "-1";
+    StartAtHome();
+    PlayUntil(MultiplierButton);
+    Until(GotIt);
+    Wait(1);
+    const Node grey = Item("Foreground/Controllable/GreyZone");
+    const Rect frame = grey.Find("zone").WorldRect();
+    const double padding = grey.Get("padding").AsNumber();
+    const double radius = grey.Find("frame").Get("radius").AsNumber();
+    // The bright hole: the zone and its padding, with round corners.
+    const auto bright = [&](Vec2 point) {
+        const Vec2 inner{std::clamp(point.X, frame.Min.X + radius - padding, frame.Max.X - radius + padding),
+                         std::clamp(point.Y, frame.Min.Y + radius - padding, frame.Max.Y - radius + padding)};
+        return (point - inner).Length() <= radius;
+    };
+    const Rect factor = Item("EndGameMenu/StarMultiplier/Factor").WorldRect();
+    for (const Vec2 corner :
+         {factor.Min, factor.Max, Vec2{factor.Min.X, factor.Max.Y}, Vec2{factor.Max.X, factor.Min.Y}})
+        EXPECT_TRUE(bright(corner)) << corner.X << " " << corner.Y;
+    TapWhenReady(GotIt);
+}
+
 TEST_F(OffersTest, TheMultiplierComesAfterItsLevelAndPaysOnce) {
     Options.Config["ad_video_service_in_game_min_level_completed_to_fetch"] = "1";
     StartAndRecord();

@@ -20,7 +20,15 @@ using testing::SizeIs;
 constexpr auto Schedules = "/CrossPromo/GetActiveOrComingSchedules";
 constexpr auto Screen = R"(import QtQuick
 import Letterfield
-Rectangle { anchors.fill: parent; color: "skyblue"; TapArea { objectName: "Below"; x: 20; y: 20; z: 99; width: 80; height: 80 } })";
+Rectangle {
+    anchors.fill: parent; color: "skyblue"
+    TapArea { objectName: "Below"; x: 20; y: 20; z: 99; width: 80; height: 80 }
+    // Where the foreground keeps the coin counter.
+    Item {
+        objectName: "Counter"; x: parent.width - width - Style.margin + 4; y: Style.margin + 3
+        width: Style.coinCounterWidth; height: 50
+    }
+})";
 
 class CrossPromoTest : public GameTest {
 protected:
@@ -140,6 +148,17 @@ TEST_F(CrossPromoTest, ShowsOnlyBetweenItsDatesAndMendsAnUnusableStyle) {
     EXPECT_DOUBLE_EQ(Item("CrossPromoCloseCircle").Size().X, 40.0 * 540 / 1024);
     EXPECT_EQ(Item("CrossPromoCloseCircle").GetColor(), Color::FromRgb(0xffffff));
     EXPECT_NEAR(Item("CrossPromoCloseIcon").GetColor().A, 0.5, 0.01);
+    Tap("CrossPromoCloseButton");
+    Step(2);
+}
+
+TEST_F(CrossPromoTest, TheCloseButtonStandsInTheCornerBelowTheCoinCounter) {
+    Initialize();
+    Client().DisplayAsync({}).Forget();
+    Until("CrossPromoCloseButton");
+    const Rect close = Item("CrossPromoCloseButton").WorldRect(), counter = Item("Counter").WorldRect();
+    EXPECT_LE(close.Max.Y, counter.Min.Y) << "world y points up";
+    EXPECT_GE(close.Max.X, counter.Max.X);
     Tap("CrossPromoCloseButton");
     Step(2);
 }

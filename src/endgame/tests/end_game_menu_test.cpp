@@ -97,6 +97,17 @@ TEST_F(EndGameMenu, ATapSpeedsUpTheStarsAndNothingElse) {
     EXPECT_TRUE(Shows(Format("{0} / 30", Balance(Stars))));
 }
 
+TEST_F(EndGameMenu, TheSkipHintIsGoneWhenTheNextLevelButtonComesWhereItStood) {
+    PlayUntil(AccelerateLayer);
+    ASSERT_TRUE(StepUntil([this] { return Shows("Tap to skip"); }));
+    int together = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        together += IsVisible(NextLevelButton) && Shows("Tap to skip");
+        return CanTap(NextLevelButton);
+    }));
+    EXPECT_EQ(together, 0) << "frames with the hint over the button";
+}
+
 TEST_F(EndGameMenu, ALevelWithoutStarsNeitherHangsNorReplaysTheLastOnes) {
     Book(Stars, 7);
     EnterSecondLevel();

@@ -59,6 +59,19 @@ TEST_F(PeriodResultTest, IsPaidOnceWithTheRewardsOfTheStepsThatItReaches) {
     EXPECT_EQ(Prestige(), 0) << "a new season";
 }
 
+TEST_F(PeriodResultTest, ItsPrestigeCounterKeepsClearOfTheTitleBehind) {
+    WinPeriod();
+    OpenMenu();
+    TapWhenReady("LeaderboardResultPopup/CollectButton");
+    const Node counter = Item("LeaderboardResultPopup/Prestige");
+    ASSERT_TRUE(StepUntil([&] { return counter.Find("label").Get("text").AsString() == "100"; }));
+    const std::vector<driver::Seen> texts = Texts();
+    const auto title = std::ranges::find(texts, "Leaderboard", &driver::Seen::Name);
+    ASSERT_NE(title, texts.end());
+    const Rect area = counter.WorldRect();
+    EXPECT_LT(ToPixels(area.Max).X + 20, title->Area.Min.X);
+}
+
 TEST_F(PeriodResultTest, TheBackKeyClosesItAndStillUpdatesTheCoinCounter) {
     WinPeriod();
     const Recorder coinsLanded(Resolve<IObservable<WantToUpdateShopValueVisualStateFromLeaderboard>>());

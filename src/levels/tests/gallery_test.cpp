@@ -257,6 +257,7 @@ TEST_F(Gallery, ALockedLevelExplainsItselfOrUnlocksWithAVideo) {
     for (int taps = 0; taps < 2; ++taps) {
         TapWhenReady(Tile(2));
         Until("MustCompleteMoreLevels");
+        EXPECT_TRUE(Shows("Levels to complete first: 5"));
         SwipeLeft();
         Back();
         Wait(1);

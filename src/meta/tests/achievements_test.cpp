@@ -219,6 +219,38 @@ TEST_F(AchievementsTest, TheListScrollsToItsLastRowAndLeavesOutALockedWordIq) {
     EXPECT_FALSE(sawIq);
 }
 
+TEST_F(AchievementsTest, APlayTimeTooLongForOneLineTakesTwoInEveryBarOfItsRow) {
+    Options.Locale = "de_DE";
+    Options.Config["quiz_min_level"] = "9999";
+    ReplaceAsset(AchievementsController::AssetKey, R"({"a":[
+        {"id":1,"t":17,"sc":3600,"rw":{"rt":1,"rc":{"ct":1,"ca":30}}},
+        {"id":2,"t":17,"sc":36000,"rw":{"rt":1,"rc":{"ct":1,"ca":100}}},
+        {"id":3,"t":17,"sc":180000,"rw":{"rt":1,"rc":{"ct":1,"ca":250}}},
+        {"id":4,"t":6,"sc":250,"rw":{"rt":1,"rc":{"ct":1,"ca":30}}},
+        {"id":5,"t":6,"sc":2000,"rw":{"rt":1,"rc":{"ct":1,"ca":100}}},
+        {"id":6,"t":6,"sc":10000,"rw":{"rt":1,"rc":{"ct":1,"ca":250}}}]})");
+    Launch();
+    Enter();
+    Wait(4 * 60 + 33);
+    Play(1);
+    Launch();
+    OpenPopup();
+    ASSERT_TRUE(StepUntil([this] { return IsVisible("AchievementRow@1"); }));
+
+    for (const char* row : {"AchievementRow@0", "AchievementRow@1"}) {
+        const bool playTime = Item(row).Get("title").AsString() == "Die Zeit verfliegt";
+        for (const Node& medal : Item(row).FindAll("medals")) {
+            const Node bar = medal.Find("bar");
+            const Node text = bar.Find("label");
+            const std::string seen = bar.Get("text").AsString();
+            EXPECT_EQ(text.Get("lineCount").AsNumber(), playTime ? 2 : 1) << seen;
+            EXPECT_LE(text.Get("contentWidth").AsNumber(), text.Size().X) << seen;
+            EXPECT_GE(text.Get("x").AsNumber(), bar.Get("radius").AsNumber()) << seen << " reaches into the least fill";
+            if (playTime) EXPECT_THAT(seen, HasSubstr("Sek./")) << "minutes and seconds, as after a level or two";
+        }
+    }
+}
+
 TEST_F(AchievementsTest, BrokenContentNeitherStopsTheGameNorCostsTheSave) {
     ConfigureStars(R"({"rt":2,"rc":{"id":4}})");
     Launch();

@@ -40,43 +40,59 @@ TEST_F(WidgetsTest, ABarClampsAndANewFillCompletesTheOldOne) {
 }
 
 TEST_F(WidgetsTest, ALittleProgressReadsAsTheStartOfABarAndItsTextKeepsClearOfTheEnds) {
-    Show(R"(ProgressBar {
-                objectName: "Bar"; x: 20; y: 20; width: 110; height: 28; value: 1 / 60; text: "3m 12s/10h"
-                color: "white"; fillColor: "red"
-            })");
-    const driver::Picture picture = Grab();
-    const Rect bar = Item("Bar").WorldRect();
-    const Vec2 topLeft = ToPixels({bar.Min.X, bar.Max.Y});
-    const Vec2 bottomRight = ToPixels({bar.Max.X, bar.Min.Y});
-    const int top = static_cast<int>(std::ceil(topLeft.Y)), bottom = static_cast<int>(bottomRight.Y);
-    const auto red = [&](int x, int y) {
-        const std::uint32_t pixel = picture.At(x, y);
-        return (pixel >> 16 & 0xff) > 200 && (pixel >> 8 & 0xff) < 80;
+    struct Case {
+        const char* look;
+        double radius;
+        std::vector<const char*> lines;
     };
-    const auto ink = [&](int x, int y) {
-        const std::uint32_t pixel = picture.At(x, y);
-        const int r = static_cast<int>(pixel >> 16 & 0xff), b = static_cast<int>(pixel & 0xff);
-        return r < 120 && b > r + 25;
-    };
+    // A text too long for one line, as German play times are, takes two in a taller bar with the same round ends.
+    for (const auto& [look, radius, lines] :
+         {Case{"width: 110; height: 28; text: \"3m 12s/10h\"", 14, {"3m 12s/10h"}},
+          Case{"width: 140; height: 46; lines: 2; text: \"4\u00a0Min. 33\u00a0Sek./1\u00a0Std.\"",
+               14,
+               {"4 Min. 33 Sek./", "1 Std."}}}) {
+        Show(fmt::format(R"(ProgressBar {{
+                    objectName: "Bar"; x: 20; y: 20; {}; value: 1 / 60; color: "white"; fillColor: "red"
+                }})",
+                         look));
+        const driver::Picture picture = Grab();
+        const Rect bar = Item("Bar").WorldRect();
+        const Vec2 topLeft = ToPixels({bar.Min.X, bar.Max.Y});
+        const Vec2 bottomRight = ToPixels({bar.Max.X, bar.Min.Y});
+        const int top = static_cast<int>(std::ceil(topLeft.Y)), bottom = static_cast<int>(bottomRight.Y);
+        const auto red = [&](int x, int y) {
+            const std::uint32_t pixel = picture.At(x, y);
+            return (pixel >> 16 & 0xff) > 200 && (pixel >> 8 & 0xff) < 80;
+        };
+        const auto ink = [&](int x, int y) {
+            const std::uint32_t pixel = picture.At(x, y);
+            const int r = static_cast<int>(pixel >> 16 & 0xff), b = static_cast<int>(pixel & 0xff);
+            return r < 120 && b > r + 25;
+        };
 
-    const double height = bottomRight.Y - topLeft.Y;
-    int end = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = static_cast<int>(topLeft.X); x < topLeft.X + 2 * height; ++x)
-            end = red(x, y) ? std::max(end, x) : end;
-    }
-    EXPECT_LT(end - topLeft.X, 0.7 * height) << "no wider than the bar's rounded end";
-    int filled = 0;
-    for (int y = top; y < bottom; ++y) filled += red(end, y);
-    EXPECT_GT(filled, 0.75 * height) << "cut square, not the edge of a dot";
+        const double height = bottomRight.Y - topLeft.Y;
+        const double end = radius * height / Item("Bar").Size().Y;
+        int reach = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = static_cast<int>(topLeft.X); x < topLeft.X + 4 * end; ++x)
+                reach = red(x, y) ? std::max(reach, x) : reach;
+        }
+        EXPECT_LT(reach - topLeft.X, 1.4 * end) << look << ": no wider than the bar's rounded end";
+        int filled = 0;
+        for (int y = top; y < bottom; ++y) filled += red(reach, y);
+        EXPECT_GT(filled, 0.75 * height) << look << ": cut square, not the edge of a dot";
 
-    int inked = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = static_cast<int>(topLeft.X); x < topLeft.X + height / 2; ++x) inked += ink(x, y);
-        for (int x = static_cast<int>(bottomRight.X - height / 2); x < bottomRight.X; ++x) inked += ink(x, y);
+        int inked = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = static_cast<int>(topLeft.X); x < topLeft.X + end; ++x) inked += ink(x, y);
+            for (int x = static_cast<int>(bottomRight.X - end); x < bottomRight.X; ++x) inked += ink(x, y);
+        }
+        EXPECT_EQ(inked, 0) << look << ": the text runs into an end of the bar";
+        const Node caption = Item("Bar").Find("label");
+        EXPECT_EQ(caption.Get("lineCount").AsNumber(), std::ssize(lines)) << look;
+        EXPECT_LE(caption.Get("contentWidth").AsNumber(), caption.Size().X) << look;
+        for (const char* line : lines) EXPECT_TRUE(Shows(line)) << line;
     }
-    EXPECT_EQ(inked, 0) << "the text runs into an end of the bar";
-    EXPECT_TRUE(Shows("3m 12s/10h"));
 }
 
 TEST_F(WidgetsTest, FiguresStandEvenlyApartSoThat44ReadsAsOneNumber) {
@@ -127,6 +143,58 @@ TEST_F(WidgetsTest, AScreenTitleShrinksBeforeItMeetsTheCoinCounter) {
         EXPECT_LE(painted, width) << text;
         EXPECT_GE(Number("Counter", "x") - (left + painted), 20) << text;
         EXPECT_GE(left - 76, 20) << text << " against the back button";
+    }
+}
+
+TEST_F(WidgetsTest, ABadgeGivenAMaximumWidthShrinksItsTextRatherThanGrowPastIt) {
+    Show(R"(Badge { objectName: "Badge"; maximumWidth: 124 })");
+    for (const char* text : {"13\u00a0Std. 59\u00a0Min.", "03\u00a0d 13\u00a0uur", "3"}) {
+        Item("Badge").Set("text", std::string(text));
+        Step();
+        const Node caption = Item("Badge").Find("label");
+        EXPECT_LE(Item("Badge").Size().X, 124) << text;
+        EXPECT_LE(caption.Get("contentWidth").AsNumber(), caption.Size().X) << text;
+        EXPECT_LE(caption.Size().X, Item("Badge").Size().X - 14) << text << " touches the round ends";
+        EXPECT_TRUE(Shows(text));
+    }
+    EXPECT_EQ(Item("Badge").Size().X, 30) << "a short count keeps its round pill";
+}
+
+TEST_F(WidgetsTest, TwoAnswersShareTheirRowSoThatALongOneKeepsItsSize) {
+    struct Case {
+        const char* decline;
+        const char* accept;
+        bool equal;
+    };
+    for (const auto& [decline, accept, equal] : {Case{"Saltar", "Seguir jugando", false}, Case{"Later", "OK", true},
+                                                 Case{"Ignorer cette offre", "Regarder la vidéo maintenant", true}}) {
+        Show(fmt::format(R"(ChoicePopup {{
+                    objectName: "Choice"; declineKey: "Decline"; declineButton.text: "{}"; acceptButton.text: "{}"
+                }})",
+                         decline, accept));
+        const Node declined = Item("Choice/DeclineButton"), accepted = Item("Choice/AcceptButton");
+        EXPECT_EQ(declined.Size().X + 16 + accepted.Size().X, 428) << accept;
+        EXPECT_EQ(declined.Size().X == accepted.Size().X, equal) << accept;
+        if (equal) continue;
+        for (const Node& button : {declined, accepted}) {
+            const Node caption = button.Find("label");
+            EXPECT_GT(caption.Get("contentWidth").AsNumber(), 0.9 * caption.Get("naturalWidth").AsNumber())
+                << caption.Get("text").AsString() << " shrinks";
+        }
+    }
+}
+
+TEST_F(WidgetsTest, APopupTitleTakesTheCardsBreadthWhereNoCloseButtonStands) {
+    for (const char* close : {"", "Card/Close"}) {
+        Show(fmt::format(
+            R"(PopupCard {{ title: "Goedkoper woorden onthullen"; closeId: "{}"; titleLabel.objectName: "Title" }})",
+            close));
+        const double width = Item("Title").Get("contentWidth").AsNumber();
+        const double natural = Item("Title").Get("naturalWidth").AsNumber();
+        if (*close)
+            EXPECT_LT(width, 0.8 * natural) << "it keeps clear of the close button";
+        else
+            EXPECT_GT(width, 0.85 * natural);
     }
 }
 
@@ -213,9 +281,35 @@ TEST_F(WidgetsTest, SwipesAreToldFromOtherDrags) {
     EXPECT_THAT(seen.Values, ElementsAre("right", "left", "up", "down", "none", "none"));
 }
 
+TEST_F(WidgetsTest, ANumberWrapsWithItsUnitInPlainAndStyledText) {
+    // As wide as "... contiene 4" and a little more: the no-break space must take the 4 down with "monete.".
+    std::string content =
+        R"(Label { id: reference; objectName: "Reference"; text: "Il forziere contiene 4"; size: 23 })";
+    std::vector<std::string> labels;
+    for (const char* form : {"text", "markup"}) {
+        for (const char* wrap : {"WordWrap", "Wrap"}) {
+            labels.push_back(fmt::format("{}-{}", form, wrap));
+            content += fmt::format(R"(
+                Label {{
+                    property real firstLine
+                    objectName: "{0}"; y: {1}; width: reference.implicitWidth + 12; lines: 4; size: 23
+                    fontSizeMode: Text.FixedSize; wrapMode: Text.{2}; {3}: "Il forziere contiene 4\u00a0monete."
+                    onLineLaidOut: line => {{ if (line.number === 0) firstLine = line.implicitWidth }}
+                }})",
+                                   labels.back(), 100 * labels.size(), wrap, form);
+        }
+    }
+    Show(content);
+    const double withTheNumber = Number("Reference", "implicitWidth");
+    for (const std::string& label : labels) {
+        EXPECT_EQ(Number(label, "lineCount"), 2) << label;
+        EXPECT_LT(Number(label, "firstLine"), withTheNumber - 10) << label << " ends its first line on the 4";
+    }
+}
+
 TEST_F(WidgetsTest, ALinkOpensItsLocalizedAddressOrNothing) {
-    Show(R"(LinkLabel { objectName: "Known"; text: '<a href="Privacy_Url">Privacy</a>' }
-            LinkLabel { objectName: "Unknown"; y: 100; text: '<a href="Lost_Url">Terms</a>' })");
+    Show(R"(LinkLabel { objectName: "Known"; markup: '<a href="Privacy_Url">Privacy</a>' }
+            LinkLabel { objectName: "Unknown"; y: 100; markup: '<a href="Lost_Url">Terms</a>' })");
     for (const char* id : {"Unknown", "Known"}) Tap(ToPixels(Item(id).WorldRect().Center()));
     EXPECT_THAT(browser.Opened, ElementsAre("https://example.com/privacy"));
 }

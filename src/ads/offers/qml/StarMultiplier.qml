@@ -46,7 +46,9 @@ Item {
             name: multiplier.tokens ? "triple-star" : "star"
             size: 48
         }
-        Badge { x: -10; y: -14; text: multiplier.factor; color: Style.orange; scale: 1.15 }
+        // On the top edge, past the round end: the tutorial's frame, a rounded rectangle a little larger than the
+        // button, then keeps it whole.
+        Badge { objectName: "EndGameMenu/StarMultiplier/Factor"; x: 24; y: -5; text: multiplier.factor; color: Style.orange; scale: 1.15 }
         Badge { x: parent.width - width + 6; y: -12; text: multiplier.tokens; visible: text !== "" }
     }
 

@@ -40,6 +40,8 @@ Item {
         TapArea {
             objectName: "CrossPromoCloseButton"
             anchors.right: parent.right
+            // In the corner, below the coin counter that the foreground keeps there.
+            y: Style.headerHeight - Style.margin
             width: Math.max(overlay.smallestTarget, (overlay.closeSize + overlay.closeMargin) * overlay.unit)
             height: width
             visible: false

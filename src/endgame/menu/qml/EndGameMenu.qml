@@ -72,9 +72,10 @@ MenuScreen {
             Item { id: lowerLeft; x: -20; y: 780 }
             Item { id: lowerRight; x: 560; y: 780 }
 
-            // Beside the star: the missions button on the left, the leaderboard button on the right.
-            Item { id: missionSlot; x: Style.margin; y: 264; width: 110; height: 130; EndGameMissionButton {} }
-            Item { id: leaderboardSlot; x: parent.width - width - Style.margin; y: 264; width: 110; height: 130; EndGameLeaderboardButton {} }
+            // Beside the star: the missions button on the left, the leaderboard button on the right, wide enough for
+            // the time left in every language ("13 Std. 59 Min.").
+            Item { id: missionSlot; x: Style.margin; y: 264; width: 140; height: 130; EndGameMissionButton {} }
+            Item { id: leaderboardSlot; x: parent.width - width - Style.margin; y: 264; width: 140; height: 130; EndGameLeaderboardButton {} }
 
             Card {
                 id: card
@@ -142,6 +143,8 @@ MenuScreen {
                 width: Style.contentWidth
                 size: Style.textBody
                 key: "EndGameMenu_TapToSkip"
+                // It comes in slowly and goes at once: the next level's button comes up where it stands.
+                visible: parent.enabled
                 opacity: parent.enabled ? 0.9 : 0
 
                 Behavior on opacity { NumberAnimation { duration: 500 } }

@@ -36,6 +36,11 @@ Column {
     KeyRow { id: lower; count: keyboard.rowLengths[1] }
 
     Item {
+        id: actions
+
+        // The keys on either side take what the validate key leaves: room for "Spring over" at full size.
+        readonly property real sideWidth: (width - validate.width) / 2 - 10
+
         width: keyboard.width
         height: 70
 
@@ -44,7 +49,7 @@ Column {
 
             objectName: "Riddle/SkipButton"
             anchors.bottom: parent.bottom
-            width: 137
+            width: actions.sideWidth
             height: 62
             textSize: 20
             color: Style.white
@@ -55,7 +60,7 @@ Column {
 
             objectName: "Riddle/ValidateButton"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: 196
+            width: 176
             height: 62
             muted: !interactable
             breathing: interactable
@@ -66,7 +71,7 @@ Column {
 
             objectName: "Riddle/EraseButton"
             anchors { bottom: parent.bottom; right: parent.right }
-            width: 137
+            width: actions.sideWidth
             height: 62
             muted: !interactable
             sound: ""

@@ -34,8 +34,7 @@ Card {
             x: mascot.x + mascot.width - column.x + 8
             width: column.width - x
             height: Math.max(72, implicitHeight)
-            text: zone.text.replace(/<color=(#\w+)>(.*?)<\/color>/g, '<font color="$1">$2</font>')
-            textFormat: Text.StyledText
+            markup: zone.text.replace(/<color=(#\w+)>(.*?)<\/color>/g, '<font color="$1">$2</font>')
             lines: 7
             size: 23
             fontSizeMode: Text.FixedSize

@@ -31,6 +31,7 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.height - height
+            maximumWidth: parent.width - 16
             label.objectName: "EndGameMenu/Leaderboard/Timer/Text"
             color: Style.video
             visible: !root.showsResult

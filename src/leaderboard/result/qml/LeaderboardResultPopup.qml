@@ -26,7 +26,17 @@ Item {
     objectName: "LeaderboardResultPopup"
     anchors.fill: parent
 
-    CoinPill { id: prestige; x: Style.margin; y: Style.margin + 3; width: Style.coinCounterWidth; icon: "prestige"; color: Style.ink }
+    // Where the back button was, and no wider than the title behind leaves it.
+    CoinPill {
+        id: prestige
+
+        objectName: "LeaderboardResultPopup/Prestige"
+        x: Style.margin
+        y: Style.margin + 3
+        width: Math.min(implicitWidth, 120)
+        icon: "prestige"
+        color: Style.ink
+    }
 
     PopupCard {
         title: popup.week

@@ -44,6 +44,18 @@ Item {
         }
         Column { id: extras; width: parent.width; spacing: Style.gap; visible: children.length > 0 }
         Row {
+            id: answers
+
+            readonly property real half: (parent.width - spacing) / 2
+
+            // Two answers share the row equally, unless only one needs more than half: it then takes what the
+            // other leaves, so that "Seguir jugando" beside "Saltar" keeps the size of its neighbour.
+            function share(own: real, other: real): real {
+                if ((own > half) === (other > half))
+                    return half
+                return own > half ? Math.min(own, 2 * half - other) : 2 * half - Math.min(other, 2 * half - own)
+            }
+
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 16
 
@@ -51,7 +63,7 @@ Item {
                 id: declineButton
 
                 objectName: popup.objectName + "/DeclineButton"
-                width: 206
+                width: answers.share(implicitWidth, acceptButton.implicitWidth)
                 key: popup.declineKey
                 color: Style.track
                 visible: popup.declinable
@@ -60,7 +72,7 @@ Item {
                 id: acceptButton
 
                 objectName: popup.objectName + "/AcceptButton"
-                width: popup.declinable ? 206 : 280
+                width: popup.declinable ? answers.share(implicitWidth, declineButton.implicitWidth) : 280
                 key: popup.acceptKey
             }
         }

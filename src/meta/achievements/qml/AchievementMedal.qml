@@ -17,6 +17,10 @@ Item {
     property real offered: 0
     property bool collected: false
     property alias collectButton: collectButton
+    // Its bar's text is longer than a 28-high bar has room for, as German play times are ("4 Min. 33 Sek./1 Std."):
+    // the row then gives all its bars two lines.
+    readonly property bool crowded: metrics.advanceWidth > bar.width - 28 - 4
+    property bool twoLines: crowded
 
     function celebrate() {
         confetti.play()
@@ -54,7 +58,8 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
-            height: 28
+            height: lines > 1 ? implicitHeight : 28
+            lines: medal.twoLines ? 2 : 1
             fillColor: medal.tint
             opacity: 1 - medal.offered
             visible: !medal.collected && opacity > 0
@@ -67,6 +72,14 @@ Item {
             text: medal.description
             opacity: 1 - medal.offered
             visible: medal.collected
+        }
+        TextMetrics {
+            id: metrics
+
+            font.family: Style.font
+            font.bold: true
+            font.pixelSize: Style.textSmall
+            text: bar.text
         }
         TextButton {
             id: collectButton

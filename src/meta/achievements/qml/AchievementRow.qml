@@ -11,6 +11,7 @@ Item {
     // The name of a colour of Style.
     property string tint: "blue"
     readonly property list<Item> medals: [bronze, silver, gold]
+    readonly property bool crowded: bronze.crowded || silver.crowded || gold.crowded
 
     objectName: "AchievementRow"
     height: 226
@@ -27,9 +28,9 @@ Item {
             x: 4
             y: 27
 
-            AchievementMedal { id: bronze; width: (panel.width - 8) / 3; metal: "bronze"; tint: panel.topColor }
-            AchievementMedal { id: silver; width: bronze.width; metal: "silver"; tint: panel.topColor }
-            AchievementMedal { id: gold; width: bronze.width; metal: "gold"; tint: panel.topColor }
+            AchievementMedal { id: bronze; width: (panel.width - 8) / 3; metal: "bronze"; tint: panel.topColor; twoLines: row.crowded }
+            AchievementMedal { id: silver; width: bronze.width; metal: "silver"; tint: panel.topColor; twoLines: row.crowded }
+            AchievementMedal { id: gold; width: bronze.width; metal: "gold"; tint: panel.topColor; twoLines: row.crowded }
         }
     }
 }

@@ -30,6 +30,7 @@ Item {
     Badge {
         objectName: "EndGameMenu/Missions/Timer/Root"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        maximumWidth: parent.width - 16
         label.objectName: "EndGameMenu/Missions/Timer/Text"
         color: Style.video
     }

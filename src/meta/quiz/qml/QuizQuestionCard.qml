@@ -5,7 +5,7 @@ import Letterfield
 Item {
     id: root
 
-    property alias text: sentence.text
+    property alias text: sentence.markup
     property string mood
     property alias verdict: verdict
 
@@ -31,7 +31,6 @@ Item {
             anchors.margins: 26
             lines: 4
             size: Style.textTitle
-            textFormat: Text.StyledText
         }
         Rectangle {
             id: outline

@@ -1,7 +1,8 @@
 import QtQuick
 import Letterfield
 
-// A small pill for a count or a word; with neither it is a dot. `label` is there for `Bind.id`s and exposers.
+// A small pill for a count or a word; with neither it is a dot. `label` is there for `Bind.id`s and exposers. Given a
+// `maximumWidth`, its text shrinks rather than go past it.
 //   Badge { x: parent.width - 22; y: -8; text: "3" }    Badge { key: "Common_New"; pulsing: true }
 Rectangle {
     id: badge
@@ -10,18 +11,20 @@ Rectangle {
     property alias text: caption.text
     property alias label: caption
     property bool pulsing: false
+    property real maximumWidth: Number.POSITIVE_INFINITY
 
-    implicitWidth: Math.max(implicitHeight, caption.implicitWidth + 18)
+    implicitWidth: Math.min(maximumWidth, Math.max(implicitHeight, caption.naturalWidth + 16))
     implicitHeight: caption.text ? 30 : 22
     radius: height / 2
     color: Style.alert
     border.color: Style.white
     border.width: 2.5
 
-    Label {
+    MeasuredLabel {
         id: caption
 
         anchors.centerIn: parent
+        width: Math.min(naturalWidth, badge.width - 14)
         size: Style.textSmall
         color: Style.textOn(badge.color)
     }

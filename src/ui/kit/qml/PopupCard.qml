@@ -34,7 +34,8 @@ Card {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.top
-        maximumWidth: popup.width - 120
+        // Clear of the close button, where there is one.
+        maximumWidth: popup.width - (popup.closable ? 120 : 2 * Style.margin)
         visible: text !== ""
     }
     CloseButton {

@@ -5,6 +5,6 @@ import Letterfield
 //   LinkLabel { width: 420; lines: 3; key: "Consent_Text" }
 Label {
     Scene.script: "OpenHyperlinks"
-    textFormat: Text.StyledText
+    markup: key ? Texts.get(key) : ""
     linkColor: Style.blue
 }
