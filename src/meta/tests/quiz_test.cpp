@@ -179,6 +179,25 @@ TEST_F(QuizTest, TheBarShowsTheQuestionJustPassedInItsOwnColour) {
     EXPECT_TRUE(Shows("2/4"));
 }
 
+TEST_F(QuizTest, AStateOutsideItsListIsRefused) {
+    Launch();
+    Unlock(0);
+    Until("QuizMenu/AnswerButtonContainer/AnswerButton0");
+    const auto refusal = [](const std::function<void()>& setting) {
+        try {
+            setting();
+        } catch (const std::out_of_range& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    const auto& button = Item("QuizMenu/AnswerButtonContainer/AnswerButton0").Component<QuizAnswerButtonExposer>();
+    const auto& bar = Item("QuizMenu/ProgressBar").Component<QuizProgressBarExposer>();
+    EXPECT_EQ(refusal([&] { button.SetState(static_cast<QuizAnswerButtonState>(5)); }), "state");
+    EXPECT_EQ(refusal([&] { bar.SetMarkerState(static_cast<QuizCheckMarkerState>(-1)); }), "state");
+    EXPECT_EQ(refusal([&] { button.SetState(QuizAnswerButtonState::Incorrect); }), "accepted");
+}
+
 TEST_F(QuizTest, OnlyAVideoWatchedToItsEndGivesAnotherTry) {
     Options.Config["ad_video_service_in_game_min_level_completed_to_fetch"] = "0";
     Launch();
