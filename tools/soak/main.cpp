@@ -8,7 +8,8 @@ namespace tessary::soak {
 namespace {
 
 constexpr const char* Usage =
-    "usage: letterfield-soak [--seed N] [--frames N] [--kills N] [--file-stride N] [--jobs N]";
+    "usage: letterfield-soak [--seed N] [--frames N] [--kills N] [--file-stride N] [--jobs N]\n"
+    "       letterfield-soak --random-play SEED FRAMES    plays one trial of random play again, as a failure names it";
 
 Plan ParsePlan(const std::vector<std::string>& arguments) {
     Plan plan;

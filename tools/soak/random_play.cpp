@@ -11,7 +11,12 @@ namespace tessary::soak {
 namespace {
 
 constexpr int FramesPerTrial = 25'000;
+/// Some traps lie many levels and quizzes deep: one trial in eight plays this long.
+constexpr int FramesPerLongTrial = 400'000;
+constexpr int TrialsPerLongTrial = 8;
 constexpr int FramesBetweenChecks = 2'500;
+/// How long a screen may stay the same before a player trying to get back to a level reaches for the back key.
+constexpr int FramesBeforeBackKey = 5 * 60;
 
 /// Taps, drags and presses whatever it likes, then checks that a sensible player could still get to a level.
 class Monkey final : public driver::Driver {
@@ -125,10 +130,21 @@ private:
     void ReturnToALevel() {
         constexpr int patience = 240 * 60;
         // Half a second of it, so that a level on its way out does not count.
+        std::string seen;
+        int seenSince = frame;
         for (const int end = frame + patience; !IsPlaying() || StepUntil([this] { return !IsPlaying(); }, 0.5);) {
             if (GetEngine().HasQuit()) Restart();
-            // Now and then it leaves a popup rather than answer it, as a player in a hurry would.
-            if (!Popup().empty() && dice.Range(0, 4) == 0) {
+            if (std::string now = Menu() + ' ' + Popup(); now != seen) {
+                seen = std::move(now);
+                seenSince = frame;
+            }
+            if (frame - seenSince > FramesBeforeBackKey) {
+                // Stuck, as far as a player can tell.
+                Back();
+                Wait(0.25);
+                seenSince = frame;
+            } else if (!Popup().empty() && dice.Range(0, 4) == 0) {
+                // Now and then it leaves a popup rather than answer it, as a player in a hurry would.
                 LeavePopup();
                 Wait(0.25);
             } else {
@@ -154,9 +170,12 @@ void PlayAtRandom(uint64_t seed, int frames) {
 
 Failures RandomPlay(const Plan& plan) {
     std::vector<std::function<std::string()>> trials;
-    for (int played = 0; played < plan.Frames; played += FramesPerTrial) {
+    for (int played = 0; played < plan.Frames;) {
+        const bool isLong = trials.size() % TrialsPerLongTrial == TrialsPerLongTrial - 1;
+        const int frames = std::min(isLong ? FramesPerLongTrial : FramesPerTrial, plan.Frames - played);
+        played += frames;
         const std::vector<std::string> arguments{"--random-play", std::to_string(plan.Seed * 1000 + trials.size()),
-                                                 std::to_string(std::min(FramesPerTrial, plan.Frames - played))};
+                                                 std::to_string(frames)};
         trials.emplace_back([arguments] {
             driver::ChildProcess child(arguments);
             std::string reason = "crashed";

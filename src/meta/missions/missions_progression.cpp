@@ -59,11 +59,15 @@ bool MissionsV2ProgressionController::IsCollectingCrescentMoons() const {
 }
 
 void MissionsV2ProgressionController::Collect(const MissionPtr& collected, int stepIndex) {
+    // The missions that updates hand out are read-only, and one that no longer runs is neither saved nor shown again:
+    // marking its step would change nothing but a record that others may still be reading.
     if (!mission || collected != mission) return;
     mission->LastCollectedStepIndex = stepIndex;
     SaveAndPublish(CollectingStepReward);
     totalMissionStepsCollected.Set(totalMissionStepsCollected.Value() + 1);
 
+    // Once a mission, at its last step. Counted at every step collected past the target, a mission whose steps were
+    // reached together would count several times over in the total that the achievements reward.
     if (!mission->AllStepsCollected()) return;
     SaveAndPublish(Completed);
     totalMissionsCompleted.Set(totalMissionsCompleted.Value() + 1);
@@ -128,6 +132,7 @@ void MissionsV2ProgressionController::AddCompletedSteps(int amount) {
 void MissionsV2ProgressionController::TimeOut() {
     stopCounting.OnNext();
     stopWatching.OnNext();
+    // Published without a last save, which the key's deletion below would undo at once.
     Emit(MissionV2Update{MissionV2UpdateType::TimeOut, mission});
     mission.reset();
     runningMission.Set(nullptr);

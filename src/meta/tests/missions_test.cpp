@@ -276,11 +276,48 @@ TEST_F(GenericMissions, TheRunningOnesAreSavedAndCollectedOnce) {
         mission->SetCompletedSteps(25);
         controller.Collect(*mission);
     }
-    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(updates, 3) << "25 differs from the 10 it was cut to, so the second one tells too";
     EXPECT_EQ(collections, 1);
     EXPECT_FALSE(former->Collected());
     EXPECT_THAT(PreferenceStore::GetString("user_missions"),
                 HasSubstr(R"("CompletedSteps":10,"DisplayedCompletedSteps":0,"Collected":true)"));
+}
+
+TEST_F(GenericMissions, ACountTellsWhenItDiffersFromTheOneHeldEvenIfTheTotalCutsItBack) {
+    meta::Mission<int> mission(1, 1, 50, 10);
+    int updates = 0;
+    DisposableBag watching;
+    mission.Subscribe([&] { ++updates; }).AddTo(watching);
+    for (const auto& [steps, told, held] : {std::tuple{10, 1, 10}, {10, 1, 10}, {15, 2, 10}, {3, 3, 3}}) {
+        mission.SetCompletedSteps(steps);
+        EXPECT_EQ(updates, told) << steps;
+        EXPECT_EQ(mission.CompletedSteps(), held) << steps;
+    }
+}
+
+TEST_F(GenericMissions, TheirLogIsSilentUntilADeveloperTurnsItOn) {
+    container.Install<MissionsInstaller<int>>();
+    container.Initialize();
+    auto& controller = container.Resolve<MissionsController<int>>();
+    const auto running = std::make_shared<meta::Mission<int>>(2, 1, 50, 10);
+    controller.SetRunningMissions({{}, {running}});
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+
+    controller.Collect(*running);
+    EXPECT_THAT(lines, testing::IsEmpty());
+
+    MissionsLogger::DebugIsActive = true;
+    meta::Mission<int> unmanaged(3, 1, 50, 10);
+    controller.Collect(unmanaged);
+    controller.Collect(*running);
+    MissionsLogger::DebugIsActive = false;
+    EXPECT_THAT(lines, ElementsAre("#MISSIONS# MissionController - We clicked on collect for the mission type : 3",
+                                   "#MISSIONS# MissionController - This missions is not managed by the mission "
+                                   "controller. How can it be ?",
+                                   "#MISSIONS# MissionController - We clicked on collect for the mission type : 2",
+                                   "#MISSIONS# MissionController - Trying to collect an already collected missions !"));
+    EXPECT_EQ(TakeErrors().size(), 1);
 }
 
 }  // namespace

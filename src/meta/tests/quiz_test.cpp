@@ -134,6 +134,37 @@ TEST_F(QuizTest, ContinuingWithoutCoinsVisitsTheShopAndComesBackToTheSameQuestio
     EXPECT_EQ(Balance(Coins), 0);
 }
 
+TEST_F(QuizTest, AQuizLeftAsTheShopOpensLeadsOnOnceTheShopCloses) {
+    Files[Bank] = BankOf(4);
+    Launch();
+    Unlock(0, 24);
+    Answer(false);
+    TapWhenReady(ContinueButton);
+    // In the same moment as the refused continue, before the shop covers the quiz.
+    Tap(LeaveButton);
+    Until("ShopMenu");
+    TapWhenReady("ShopMenu/BackButton");
+    Until("SplashMenu");
+    EXPECT_THAT(Saved(), ElementsAre(QuizEntrySave{0, SkippedOrNotFinished, true}));
+    EXPECT_THAT(Item("QuizMenu/Stage").Children(), IsEmpty());
+}
+
+TEST_F(QuizTest, AStepThatFailsLeavesTheQuizAndTheNextOneStillPlays) {
+    Files[Bank] = BankOf(4);
+    Launch();
+    Unlock(0);
+    Until("QuizJingleMenu/Countdown");
+    // Gone under the countdown, the screen has nowhere to show the first question.
+    Resolve<QuizMenuExposerProvider>().ReleaseScene();
+    Until("SplashMenu");
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+
+    Unlock(0);
+    Answer(true);
+    Wait(0.5);
+    EXPECT_THAT(Question(), HasSubstr(R"(#00BD81">b1)"));
+}
+
 TEST_F(QuizTest, TheBarShowsTheQuestionJustPassedInItsOwnColour) {
     Files[Bank] = BankOf(4);
     Launch();
@@ -146,6 +177,25 @@ TEST_F(QuizTest, TheBarShowsTheQuestionJustPassedInItsOwnColour) {
         EXPECT_NEAR(bar.Get("gain").AsNumber(), passed / 3.0, 1e-9) << passed;
     }
     EXPECT_TRUE(Shows("2/4"));
+}
+
+TEST_F(QuizTest, AStateOutsideItsListIsRefused) {
+    Launch();
+    Unlock(0);
+    Until("QuizMenu/AnswerButtonContainer/AnswerButton0");
+    const auto refusal = [](const std::function<void()>& setting) {
+        try {
+            setting();
+        } catch (const std::out_of_range& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    const auto& button = Item("QuizMenu/AnswerButtonContainer/AnswerButton0").Component<QuizAnswerButtonExposer>();
+    const auto& bar = Item("QuizMenu/ProgressBar").Component<QuizProgressBarExposer>();
+    EXPECT_EQ(refusal([&] { button.SetState(static_cast<QuizAnswerButtonState>(5)); }), "state");
+    EXPECT_EQ(refusal([&] { bar.SetMarkerState(static_cast<QuizCheckMarkerState>(-1)); }), "state");
+    EXPECT_EQ(refusal([&] { button.SetState(QuizAnswerButtonState::Incorrect); }), "accepted");
 }
 
 TEST_F(QuizTest, OnlyAVideoWatchedToItsEndGivesAnotherTry) {

@@ -331,5 +331,21 @@ TEST_F(ThemeLists, ADamagedOneStopsTheLoadingAndIsNamed) {
     }
 }
 
+using ThemeBar = EditedContentTest;
+
+TEST_F(ThemeBar, AfterTheLastThemeItReadsCompleteEvenWithoutItsRow) {
+    Launch();
+    std::string table = Resolve<IAssets>().Read("localization.csv").value();
+    const size_t row = table.find("\nEndGameMenu_theme_bar_completed,");
+    ASSERT_NE(row, std::string::npos);
+    table.erase(row, table.find('\n', row + 1) - row);
+    Files["localization.csv"] = table;
+    Launch();
+    Book(Stars, 100'000);
+    Play(1);
+    EXPECT_TRUE(std::ranges::any_of(Texts(), [](const driver::Seen& text) { return text.Name == "complete"; }));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("EndGameMenu_theme_bar_completed")));
+}
+
 }  // namespace
 }  // namespace tessary::meta

@@ -10,7 +10,7 @@ constexpr double PauseAfterTheme = 0.3;
 void EndGameThemeProgressService::Init(const ingame::ProgressBarConfig& config) const {
     if (!config.CurrentThemeStepOptional) {
         SetRewardThemeToLastUnLockableTheme();
-        return bar->SetCompleted();
+        return SetThemProgressBarThemeTextToCompleted();
     }
     ShowThemeAfter(config.TotalStartStars);
     bar->SetConfig(config.ThemeProgressBarStartValue(), config.ThemeProgressBarEndValue(),
@@ -32,7 +32,7 @@ Task<> EndGameThemeProgressService::ThemeUnlockAnimation(FilledStep filled, int 
         co_await bar->Refill(totalStars - filled.End, filled.Next->MaxStarsConfig, token);
     } else {
         SetRewardThemeToLastUnLockableTheme();
-        bar->SetCompleted();
+        SetThemProgressBarThemeTextToCompleted();
     }
 }
 
@@ -50,6 +50,10 @@ void EndGameThemeProgressService::ShowThemeAfter(int stars) const {
 
 void EndGameThemeProgressService::SetRewardThemeToLastUnLockableTheme() const {
     ShowTheme(themes->LastUnlockedTheme());
+}
+
+void EndGameThemeProgressService::SetThemProgressBarThemeTextToCompleted() const {
+    bar->SetCompleted(localization->Get("EndGameMenu_theme_bar_completed", "complete"));
 }
 
 void EndGameThemeProgressService::ShowTheme(const std::optional<meta::ColorsAndBackGround>& theme) const {

@@ -2,6 +2,7 @@
 
 #include "endgame/menu/internal/star_bar.h"
 #include "endgame/tracks/filled_steps.h"
+#include "framework/localization/localization_manager.h"
 #include "ingame/flow/end_of_level.h"
 #include "menus/popups/popup_state.h"
 #include "meta/themes/themes.h"
@@ -22,12 +23,14 @@ private:
     void ShowThemeAfter(int stars) const;
     void SetRewardThemeToLastUnLockableTheme() const;
     void ShowTheme(const std::optional<meta::ColorsAndBackGround>& theme) const;
+    void SetThemProgressBarThemeTextToCompleted() const;
 
     Inject<IEndGameRewardsService> track{ThemeTrackId};
     Inject<StarBar> bar{"EndGameMenu/EndGamePopup/ProgressBarOnlyTheme"};
     Inject<Image> themeIcon{"EndGameMenu/EndGamePopup/IconThemeMain"};
     Inject<meta::IThemeUnlockedController> themes;
     Inject<menus::IPopupController> popups;
+    Inject<framework::ILocalizationManager> localization;
 };
 
 }  // namespace tessary::endgame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/engine/timeline.h"
 
@@ -25,8 +26,11 @@ public:
         return refill.PlayAsync(token, TimelineTaskCancelBehavior::StopAndSetEnd);
     }
 
-    /// Full for good: the track has ended.
-    void SetCompleted() const { Set("completed", true); }
+    /// Full for good, with `text` in place of the count: the track has ended.
+    void SetCompleted(std::string_view text) const {
+        Set("completedText", text);
+        Set("completed", true);
+    }
 
 private:
     Timeline refill = Find("refill");

@@ -12,6 +12,7 @@ Item {
     default property alias prizeView: prizeSlot.data
 
     property bool completed: false
+    property string completedText
     property int goal: 1
     property int from: 0
     property int to: 0
@@ -39,7 +40,7 @@ Item {
         width: prizeSlot.x - x - 16
         height: 34
         value: row.completed ? 1 : row.stars / row.goal
-        text: row.completed ? Texts.get("EndGameMenu_theme_bar_completed") : Math.floor(row.stars + 0.001) + " / " + row.goal
+        text: row.completed ? row.completedText : Math.floor(row.stars + 0.001) + " / " + row.goal
     }
     Icon { x: -4; anchors.verticalCenter: bar.verticalCenter; name: "star"; size: 46 }
     Item {

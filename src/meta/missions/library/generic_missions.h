@@ -7,6 +7,7 @@
 
 #include "framework/core/controller.h"
 #include "framework/core/optional.h"
+#include "meta/missions/library/missions_logger.h"
 #include "meta/missions/missions_user_pref_keys.h"
 #include "platform/json/json.h"
 #include "platform/storage/preference_store.h"
@@ -81,7 +82,12 @@ public:
         return Completed() ? 1 : std::max(0.0, static_cast<double>(completedSteps) / static_cast<double>(totalSteps));
     }
 
-    void SetCompletedSteps(int64_t steps) { Change(completedSteps, std::min(steps, totalSteps)); }
+    /// Tells of any count other than the one it holds, even one that the total cuts back to it.
+    void SetCompletedSteps(int64_t steps) {
+        if (steps == completedSteps) return;
+        completedSteps = std::min(steps, totalSteps);
+        Publish();
+    }
     void UpdateDisplayedCompletedSteps() { Change(displayedCompletedSteps, completedSteps); }
     void SetAsCollected() { Change(collected, true); }
 
@@ -94,8 +100,9 @@ public:
 private:
     template <class T>
     void Change(T& field, T value) {
-        if (std::exchange(field, value) != value) this->Emit(MissionUpdatedSignal<TData>{this});
+        if (std::exchange(field, value) != value) Publish();
     }
+    void Publish() { this->Emit(MissionUpdatedSignal<TData>{this}); }
 
     int configurationId = 0;
     int levelId = 0;
@@ -128,11 +135,18 @@ public:
 
     /// Does nothing for a mission that is collected already, or is not of a running kind.
     void Collect(Mission<TData>& mission) {
+        MissionsLogger::Log(fmt::format("MissionController - We clicked on collect for the mission type : {}",
+                                        mission.MissionConfigurationId()));
+        if (!running.Value()) return;
         const auto sameKind = [&](const auto& other) {
             return other->MissionConfigurationId() == mission.MissionConfigurationId();
         };
-        if (!running.Value() || std::ranges::none_of(running.Value()->Missions, sameKind) || mission.Collected())
-            return;
+        if (std::ranges::none_of(running.Value()->Missions, sameKind)) {
+            return MissionsLogger::LogError(
+                "MissionController - This missions is not managed by the mission controller. How can it be ?");
+        }
+        if (mission.Collected())
+            return MissionsLogger::LogWarning("MissionController - Trying to collect an already collected missions !");
         mission.SetAsCollected();
         this->Emit(MissionCollectedSignal<TData>{&mission});
     }

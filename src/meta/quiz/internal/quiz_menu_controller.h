@@ -31,10 +31,11 @@ private:
     void ListenToScreen();
     void OnMenuOpen();
     void OnAnswer(int button);
-    void Raise(QuizMenuEvent event) { machine.HandleTransitionEvent(event); }
-    bool IsIn(QuizMenuState state) const { return machine.CurrentState() == state; }
+    void Raise(QuizMenuEvent event) { machine->HandleTransitionEvent(event); }
+    bool IsIn(QuizMenuState state) const { return machine->CurrentState() == state; }
 
     // quiz_menu_states.cpp
+    Task<> Play(QuizMenuState state);
     Task<> Enter(QuizMenuState state);
     Task<> CountDown(CancellationToken token);
     QuizQuestion DealQuestion();
@@ -42,13 +43,19 @@ private:
     QuizMenuEvent PayToContinue();
     void GrantReward();
     void ReportAnswer(UserQuestionEndedInfoStatus status) const;
+    void End();
     Task<> Finish();
+    void Abandon();
+    void LeadOn();
+    bool IsMenuOpen() const { return menus->CurrentMenuState().Value().IsOpen(menus::MenuType::QuizMenu); }
 
     QuizMenuExposer& Screen() const { return screens->QuizExposer(); }
     bool AlreadyRewarded() const { return saves->CurrentSave().Value().IsRewarded(quizIndex); }
     int ContinuePrice() const { return config->GetIntValue(levels::DefaultConfigKeys::QuizContinueCoinsPrice); }
 
-    QuizMenuMachine machine;
+    /// One for each quiz, so that a quiz left in the middle of a step holds up none after it.
+    std::unique_ptr<QuizMenuMachine> machine = std::make_unique<QuizMenuMachine>();
+    DisposableBag machineStates;
     CancellationTokenSource countdown;
 
     int quizIndex = NoQuiz;
@@ -67,7 +74,7 @@ private:
     Inject<ICurrentQuizSaveController> saves;
     Inject<QuizRewardTable> rewardTable;
     Inject<IWantToHideQuizMenuSetter> hideRequests;
-    Inject<menus::ICurrentMenuStateStream> menuStates;
+    Inject<menus::ICurrentMenuStateController> menus;
 
     Inject<ads::IRewardedVideoPlayer> videos;
     Inject<ads::IAdIsRewardedVideoReadyController> videoReadiness;

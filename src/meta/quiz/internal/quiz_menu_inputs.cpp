@@ -5,14 +5,13 @@ namespace tessary::meta {
 using enum QuizMenuEvent;
 
 void QuizMenuController::InitializeController() {
-    machine.Skip(1).Subscribe([this](QuizMenuState state) { Enter(state).Forget(); }).AddTo(Disposable);
-
     flow->Subscribe([this](const QuizFlowStatus& status) {
             if (status.Status == QuizFlowState::Starting) Prepare(status);
             if (status.Status == QuizFlowState::Ending) quizIndex = NoQuiz;
         })
         .AddTo(Disposable);
-    menuStates->Where([](const menus::MenuState& state) { return state.IsOpen(menus::MenuType::QuizMenu); })
+    menus->CurrentMenuState()
+        .Where([](const menus::MenuState& state) { return state.IsOpen(menus::MenuType::QuizMenu); })
         .Subscribe([this] { OnMenuOpen(); })
         .AddTo(Disposable);
 
@@ -34,6 +33,10 @@ void QuizMenuController::InitializeController() {
 }
 
 void QuizMenuController::Prepare(const QuizFlowStatus& flowStatus) {
+    machineStates.Clear();
+    machine = std::make_unique<QuizMenuMachine>();
+    machine->Skip(1).Subscribe([this](QuizMenuState state) { Play(state).Forget(); }).AddTo(machineStates);
+
     wayOut = {*flowStatus.PostQuizMenu, flowStatus.NextLevel};
     quizIndex = flowStatus.QuizIndex.value_or(0);
     entries = progression->GetQuizEntries(quizIndex);
@@ -69,10 +72,11 @@ void QuizMenuController::ListenToScreen() {
 }
 
 void QuizMenuController::OnMenuOpen() {
+    // A quiz that ended under the shop could not lead on then: it does so as the shop gives the menu back.
+    if (quizIndex == NoQuiz) return LeadOn();
     if (!entries.empty()) return Raise(Opening);
     Emit(QuizEnded{quizIndex, QuizEndStatus::Skipped});
-    // The others must hear that the menu is open before they hear that it closes.
-    EveryUpdate().First().Subscribe([this] { hideRequests->WantToHide(wayOut); }).AddTo(Disposable);
+    LeadOn();
 }
 
 void QuizMenuController::OnAnswer(int button) {

@@ -4,6 +4,18 @@ namespace tessary::meta {
 
 using enum QuizMenuEvent;
 
+Task<> QuizMenuController::Play(QuizMenuState state) {
+    std::exception_ptr failure;
+    try {
+        co_await Enter(state);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure || IsCancellation(failure)) co_return;
+    Log::Exception(failure);
+    Abandon();
+}
+
 Task<> QuizMenuController::Enter(QuizMenuState state) {
     using enum QuizMenuState;
     using Status = UserQuestionEndedInfoStatus;
@@ -113,11 +125,27 @@ void QuizMenuController::ReportAnswer(UserQuestionEndedInfoStatus status) const 
     Emit(UserQuestionEndedInfo{quizIndex, quizId, question.Entry.Id, response, status});
 }
 
-Task<> QuizMenuController::Finish() {
+void QuizMenuController::End() {
     Emit(UserQuizEndedInfo{quizIndex, quizId, entryIndex});
     Emit(QuizEnded{quizIndex, entryIndex == std::ssize(entries) ? QuizEndStatus::Rewarded : QuizEndStatus::Skipped});
+}
+
+Task<> QuizMenuController::Finish() {
+    End();
     co_await Screen().Close();
-    hideRequests->WantToHide(wayOut);
+    // Under the shop the request would be dropped; the menu leads on once it is back.
+    if (IsMenuOpen()) hideRequests->WantToHide(wayOut);
+}
+
+/// A step that failed left the screen as it stood, with nothing to tap: the quiz ends there and the menu leads on.
+void QuizMenuController::Abandon() {
+    if (quizIndex != NoQuiz) End();
+    if (IsMenuOpen()) LeadOn();
+}
+
+void QuizMenuController::LeadOn() {
+    // The others must hear that the menu is open before they hear that it closes.
+    EveryUpdate().First().Subscribe([this] { hideRequests->WantToHide(wayOut); }).AddTo(Disposable);
 }
 
 }  // namespace tessary::meta

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/engine/scene_component.h"
 #include "platform/enum_name.h"
 #include "ui/buttons/button.h"
@@ -8,13 +11,21 @@
 // The parts of the quiz's screen. Their QML animates each change of state.
 namespace tessary::meta {
 
+/// The name by which the QML knows a state; a value outside the enumeration is refused.
+template <class State>
+std::string StateName(State state) {
+    std::string name = EnumName(state);
+    if (!EnumFromName<State>(name)) throw std::out_of_range("state");
+    return name;
+}
+
 enum class QuizAnswerButtonState { Hidden, Clickable, Unclickable, Correct, Incorrect };
 
 /// A `QuizAnswerButton`.
 class QuizAnswerButtonExposer final : public SceneComponent {
 public:
     void SetAnswer(std::string_view text) const { Set("answer", text); }
-    void SetState(QuizAnswerButtonState state) const { Set("status", EnumName(state)); }
+    void SetState(QuizAnswerButtonState state) const { Set("status", StateName(state)); }
     void PlayArrival() const { Call("arrive"); }
     /// As if the player had chosen it.
     void PressedSet() const { Call("showCorrection"); }
@@ -45,7 +56,7 @@ public:
     }
     Tween GetAdvanceProgressAnimation() { return GetChangeProgressAnimation(progressValue + 1); }
     /// That of the question being asked.
-    void SetMarkerState(QuizCheckMarkerState state) const { Call("mark", {progressValue, EnumName(state)}); }
+    void SetMarkerState(QuizCheckMarkerState state) const { Call("mark", {progressValue, StateName(state)}); }
 
 private:
     // The last question's marker sits at the bar's end; a lone question fills it once passed.
