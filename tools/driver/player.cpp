@@ -6,6 +6,8 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextDocumentFragment>
 #include <QtQuick/QQuickWindow>
 
 #include "platform/engine/items/qml_types.h"
@@ -152,7 +154,11 @@ std::vector<Seen> Player::Texts() const {
     ForEachVisibleItem(bridge::As(GetEngine().Canvas()), [&](QQuickItem* item) {
         if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return;
         if (item->property("echo").toBool()) return;
-        const QString text = item->property("text").toString();
+        // Styled text is read as the player sees it, without its tags and entities.
+        const QString source = item->property("text").toString();
+        const int format = item->property("textFormat").toInt();
+        const bool isStyled = format == Qt::AutoText ? Qt::mightBeRichText(source) : format != Qt::PlainText;
+        const QString text = isStyled ? QTextDocumentFragment::fromHtml(source).toPlainText() : source;
         const bool isIcon = item->property("font").value<QFont>().family().startsWith("Material");
         const QRectF area = VisibleArea(item);
         if (!text.isEmpty() && !isIcon && !area.isEmpty()) texts.push_back(Describe(text, area));
