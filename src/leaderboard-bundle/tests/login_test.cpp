@@ -9,6 +9,7 @@ namespace {
 using backend::LinkTypes;
 using backend::LoginType;
 using services::Fault;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -182,6 +183,17 @@ TEST_F(LoginTest, AServerThatIsTooOldOnlyLeavesALine) {
         if (line) EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(line)));
     }
     EXPECT_TRUE(LogIn().IsLoggedIn);
+
+    server.SetFault(Fault::Silent, "/Status");
+    Restart();
+    EndScene();
+    const auto lines = TakeErrors();
+    for (const char* name : {"User", "Leaderboard"}) {
+        EXPECT_THAT(lines,
+                    Contains(HasSubstr(Format("[CheckServerVersion] Exception while checking server {0} version: "
+                                              "The operation was canceled.",
+                                              name))));
+    }
 }
 
 }  // namespace
