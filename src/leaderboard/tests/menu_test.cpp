@@ -224,6 +224,19 @@ TEST_F(LeaderboardMenuTest, TheBackKeyLeavesAMenuThatWaitsForTheBackend) {
     TakeErrors();  // The requests given up.
 }
 
+TEST_F(LeaderboardMenuTest, DecliningTheNameIsNoFailure) {
+    Launch();
+    Score(1);
+    Resolve<IDebugConsoleProfileTutorialService>().SetTutorialShown(false);
+    OpenMenu();
+    Until("ProfileUserNameTutorial");
+    Back();
+    Until(OwnRow);
+    Wait(1);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Resolve<IProfileSetNameThenWelcomePackTutorialService>().TutorialAlreadyShown());
+}
+
 TEST_F(LeaderboardMenuTest, AScoreOutOfRangeIsAFailureToo) {
     Launch();
     Score(1);

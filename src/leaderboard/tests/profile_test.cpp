@@ -163,8 +163,9 @@ TEST_F(Profile, TheBackKeyDeclinesTheNamePopupUntilTheNextVisit) {
     const Node field = Item("ProfileNamePopup/Name");
     EXPECT_TRUE(field.Get("editing").AsBool());
     EXPECT_EQ(field.Get("text").AsString(), "Robin");
-    DismissError(UnknownError);
+    // The player's choice, which no error follows.
     WaitUntilIdle();
+    EXPECT_EQ(Popup(), "");
     EXPECT_FALSE(Tutorial().TutorialAlreadyShown());
     EXPECT_THAT(Services().Requests(SetName), SizeIs(0));
     GoHome();
