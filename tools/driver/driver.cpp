@@ -147,8 +147,13 @@ std::vector<std::string> Driver::TakeErrors() {
 }
 
 void Driver::NoteError(LogLevel level, std::string_view message) {
-    // A request that the game itself gave up, on leaving a screen or quitting, is no fault.
-    if (!Options.KeepErrors || message.starts_with("[COMMON_NET_HTTP] The operation was canceled.")) return;
+    // A request that the game itself gave up, on leaving a screen or quitting, is no fault: nor is the server check
+    // that says so.
+    const bool givenUp =
+        message.starts_with("[COMMON_NET_HTTP] The operation was canceled.") ||
+        (message.find("[CheckServerVersion] Exception while checking server") != std::string_view::npos &&
+         message.ends_with("The operation was canceled."));
+    if (!Options.KeepErrors || givenUp) return;
     const std::lock_guard lock(errorsMutex);
     if (level >= LogLevel::Error) errors.emplace_back(message);
 }

@@ -1,5 +1,6 @@
 #include "leaderboard-bundle/services/login_managers.h"
 #include "leaderboard-bundle/testing/bundle_test.h"
+#include "platform/http/web_transport.h"
 #include "platform/sdk/sign_in.h"
 #include "platform/storage/preference_store.h"
 
@@ -9,6 +10,7 @@ namespace {
 using backend::LinkTypes;
 using backend::LoginType;
 using services::Fault;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -92,13 +94,37 @@ TEST_F(LoginTest, AFailedLoginIsAnErrorAndTheNextCallTriesAgain) {
     TakeErrors();
 }
 
-TEST_F(LoginTest, ACancelledWaiterGetsAnErrorAndTheLoginGoesOn) {
-    CancellationTokenSource impatient;
+TEST_F(LoginTest, ACancelledCallerGetsAnErrorAndTheLoginGoesOnForTheOthers) {
+    for (const bool starterLeaves : {false, true}) {
+        Restart();
+        CancellationTokenSource impatient;
+        const CancellationToken starter = starterLeaves ? impatient.Token() : CancellationToken();
+        const auto first = Profile().SafeGetUserIdAsync(starter);
+        const auto second = Profile().SafeGetUserIdAsync(starterLeaves ? CancellationToken() : impatient.Token());
+        impatient.Cancel();
+        const auto& left = starterLeaves ? first : second;
+        EXPECT_TRUE(left.Result().UnsafeGetErr().InnerException->Is<OperationCanceled>());
+        EXPECT_TRUE(Await(starterLeaves ? second : first).IsOk());
+    }
+    EXPECT_THAT(server.Requests("/User/Login"), SizeIs(2));
+}
+
+// Each caller that waited must not then log in on its own, or the last one waits for a time-out per caller.
+TEST_F(LoginTest, CallsThatComeDuringALoginShareItsFailure) {
+    server.SetFault(Fault::Silent, "/User/Login");
     const auto first = Profile().SafeGetUserIdAsync({});
-    const auto second = Profile().SafeGetUserIdAsync(impatient.Token());
-    impatient.Cancel();
-    EXPECT_TRUE(second.Result().UnsafeGetErr().InnerException->Is<OperationCanceled>());
-    EXPECT_TRUE(Await(first).IsOk());
+    RunAhead(10);
+    const auto name = Profile().SafeGetUserNameAsync({});
+    const auto season = Seasons().SafeGetCurrentSeasonInfoAsync(LeaderboardType::Individual, {});
+    RunAhead(20.1);
+    ASSERT_TRUE(first.IsCompleted() && name.IsCompleted() && season.IsCompleted());
+    for (const auto& error : {first.Result().UnsafeGetErr().InnerException, name.Result().UnsafeGetErr().InnerException,
+                              season.Result().UnsafeGetErr().InnerException})
+        EXPECT_TRUE(error->Is<TimeoutException>());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("timed out. (http://127.0.0.1")));  // One request, one line.
+
+    server.SetFault(Fault::None);
+    EXPECT_TRUE(LogIn().IsLoggedIn);
 }
 
 TEST_F(LoginTest, APlayerWhoIsNotEligibleIsNeverLoggedInForThatFeature) {
@@ -182,6 +208,17 @@ TEST_F(LoginTest, AServerThatIsTooOldOnlyLeavesALine) {
         if (line) EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(line)));
     }
     EXPECT_TRUE(LogIn().IsLoggedIn);
+
+    server.SetFault(Fault::Silent, "/Status");
+    Restart();
+    EndScene();
+    const auto lines = TakeErrors();
+    for (const char* name : {"User", "Leaderboard"}) {
+        EXPECT_THAT(lines,
+                    Contains(HasSubstr(Format("[CheckServerVersion] Exception while checking server {0} version: "
+                                              "The operation was canceled.",
+                                              name))));
+    }
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ class IProfileSetNameThenWelcomePackTutorialService {
 public:
     virtual ~IProfileSetNameThenWelcomePackTutorialService() = default;
 
-    /// Done once the name is accepted, even if the pack fails. An error is the caller's to show.
+    /// Done once the name is accepted, even if the pack fails. An error is the caller's to show; a popup that the
+    /// player declined is none, and the tutorial is offered again on his next visit.
     virtual Task<Result<Exception>> ShowSetNamePopupThenReward(CancellationToken token) = 0;
     virtual bool TutorialAlreadyShown() const = 0;
     virtual void SetTutorialAlreadyShown() = 0;

@@ -205,6 +205,38 @@ TEST_F(LeaderboardMenuTest, ASilentServerIsGivenUpOnAfterAMinute) {
     TakeErrors();
 }
 
+// Waiting for the backend, the menu has nothing to show: the back key leaves it at once, and nothing follows.
+TEST_F(LeaderboardMenuTest, TheBackKeyLeavesAMenuThatWaitsForTheBackend) {
+    Launch();
+    Score(1);
+    for (const char* path : {"/User/Login", "/Leaderboard/GetCurrentGroup"}) {
+        SCOPED_TRACE(path);
+        Services().SetFault(Fault::Silent, path);
+        Relaunch();
+        OpenMenu();
+        Wait(3);
+        Back();
+        EXPECT_TRUE(StepUntil([this] { return Menu() == "SplashMenu"; }, 0.5));
+        Wait(40);
+        EXPECT_EQ(Popup(), "");
+        Services().SetFault(Fault::None);
+    }
+    TakeErrors();  // The requests given up.
+}
+
+TEST_F(LeaderboardMenuTest, DecliningTheNameIsNoFailure) {
+    Launch();
+    Score(1);
+    Resolve<IDebugConsoleProfileTutorialService>().SetTutorialShown(false);
+    OpenMenu();
+    Until("ProfileUserNameTutorial");
+    Back();
+    Until(OwnRow);
+    Wait(1);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Resolve<IProfileSetNameThenWelcomePackTutorialService>().TutorialAlreadyShown());
+}
+
 TEST_F(LeaderboardMenuTest, AScoreOutOfRangeIsAFailureToo) {
     Launch();
     Score(1);

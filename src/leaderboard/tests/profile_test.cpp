@@ -7,6 +7,7 @@
 #include "economy/testing/economy_test.h"
 #include "leaderboard/profile/profile_picture.h"
 #include "leaderboard/profile/user_info.h"
+#include "levels/config/default_config_keys.h"
 #include "menus/home/home_feature.h"
 #include "meta/collections/avatars.h"
 #include "services/local_services.h"
@@ -162,8 +163,9 @@ TEST_F(Profile, TheBackKeyDeclinesTheNamePopupUntilTheNextVisit) {
     const Node field = Item("ProfileNamePopup/Name");
     EXPECT_TRUE(field.Get("editing").AsBool());
     EXPECT_EQ(field.Get("text").AsString(), "Robin");
-    DismissError(UnknownError);
+    // The player's choice, which no error follows.
     WaitUntilIdle();
+    EXPECT_EQ(Popup(), "");
     EXPECT_FALSE(Tutorial().TutorialAlreadyShown());
     EXPECT_THAT(Services().Requests(SetName), SizeIs(0));
     GoHome();
@@ -318,6 +320,35 @@ TEST_F(Profile, ASlowProfileIsAwaitedAndABrokenOneEndsTheVisit) {
     WaitUntilIdle();
     EXPECT_TRUE(Name().starts_with("Player"));
     TakeErrors();  // The failed requests.
+}
+
+// Scores and the home menu queue behind the profile's login: it is their failure too, so the player waits for one
+// time-out, not one per caller. Until the profile has loaded, the back key leads home at once.
+TEST_F(Profile, ASilentServerCostsOneTimeOutOrNoneAfterTheBackKey) {
+    Options.Config[levels::DefaultConfigKeys::GameServiceLeaderboardUnlockMinLevelCompleted] = "0";
+    LaunchUnlocked();
+    Tutorial().SetTutorialAlreadyShown();
+    const auto score = [this](int stars) {
+        Book(economy::CurrencyType::Stars, stars, economy::CurrencyUpdateReason::EndGameStars);
+        Wait(1);
+    };
+    score(1);
+    Services().SetFault(Fault::Silent);
+    score(2);
+    Relaunch();
+    score(3);
+    OpenProfile();
+    EXPECT_TRUE(StepUntil([this] { return Popup() == "ProfileError"; }, 30.5));
+    DismissError(UnknownError);
+    Until("SplashMenu");
+
+    OpenProfile();
+    Wait(1);
+    Back();
+    EXPECT_TRUE(StepUntil([this] { return Menu() == "SplashMenu"; }, 0.5));
+    Wait(35);
+    EXPECT_EQ(Popup(), "");
+    TakeErrors();  // The requests given up.
 }
 
 TEST_F(Profile, LeavingByTheShopEndsTheVisit) {

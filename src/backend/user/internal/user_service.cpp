@@ -72,7 +72,11 @@ Task<SetUserInfoResponse> UserService::SetUserPictureAsync(std::string gameId, s
 
 Task<SetUserInfoResponse> UserService::ForgetOwnProfileOnSuccess(Task<SetUserInfoResponse> change) {
     const SetUserInfoResponse reply = co_await change;
-    if (HasFlags(reply.Status, ProfileUpdateStatus::Success)) cache->Remove(authenticationService->GetUserId());
+    if (HasFlags(reply.Status, ProfileUpdateStatus::Success)) {
+        cache->Remove(authenticationService->GetUserId());
+        // Now, not at the next save: after a kill the old profile would come back from the file for hours.
+        cache->Save();
+    }
     co_return reply;
 }
 

@@ -47,15 +47,27 @@ Task<bool> WarnIfItFails(const char* operation, Task<bool> signIn) {
 }  // namespace
 
 Task<> ClientBundleService::SafeLoginIfNeededAsync(CancellationToken token) {
-    co_await isLoggingIn.WaitUntilClear(token);
+    // A call that starts a login of its own once the one it waited for failed makes the player wait for one time-out
+    // per caller: so it fails with that one.
+    while (login && !login->IsCompleted()) {
+        const Task<std::exception_ptr> shared = *login;
+        if (const std::exception_ptr failure = co_await shared.WithCancellation(token)) std::rethrow_exception(failure);
+    }
     if (isLoggedIn && lastGameId == (*getGameIdFunc)() && lastUserGameId == (*getUserGameIdFunc)()) co_return;
 
-    const auto held = isLoggingIn.Hold();
+    login = LogInForEveryCaller();
+    if (const std::exception_ptr failure = co_await login->WithCancellation(token)) std::rethrow_exception(failure);
+}
+
+Task<std::exception_ptr> ClientBundleService::LogInForEveryCaller() {
     try {
-        co_await SafeLoginAndGetUserInfoAsync(token);
+        // On no caller's token, since the one that started it may give up while others wait; nor on the bundle's,
+        // which may end before theirs and hand them a cancellation that is not theirs. The end of the scene stops it.
+        co_await SafeLoginAndGetUserInfoAsync({});
+        co_return nullptr;
     } catch (...) {
         isLoggedIn = false;
-        throw;
+        co_return std::current_exception();
     }
 }
 

@@ -113,6 +113,8 @@ private:
 
     // Login
     Task<> SafeLoginIfNeededAsync(CancellationToken token);
+    /// Answers the failure, if the login failed.
+    Task<std::exception_ptr> LogInForEveryCaller();
     Task<> SafeLoginAndGetUserInfoAsync(CancellationToken token);
     Task<> GuestLoginAsync(CancellationToken token);
     /// These answer whether the player is logged in.
@@ -159,7 +161,8 @@ private:
     Task<SuggestionsAnswer> GetSuggestedTeams(int64_t userLevel, backend::Language language, CancellationToken token);
     Task<Answer<Teams>> SearchTeamsByName(std::string name, CancellationToken token);
 
-    backend::BusyFlag isLoggingIn;
+    /// The login under way or the last one. Every call that comes while one is under way shares it, its failure too.
+    std::optional<Task<std::exception_ptr>> login;
     backend::BusyFlag isGettingActiveSeasons;
     bool isLoggedIn = false;
     std::string lastGameId;

@@ -18,9 +18,8 @@ Task<> CheckServerVersion(std::string serverName, std::string targetVersion,
             LogError(Format("[{0}] Server {1} version ERROR (targetVersion={2}, serverVersion={3})", Check, serverName,
                             targetVersion, *version));
         }
-    } catch (const OperationCanceled&) {
-        throw;
     } catch (const std::exception& error) {
+        // The end of the scene too, which cancels a check still under way.
         LogError(Format("[{0}] Exception while checking server {1} version: {2}", Check, serverName, error.what()));
     }
 }

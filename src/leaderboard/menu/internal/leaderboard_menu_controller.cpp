@@ -44,6 +44,8 @@ Task<> LeaderboardMenuController::Live(CancellationToken token) {
         co_await OpenMenu(token);
         hasOpened = true;
         co_await MenuLifeHandler(token);
+    } catch (const LeftWhileWaiting&) {
+        // The player chose to leave: nothing to explain.
     } catch (const NoNextSeason&) {
         explanation = ShowNoNextSeasonPopup(token);
     } catch (const std::exception& error) {

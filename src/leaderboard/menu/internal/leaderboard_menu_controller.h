@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/controller.h"
+#include "leaderboard/internal/unless_back_key.h"
 #include "leaderboard/menu/internal/leaderboard_menu_waits.h"
 #include "leaderboard/profile/profile.h"
 #include "leaderboard/result/internal/period_settlement.h"
@@ -29,8 +30,13 @@ class LeaderboardMenuController final : public AbstractController,
     void QuitMenu() const { Emit(menus::WantToDisplayMenu{menuDestination}); }
     void PlayNextLevel();
 
-    // The opening throws its failures.
+    // The opening throws its failures, and LeftWhileWaiting when the back key ends one of its waits for the backend.
     struct NoNextSeason : std::exception {};
+    template <class Start>
+    auto Busy(CancellationToken token, Start fetch) {
+        return UnlessBackKey(backKey.Get(), std::move(token),
+                             [this, fetch](CancellationToken fetching) { return busy->BusyWhile(fetch(fetching)); });
+    }
     Task<> OpenMenu(CancellationToken token);
     Task<bool> IsThereAnActiveSeason(CancellationToken token);
     Task<LeaderboardMenuState> HandleActiveSeason(CancellationToken token);
@@ -60,6 +66,7 @@ class LeaderboardMenuController final : public AbstractController,
     Inject<menus::ICurrentMenuStateStream> menuStates;
     Inject<menus::IPopupController> popups;
     Inject<ui::ForegroundBusyController> busy;
+    Inject<menus::IWantToBackStream> backKey;
     Inject<levels::IUserLastCompletedLevelStream> completedLevels;
     Inject<levels::IGameConfigurationReactiveProperty> catalogue;
     Inject<IClock> clock;

@@ -6,7 +6,8 @@ namespace tessary::leaderboard {
 using enum LeaderboardMenuState;
 
 Task<> LeaderboardMenuController::OpenMenu(CancellationToken token) {
-    const std::string userId = ValueOrThrow(co_await busy->BusyWhile(user->SafeGetUserIdAsync(token)));
+    const std::string userId = ValueOrThrow(
+        co_await Busy(token, [this](CancellationToken fetching) { return user->SafeGetUserIdAsync(fetching); }));
     co_await view->EnableLeaderboardPlayable.PlayAsync(token);
 
     if (!nameTutorial->TutorialAlreadyShown()) {
@@ -24,7 +25,9 @@ Task<> LeaderboardMenuController::OpenMenu(CancellationToken token) {
 }
 
 Task<bool> LeaderboardMenuController::IsThereAnActiveSeason(CancellationToken token) {
-    const auto current = co_await busy->BusyWhile(seasons->SafeGetCurrentSeasonInfoAsync(Individual, token));
+    const auto current = co_await Busy(token, [this](CancellationToken fetching) {
+        return seasons->SafeGetCurrentSeasonInfoAsync(Individual, fetching);
+    });
     if (IsNoActiveSeason(current)) co_return false;
     ValueOrThrow(current);
     co_return true;
@@ -32,18 +35,23 @@ Task<bool> LeaderboardMenuController::IsThereAnActiveSeason(CancellationToken to
 
 Task<LeaderboardMenuState> LeaderboardMenuController::HandleActiveSeason(CancellationToken token) {
     co_await SetPrestigePointForCurrentSeason(token);
-    co_return co_await view->Loading(GetMenuStateWithActiveSeason(token));
+    co_return co_await GetMenuStateWithActiveSeason(token);
 }
 
 Task<> LeaderboardMenuController::SetPrestigePointForCurrentSeason(CancellationToken token) {
-    const leaderboard_bundle::SeasonInfo season = (co_await busy->BusyWhile(GetCurrentSeason(token))).Season;
+    const leaderboard_bundle::SeasonInfo season =
+        ValueOrThrow(co_await Busy(token, [this](CancellationToken fetching) {
+            return seasons->SafeGetCurrentSeasonInfoAsync(Individual, fetching);
+        })).Season;
     co_await prestige->InitLeaderboardPrestigePointResult(season.Id, season.StartDate, season.EndDate, token);
 }
 
 Task<LeaderboardMenuState> LeaderboardMenuController::GetMenuStateWithActiveSeason(CancellationToken token) {
     using GroupError = leaderboard_bundle::PrepareToShowCurrentGroupRankedListError;
 
-    const auto listed = co_await list->SafePrepareToShowCurrentGroupRankedListAsync(token);
+    const auto listed = co_await UnlessBackKey(backKey.Get(), token, [this](CancellationToken fetching) {
+        return view->Loading(list->SafePrepareToShowCurrentGroupRankedListAsync(fetching));
+    });
     if (listed.IsOk()) co_return RunningPeriod;
     switch (listed.UnsafeGetErr().Error) {
         case GroupError::UserHasNotPlayedThisPeriod: co_return UserHasNotPlayedThisPeriod;
@@ -65,7 +73,9 @@ Task<> LeaderboardMenuController::SetMenuVisualState(LeaderboardMenuState state,
 }
 
 Task<> LeaderboardMenuController::SetScreenShotEndPeriod(int seasonId, CancellationToken token) {
-    ValueOrThrow(co_await view->Loading(status->SafeGetLastPeriodResultAsync(seasonId, token)));
+    ValueOrThrow(co_await UnlessBackKey(backKey.Get(), token, [this, seasonId](CancellationToken fetching) {
+        return view->Loading(status->SafeGetLastPeriodResultAsync(seasonId, fetching));
+    }));
     view->ShowPeriodHasEnded();
 }
 
@@ -82,7 +92,9 @@ Task<> LeaderboardMenuController::SetNoActivePeriodState(CancellationToken token
 }
 
 Task<> LeaderboardMenuController::SetNoActiveSeasonState(CancellationToken token) {
-    const auto answer = co_await busy->BusyWhile(seasons->SafeGetCachedNextSeasonInfoAsync(Individual, false, token));
+    const auto answer = co_await Busy(token, [this](CancellationToken fetching) {
+        return seasons->SafeGetCachedNextSeasonInfoAsync(Individual, false, fetching);
+    });
     if (answer.IsErr() && answer.UnsafeGetErr().Error == leaderboard_bundle::GetNextSeasonInfoError::NoNextSeason)
         throw NoNextSeason();
 

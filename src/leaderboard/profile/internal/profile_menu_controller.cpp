@@ -42,6 +42,8 @@ Task<> ProfileMenuController::Visit(CancellationToken token) {
         if (co_await OpenMenu(token)) co_await MenuLifeHandler(token);
     } catch (const OperationCanceled&) {
         throw;
+    } catch (const LeftWhileWaiting&) {
+        // Home at once, as after a failed load, but the player needs no error to be told.
     } catch (const std::exception& error) {
         // Only this task hears the back button: it must not end without leaving the menu.
         Log::Exception(error);
@@ -50,7 +52,7 @@ Task<> ProfileMenuController::Visit(CancellationToken token) {
 }
 
 Task<bool> ProfileMenuController::OpenMenu(CancellationToken token) {
-    if (!co_await busy->BusyWhile(GetUserInfoTask(token))) {
+    if (!co_await LoadUserInfo(token)) {
         co_await errorPopup->Show({}, token);
         co_return false;
     }
@@ -62,10 +64,15 @@ Task<bool> ProfileMenuController::OpenMenu(CancellationToken token) {
     if (!tutorial->TutorialAlreadyShown()) {
         if ((co_await tutorial->ShowSetNamePopupThenReward(token)).IsErr()) co_await errorPopup->Show({}, token);
         avatarList->RefreshCollectionVisualState();
-        co_await busy->BusyWhile(GetUserInfoTask(token));
+        co_await LoadUserInfo(token);
     }
     meta::AvatarSetNewAvatarUnlockService::SetNewAvatarUnlocked(false);
     co_return true;
+}
+
+Task<bool> ProfileMenuController::LoadUserInfo(CancellationToken token) {
+    return UnlessBackKey(wantToBackStream.Get(), std::move(token),
+                         [this](CancellationToken loading) { return busy->BusyWhile(GetUserInfoTask(loading)); });
 }
 
 Task<bool> ProfileMenuController::GetUserInfoTask(CancellationToken token) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leaderboard/internal/unless_back_key.h"
 #include "leaderboard/profile/internal/profile_menu_exposer.h"
 #include "leaderboard/profile/internal/profile_popup_error_controller.h"
 #include "leaderboard/profile/profile.h"
@@ -25,6 +26,8 @@ class ProfileMenuController final : public AbstractController, public Emits<menu
 
     Task<> Visit(CancellationToken token);
     Task<bool> OpenMenu(CancellationToken token);
+    /// Under the busy overlay, which the back key ends by leaving the menu (LeftWhileWaiting).
+    Task<bool> LoadUserInfo(CancellationToken token);
     Task<bool> GetUserInfoTask(CancellationToken token);
     void UpdateProfilePicture(const std::string& pictureId);
     Task<> MenuLifeHandler(CancellationToken token);

@@ -20,7 +20,12 @@ void ProfileSetNameThenWelcomePackTutorialService::SetTutorialShown(bool value) 
 
 Task<Result<Exception>> ProfileSetNameThenWelcomePackTutorialService::ShowSetNamePopupThenReward(
     CancellationToken token) {
-    if (!co_await ShowNamePopupsThenWelcomePack(token)) co_return Result<Exception>::Err(Exception("Fail to set name"));
+    switch (co_await ShowNamePopupsThenWelcomePack(token)) {
+        case NameAnswer::Saved: break;
+        // The player's choice: the tutorial stays to do, and he has nothing to be told.
+        case NameAnswer::Declined: co_return Result<Exception>::Ok();
+        case NameAnswer::Failed: co_return Result<Exception>::Err(Exception("Fail to set name"));
+    }
 
     try {
         co_await GiveWelcomePack(token);
@@ -32,10 +37,17 @@ Task<Result<Exception>> ProfileSetNameThenWelcomePackTutorialService::ShowSetNam
     }
 }
 
-Task<bool> ProfileSetNameThenWelcomePackTutorialService::ShowNamePopupsThenWelcomePack(CancellationToken token) {
+auto ProfileSetNameThenWelcomePackTutorialService::ShowNamePopupsThenWelcomePack(CancellationToken token)
+    -> Task<NameAnswer> {
+    using enum menus::PopupClosingReason;
     constexpr auto NamePopup = menus::PopupType::ProfileUserNameTutorial;
     Emit(menus::WantToShowPopup{NamePopup});
-    co_return co_await popupController->WaitForAnswer(NamePopup, token) == menus::PopupClosingReason::Accept;
+    switch (co_await popupController->WaitForAnswer(NamePopup, token)) {
+        case Accept: co_return NameAnswer::Saved;
+        case AcceptError:
+        case DeclineError: co_return NameAnswer::Failed;
+        default: co_return NameAnswer::Declined;
+    }
 }
 
 Task<> ProfileSetNameThenWelcomePackTutorialService::GiveWelcomePack(CancellationToken token) {

@@ -18,8 +18,8 @@ public:
     void SetTutorialShown(bool value) override;
 
 private:
-    /// True when a name was saved.
-    Task<bool> ShowNamePopupsThenWelcomePack(CancellationToken token);
+    enum class NameAnswer { Saved, Declined, Failed };
+    Task<NameAnswer> ShowNamePopupsThenWelcomePack(CancellationToken token);
     Task<> GiveWelcomePack(CancellationToken token);
 
     Inject<menus::IPopupController> popupController;
