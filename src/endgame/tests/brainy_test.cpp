@@ -49,5 +49,26 @@ TEST_F(BrainyTest, CountsDownARunningPeriod) {
     EXPECT_NE(time.find_first_of("123456789"), std::string::npos) << time;
 }
 
+class BrainyLanguageTest : public BrainyTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(, BrainyLanguageTest,
+                         testing::Values("en_US", "fr_FR", "de_DE", "it_IT", "es_ES", "pt_BR", "nl_NL", "da_DK"));
+
+// The bubble has one line: a long sentence shrinks there far below the countdown under it.
+TEST_P(BrainyLanguageTest, TheRunningPeriodsCallReadsAtItsSize) {
+    Options.Locale = GetParam();
+    Options.Config["daily_bonus_available"] = "false";
+    Launch();
+    SkipToLevel(26);
+    Play(1);
+    Wait(1.1);
+    const Node call = Item("EndGameMenu/Brainy").Find("unlockText");
+    const std::string text = call.Get("text").AsString();
+    const double height = call.Get("contentHeight").AsNumber();
+    call.Set("text", std::string("OK"));
+    Step();
+    EXPECT_GT(height, 0.85 * call.Get("contentHeight").AsNumber()) << text;
+}
+
 }  // namespace
 }  // namespace tessary::endgame
