@@ -84,4 +84,12 @@ protected:
     Node PrestigeBar() const { return Item("LeaderboardMenu/LeaderboardSeasonPrestigePoint"); }
 };
 
+/// From a screen that waits for the backend, the back key leads home at once, and nothing comes up for that long.
+inline void ExpectBackLeadsHomeAndNothingFollows(driver::Driver& game, double quiet) {
+    game.Back();
+    EXPECT_TRUE(game.StepUntil([&game] { return game.Menu() == "SplashMenu"; }, 0.5));
+    game.Wait(quiet);
+    EXPECT_EQ(game.Popup(), "");
+}
+
 }  // namespace tessary::leaderboard

@@ -215,10 +215,7 @@ TEST_F(LeaderboardMenuTest, TheBackKeyLeavesAMenuThatWaitsForTheBackend) {
         Relaunch();
         OpenMenu();
         Wait(3);
-        Back();
-        EXPECT_TRUE(StepUntil([this] { return Menu() == "SplashMenu"; }, 0.5));
-        Wait(40);
-        EXPECT_EQ(Popup(), "");
+        ExpectBackLeadsHomeAndNothingFollows(*this, 40);
         Services().SetFault(Fault::None);
     }
     TakeErrors();  // The requests given up.

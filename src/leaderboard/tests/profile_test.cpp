@@ -7,6 +7,7 @@
 #include "economy/testing/economy_test.h"
 #include "leaderboard/profile/profile_picture.h"
 #include "leaderboard/profile/user_info.h"
+#include "leaderboard/tests/leaderboard_test.h"
 #include "levels/config/default_config_keys.h"
 #include "menus/home/home_feature.h"
 #include "meta/collections/avatars.h"
@@ -344,10 +345,7 @@ TEST_F(Profile, ASilentServerCostsOneTimeOutOrNoneAfterTheBackKey) {
 
     OpenProfile();
     Wait(1);
-    Back();
-    EXPECT_TRUE(StepUntil([this] { return Menu() == "SplashMenu"; }, 0.5));
-    Wait(35);
-    EXPECT_EQ(Popup(), "");
+    ExpectBackLeadsHomeAndNothingFollows(*this, 35);
     TakeErrors();  // The requests given up.
 }
 
