@@ -257,7 +257,7 @@ TEST_F(Gallery, ALockedLevelExplainsItselfOrUnlocksWithAVideo) {
     for (int taps = 0; taps < 2; ++taps) {
         TapWhenReady(Tile(2));
         Until("MustCompleteMoreLevels");
-        EXPECT_TRUE(Shows("Levels to complete first: 5"));
+        EXPECT_TRUE(Shows("Complete 5\u00a0more levels first."));
         SwipeLeft();
         Back();
         Wait(1);
@@ -271,6 +271,13 @@ TEST_F(Gallery, ALockedLevelExplainsItselfOrUnlocksWithAVideo) {
     EXPECT_TRUE(TileIs(1, "Unlocked"));
     TapWhenReady(Tile(1));
     Until("InGameMenu");
+}
+
+TEST_F(Gallery, ALevelOneShortOfItsUnlockSaysSoInTheSingular) {
+    Open(0);
+    TapWhenReady(Tile(1));
+    Until("MustCompleteMoreLevels");
+    EXPECT_TRUE(Shows("Complete 1\u00a0more level first."));
 }
 
 }  // namespace

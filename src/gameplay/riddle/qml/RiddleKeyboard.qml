@@ -38,8 +38,10 @@ Column {
     Item {
         id: actions
 
-        // The keys on either side take what the validate key leaves: room for "Spring over" at full size.
+        // The validate key is only as wide as its word, and the keys on either side take the rest, so that
+        // "Überspringen" and "Controleren" are drawn at the size of their neighbours.
         readonly property real sideWidth: (width - validate.width) / 2 - 10
+        readonly property int textSize: 21
 
         width: keyboard.width
         height: 70
@@ -51,7 +53,7 @@ Column {
             anchors.bottom: parent.bottom
             width: actions.sideWidth
             height: 62
-            textSize: 20
+            textSize: actions.textSize
             color: Style.white
             key: "Riddle_Skip_Button"
         }
@@ -60,8 +62,9 @@ Column {
 
             objectName: "Riddle/ValidateButton"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: 176
+            width: Math.max(120, validate.label.naturalWidth + 2 * validate.sidePadding)
             height: 62
+            textSize: actions.textSize
             muted: !interactable
             breathing: interactable
             key: "Riddle_Validate_Button"

@@ -118,6 +118,9 @@ std::string SharedPopupsController::MessageOf(PopupType kind, std::string_view k
             const auto& clicked = levelList->LastClickedLevel();
             const levels::LevelPtr level = clicked.HasValue() ? clicked.Value().LevelConfiguration : nullptr;
             const int missing = level ? level->RequiredCompletedLevels() - save->Value().UserSaveData->NbLevels() : 0;
+            // The table has no plural forms: one level has a text of its own, and falls back on the plural.
+            if (missing == 1)
+                return localization->GetWithOrWithoutSuffix(key, "One", "Must complete {0} more levels!", {"1"});
             return localization->Get(key, "Must complete {0} more levels!", missing);
         }
         default: return localization->Get(key);
