@@ -178,6 +178,32 @@ TEST_P(BuiltContent, TheDictionaryHasOurWordsAndNoOffensiveOne) {
     }
 }
 
+// A native reader's verdict on words that hold an offensive one: a slur stays out of every grid, and an ordinary
+// word that only holds one is placed like any other.
+TEST_P(BuiltContent, KeepsSlursOutAndLetsInWordsThatOnlyHoldOne) {
+    const std::tuple<std::string_view, std::u16string, bool> verdicts[] = {
+        {"nl_NL", u"PIK", false},    {"nl_NL", u"KLERE", false},   {"nl_NL", u"PLEURIS", false},
+        {"nl_NL", u"KIP", true},     {"nl_NL", u"SPINAZIE", true}, {"nl_NL", u"KNIKKERS", true},
+        {"da_DK", u"SØRØVER", true}, {"da_DK", u"RØVER", true}};
+    std::set<std::u16string> placed;
+    for (const LevelConfigData& level : Classics()) {
+        for (const LevelWord& word : level.Words) placed.insert(word.Word);
+    }
+    for (const auto& puzzle :
+         DailyGameConfigurationAsset::Parse(Asset("dailyGameConfiguration-")).LevelConfigurations) {
+        for (const LevelWord& word : puzzle.LevelConfigData.Decode().Words) placed.insert(word.Word);
+    }
+    for (const auto& [language, word, harmless] : verdicts) {
+        if (language != GetParam()) continue;
+        if (harmless) {
+            EXPECT_TRUE(sources.IsHarmless(word)) << ToUtf8(word);
+            EXPECT_TRUE(placed.contains(word)) << ToUtf8(word) << " is in no level nor puzzle";
+        } else {
+            EXPECT_THAT(sources.Offensive, Contains(word));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Language, BuiltContent,
                          Values("en_US", "fr_FR", "de_DE", "it_IT", "es_ES", "pt_BR", "nl_NL", "da_DK"),
                          [](const auto& info) { return std::string(info.param); });
