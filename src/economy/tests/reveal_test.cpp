@@ -53,7 +53,7 @@ protected:
 
 TEST_F(Reveals, EveryKindShowsItsRewardAndFreesTheScreen) {
     const std::pair<AnimationRewardConfig, std::string> cases[] = {
-        {GiftReveal(Source, Some(Coins, 1250)), "+1,250 Coins"},
+        {GiftReveal(Source, Some(Coins, 1250)), "+1,250 coins"},
         {GiftReveal(Source, Some(BonusHint)), "Hint"},
         {GiftReveal(Source, Some(BonusRevealWord)), "Word reveal"},
         {GiftReveal(Source, Some(BonusTripleHint)), "Triple hint"},
@@ -64,7 +64,7 @@ TEST_F(Reveals, EveryKindShowsItsRewardAndFreesTheScreen) {
         {{Source, Type::Hint, {Some(BonusHint)}}, "+2"},
         {{Source, Type::Reveal, {Some(BonusRevealWord)}}, "+2"},
         {{Source, Type::TripleHint, {Some(BonusTripleHint)}}, "+2"},
-        {{Source, Type::TreasureChest, {Some(Coins, 420)}}, "+420 Coins"},
+        {{Source, Type::TreasureChest, {Some(Coins, 420)}}, "+420 coins"},
         {Bundle({Some(Coins, 80), Some(BonusHint, 7), Some(BonusShuffle), Some(BonusRevealWord)}), "+7"},
         {Bundle({Some(Coins, 80)}, AnimationRewardBundleType::Diamond), "+80"},
         {Bundle({Some(BonusHint)}, AnimationRewardBundleType::Jade), "A chest of boosters for you!"},
@@ -80,6 +80,26 @@ TEST_F(Reveals, EveryKindShowsItsRewardAndFreesTheScreen) {
         EXPECT_EQ(Status().Value(), (AnimationRewardsStatus{Source, config.Type, false}));
         EXPECT_TRUE(CanTap("SplashMenu/PlayButton"));
     }
+}
+
+class CoinTitles : public EconomyTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+INSTANTIATE_TEST_SUITE_P(, CoinTitles,
+                         testing::Values(std::pair{"it_IT", "+1.250\u00a0monete"},
+                                         std::pair{"es_ES", "+1.250\u00a0monedas"},
+                                         std::pair{"fr_FR", "+1\u00a0250\u00a0pièces"},
+                                         std::pair{"de_DE", "+1.250\u00a0Münzen"}),
+                         [](const auto& test) { return std::string(test.param.first); });
+
+// The title reads as a phrase of the language, not as the amount glued to the currency's capitalized name.
+TEST_P(CoinTitles, CountTheCoinsAsTheLanguageWritesThem) {
+    Options.Locale = GetParam().first;
+    Launch();
+    const Task<> reveal =
+        Resolve<IAnimationRewardsController>().WaitForRewardAnimation({Source, Type::Coins, {Some(Coins, 1250)}}, {});
+    Wait(1);
+    EXPECT_EQ(Resolve<Node>("AnimationRewards").Get("title").AsString(), GetParam().second);
+    EXPECT_TRUE(StepUntil([&] { return reveal.IsCompleted(); }, 15));
 }
 
 TEST_F(Reveals, EachSoundHasOneSourceAndSeveralPrizesSilenceTheSingleOne) {
@@ -290,7 +310,7 @@ TEST_F(Reveals, TheCounterMovesWhenTheCoinsLandOrTheRevealIsCutShort) {
     Book(Coins, 100, CurrencyUpdateReason::EarnFromDailyReward);
     const Task<> reveal = Request(GiftReveal(Source, Some(Coins, 100)));
     Wait(2);
-    EXPECT_EQ(Resolve<Node>("AnimationRewards").Get("title").AsString(), "+100\u00a0Coins")
+    EXPECT_EQ(Resolve<Node>("AnimationRewards").Get("title").AsString(), "+100\u00a0coins")
         << "no line ends between the amount and its coins";
     EXPECT_EQ(CoinCounter(), "200");
     EXPECT_TRUE(StepUntil([this] { return CoinCounter() != "200"; }, 3));

@@ -62,7 +62,7 @@ TEST_F(TreasureChest, ItOpensOnlyFromTheMinimumOnAndPaysEverything) {
     EXPECT_TRUE(Shows("420/500"));
     TapWhenReady(Chest);
     TapWhenReady("TreasureChest/OpenTooltip/SecondButton");
-    EXPECT_TRUE(StepUntil([this] { return Shows("+420 Coins"); }, 5));
+    EXPECT_TRUE(StepUntil([this] { return Shows("+420 coins"); }, 5));
     Wait(6);
 
     EXPECT_EQ(Balance(Safe), 0);

@@ -48,6 +48,10 @@ std::string ILocalizationManager::GetNumberStringFormat(double number, int decim
     return FormatNumber(number, pattern, GetCultureInfo());
 }
 
+std::string ILocalizationManager::GetProgressStringFormat(double done, double target) const {
+    return GetNumberStringFormat(done) + "/" + GetNumberStringFormat(target);
+}
+
 std::string ILocalizationManager::GetLocalizationCurrency(std::string_view currencyCode) const {
     return std::string(currencyCode == "EUR" ? "€" : currencyCode);
 }

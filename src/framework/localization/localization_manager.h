@@ -53,6 +53,8 @@ public:
 
     /// With grouped thousands. `hideZeros` drops the zeros at the end of the decimals.
     std::string GetNumberStringFormat(double number, int decimalDigits = 0, bool hideZeros = true) const;
+    /// "6/1,000": how far a count is toward its target, both whole numbers in the number format.
+    std::string GetProgressStringFormat(double done, double target) const;
     std::string GetLocalizationCurrency(std::string_view currencyCode) const;
     std::string GetDate(int64_t unixTimeStamp) const;
     std::string GetDate(DateTime date) const;

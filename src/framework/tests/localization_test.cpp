@@ -104,6 +104,15 @@ TEST_F(Localization, RanksNumbersAndDatesFollowTheLanguage) {
     }
 }
 
+TEST_F(Localization, ACountTowardItsTargetGroupsThousandsAsTheLanguageDoes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "6/1,000"}, {"de_DE", "6/1.000"}, {"fr_FR", "6/1\u00a0000"}, {"it_IT", "6/1.000"}};
+    for (const auto& [language, expected] : cases) {
+        const ILocalizationManager& texts = In(language, "Key,en_US,fr_FR,de_DE,it_IT,es_ES,pt_BR,nl_NL,da_DK\n");
+        EXPECT_EQ(texts.GetProgressStringFormat(6, 1000), expected) << language;
+    }
+}
+
 TEST_F(Localization, ADurationShowsBetweenTheLeastAndTheMostUnits) {
     In("en_US");
     const struct {

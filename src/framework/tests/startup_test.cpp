@@ -99,6 +99,19 @@ TEST_F(Startup, RunsItsStepsOneAfterAnotherAndMovesTheBar) {
     EXPECT_LE(percents.end()[-2], 68);
 }
 
+class LoadingPercent : public Startup, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+INSTANTIATE_TEST_SUITE_P(, LoadingPercent,
+                         testing::Values(std::pair{"fr_FR", "100\u00a0%"}, std::pair{"en_US", "100%"}),
+                         [](const auto& test) { return std::string(test.param.first); });
+
+TEST_P(LoadingPercent, IsWrittenAsTheLanguageWritesIt) {
+    Options.Locale = GetParam().first;
+    Start();
+    Load();
+    EXPECT_EQ(Text(Item("LoadingMenu/ProgressBar/Text")).GetText(), GetParam().second);
+}
+
 TEST_F(Startup, KeepsTheFirstLanguageAndShowsTheSavedLandscape) {
     Options.Locale = "de_CH";
     Start();

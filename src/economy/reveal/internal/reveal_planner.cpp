@@ -53,11 +53,11 @@ RevealPlan RevealPlanner::CoinsPlan(const AnimationRewardConfig& config, std::st
     const std::string amount = localization->GetNumberStringFormat(coins.Amount);
     RevealPrize prize = PrizeOf(coins);
     prize.Label = "+" + amount;
-    // The title never breaks between the amount and its coins.
+    // Not the currency's name, which is capitalized as a label: the title reads as a phrase.
     return {.Container = std::move(container),
             .Coins = prize,
             .CoinsStart = coinsStart,
-            .Title = prize.Label + "\u00a0" + currencies->GetCurrencyName(CurrencyType::Coins),
+            .Title = localization->Get("Rewards_Coins_Title", "*+{0}\u00a0coins*", amount),
             .Description = localization->Get("Rewards_Coins_Description", "", amount)};
 }
 

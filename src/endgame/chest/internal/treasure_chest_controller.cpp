@@ -120,7 +120,7 @@ void TreasureChestController::SetTreasureAmount(int amount) {
     internalDisplaySafeAmount = amount;
     fillState = value->FillStateAt(amount);
     const int goal = fillState == TreasureChestFillState::BelowMinimumLimit ? value->MinValue() : value->MaxValue();
-    chest->Set("amount", localization->GetNumberStringFormat(amount) + "/" + localization->GetNumberStringFormat(goal));
+    chest->Set("amount", localization->GetProgressStringFormat(amount, goal));
     chest->Set("canOpen", fillState != TreasureChestFillState::BelowMinimumLimit);
     chest->Set("full", fillState == TreasureChestFillState::Full);
 }

@@ -4,6 +4,7 @@
 #include "framework/core/controller.h"
 #include "framework/framework_installers.h"
 #include "framework/loading/scenes.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/startup/startup_signals.h"
 #include "meta/themes/themes.h"
 #include "platform/engine/services.h"
@@ -64,9 +65,17 @@ public:
 private:
     // More than the answers that count, so that the bar only fills at completion.
     static constexpr double NbToLoad = 19;
+    static constexpr std::string_view PercentFallback = "{0}%";
 
     void InitializeController() override {
         Show(0);
+        // The texts load during the start-up: the first percents are written before the language's own format.
+        textsReady
+            ->Subscribe([this] {
+                percentFormat = localization->Get("Loading_Progress_Percent", PercentFallback);
+                Show(shownTime);
+            })
+            .AddTo(Disposable);
         counted.Stream().Subscribe([this] { ++count; }).AddTo(Disposable);
         EveryUpdate().TakeUntil(*complete).Subscribe([this] { Advance(); }).AddTo(Disposable);
         complete->First()
@@ -86,7 +95,7 @@ private:
         shownTime = time;
         loadingTimeline->EvaluateTime(time);
         loadingMenuText->SetText(
-            Format("{0}%", std::min(std::nearbyint(time / loadingTimeline->Duration() * 100), 100.0)));
+            Format(percentFormat, std::min(std::nearbyint(time / loadingTimeline->Duration() * 100), 100.0)));
     }
 
     AnyOf<FirebaseCrashlyticsInitializedInfo, AdjustInitializedInfo, LocalizationInitializedInfo,
@@ -98,9 +107,12 @@ private:
     Inject<Timeline> loadingTimeline{"LoadingMenu/ProgressBarTimeline"};
     Inject<Text> loadingMenuText{"LoadingMenu/ProgressBar/Text"};
     Inject<Node> problem{"LoadingMenu/Problem"};
+    Inject<ILocalizationManager> localization;
+    Inject<ILocalizationManagerReadyStream> textsReady;
     ReplaySubject<> loadingComplete;
     int count = 0;
     double shownTime = 0;
+    std::string percentFormat{PercentFallback};
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "economy/discounts/timed_discounts.h"
 #include "framework/core/controller.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/startup/startup_signals.h"
 #include "gameplay-model/effects/in_game_audio.h"
 #include "gameplay-model/gameplay/gameplay_contracts.h"
@@ -50,11 +51,12 @@ private:
     static constexpr double FillDuration = 0.2;
 
     void UpdateDiscountGraph() override {
-        Set("price", shownCount ? Format("{0}/{1}", *shownCount, progressTarget) : "");
+        Set("price", shownCount ? localization->GetProgressStringFormat(*shownCount, progressTarget) : "");
     }
 
     std::optional<int> shownCount;
     int progressTarget = 0;
+    Inject<framework::ILocalizationManager> localization;
 };
 
 class BonusWordBarController final : public AbstractController,

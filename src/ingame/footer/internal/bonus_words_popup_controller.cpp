@@ -41,7 +41,7 @@ public:
 
     void SetProgress(const BonusWordsProgressTowardsNextStarSignal& progress) const {
         Set("fill", progress.NormalizedValue);
-        Set("progressText", Format("{0}/{1}", progress.Value, progress.OutOf));
+        Set("progressText", localization->GetProgressStringFormat(progress.Value, progress.OutOf));
         Set("target", progress.OutOf);
     }
     ui::DoubleColorProgressBarScript& ProgressBar() const {
@@ -63,6 +63,8 @@ public:
 
 private:
     size_t ColumnCount() const { return std::max(1, static_cast<int>(Get("columnCount").AsNumber())); }
+
+    Inject<framework::ILocalizationManager> localization;
 };
 
 /// Lists the bonus words of this level, with the way to the next star and what is left of a star boost.

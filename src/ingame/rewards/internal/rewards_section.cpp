@@ -4,8 +4,7 @@ namespace tessary::ingame {
 
 void InGameRewardsPopupSectionContentExposer::UpdateProgress(int completedSteps, int totalSteps) const {
     Set("progress", totalSteps > 0 ? static_cast<double>(completedSteps) / totalSteps : 1);
-    Set("progressText",
-        localization->GetNumberStringFormat(completedSteps) + "/" + localization->GetNumberStringFormat(totalSteps));
+    Set("progressText", localization->GetProgressStringFormat(completedSteps, totalSteps));
 }
 
 void InGameRewardsPopupSectionContentExposer::UpdateAchievementProgress(

@@ -26,8 +26,8 @@ void CategoryListItemExposer::ShowCategory() const {
 void CategoryListItemExposer::UpdateProgressBar() const {
     const Completion completion = Completion::Of(*category, *save);
     ProgressBar.Set("value", completion.Fraction());
-    CategoryCompletion.SetText(completion.ToString());
-    CategoryCompletionWhenHeader.SetText(completion.ToString());
+    CategoryCompletion.SetText(completion.ToString(*texts));
+    CategoryCompletionWhenHeader.SetText(completion.ToString(*texts));
 
     const bool completed = completion.Fraction() >= 1;
     const Color own = look.MainColor(*category);

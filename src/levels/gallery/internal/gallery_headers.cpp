@@ -14,7 +14,7 @@ void CategoryMenuHeaderExposer::UpdateProgression() const {
     for (const OptionalCategory& category : categories->PlayableCategories().Value())
         overall.Total += static_cast<int>((*category)->Levels().size());
     progressBar.Set("value", overall.Fraction());
-    completion.SetText(overall.ToString());
+    completion.SetText(overall.ToString(*texts));
 }
 
 void GalleryHeaderController::InitializeController() {
@@ -47,7 +47,9 @@ void LevelListController::NoteCompletion(const ILevelConfiguration& level) {
 void LevelListController::SetData(const ICategoryConfiguration& category) const {
     const Completion completion = Completion::Of(category, progress.Save());
     header->CategoryName.SetText(texts->Get(category.LocalizationKeyName()));
-    header->ProgressionText.SetText(texts->Get("Level_List_Completion", "{0}/{1}", completion.Done, completion.Total));
+    header->ProgressionText.SetText(texts->Get("Level_List_Completion", "{0}/{1}",
+                                               texts->GetNumberStringFormat(completion.Done),
+                                               texts->GetNumberStringFormat(completion.Total)));
 
     const auto pending = animations.find(category.Id());
     header->Progressbar.KillTweens();

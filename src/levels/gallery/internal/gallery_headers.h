@@ -25,6 +25,7 @@ class CategoryMenuHeaderExposer final : public SceneComponent {
     Inject<ICategoryController> categories;
     Inject<framework::ILoadingCompletedStream> loadingCompleted;
     Inject<ILastUserSaveDataStream> saves;
+    Inject<framework::ILocalizationManager> texts;
 };
 
 /// Slides that header away while a category is open.

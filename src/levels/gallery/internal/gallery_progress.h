@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/localization/localization_manager.h"
 #include "levels/catalogue/category_helper.h"
 #include "levels/presentation/presentation_configuration.h"
 #include "menus/navigation/menu_state.h"
@@ -16,7 +17,9 @@ struct Completion {
         return {CategoryHelper::GetCategoryCompletedLevels(category, save), static_cast<int>(category.Levels().size())};
     }
     double Fraction() const { return Total > 0 ? static_cast<double>(Done) / Total : 0; }
-    std::string ToString() const { return Format("{0}/{1}", Done, Total); }
+    std::string ToString(const framework::ILocalizationManager& texts) const {
+        return texts.GetProgressStringFormat(Done, Total);
+    }
 };
 
 /// The catalogue and the save, as a member of whatever shows them.

@@ -61,7 +61,7 @@ void AchievementSingleElemExposer::CatchUp(int displayed, int reached) {
 void AchievementSingleElemExposer::UpdateProgress(int value) const {
     const auto text = [this](int steps) {
         return current.Type == AchievementType::GameTime ? ConvertTimespan(steps, *localization)
-                                                         : std::to_string(steps);
+                                                         : localization->GetNumberStringFormat(steps);
     };
     Bar().ProgressText.SetText(text(value) + "/" + text(current.StepCount));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/enum_name.h"
-#include "platform/text/format.h"
 
 namespace tessary::meta {
 
@@ -18,7 +17,7 @@ void ProfileAvatarItemExposer::Init(const CollectionAvatarRecyclerItemModel& ava
 void ProfileAvatarItemExposer::SetValueProgress(int progress, int target) const {
     auto& bar = Find("bar").Component<ui::ProgressBarScript>();
     bar.SetProgress(static_cast<double>(progress) / std::max(1, target));
-    bar.ProgressText.SetText(Format("{0}/{1}", progress, target));
+    bar.ProgressText.SetText(localization->GetProgressStringFormat(progress, target));
 }
 
 void ProfileAvatarItemExposer::SetVisualState(VisualState state) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/localization/localization_manager.h"
 #include "meta/collections/avatars.h"
 #include "platform/engine/scene_component.h"
 #include "ui/buttons/button.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     std::string avatarId;
+    Inject<framework::ILocalizationManager> localization;
 };
 
 /// An `AvatarBlock`. It keeps its tiles for the next category that it shows.

@@ -6,7 +6,6 @@
 
 #include "levels/config/config_values.h"
 #include "platform/log.h"
-#include "platform/text/format.h"
 
 namespace tessary::meta {
 namespace {
@@ -14,9 +13,9 @@ namespace {
 /// White, bronze, silver and gold; magenta marks any cell beyond those.
 constexpr std::array CellColors{"#ffffff", "#cd7f32", "#abadb3", "#ffd700", "#ff00ff"};
 
-std::string ProgressText(const CollectionItemInfo& item) {
+std::string ProgressText(const CollectionItemInfo& item, const framework::ILocalizationManager& localization) {
     if (item.IsCompleted() || std::cmp_greater_equal(item.Progress, item.Target)) return "COMPLETE";
-    return item.Progress == 0 ? "" : Format("{0}/{1}", item.Progress, item.Target);
+    return item.Progress == 0 ? "" : localization.GetProgressStringFormat(item.Progress, item.Target);
 }
 
 }  // namespace
@@ -25,7 +24,7 @@ void CollectionImageRecyclerCategoryExposer::Show(const CollectionCategoryInfo& 
     Set("title", category.Identifier);
     if (category.Items.size() != cells.size()) return Log::Exception("Items and model length mismatch");
     for (size_t i = 0; i < cells.size(); ++i) {
-        cells[i].Set("text", ProgressText(category.Items[i]));
+        cells[i].Set("text", ProgressText(category.Items[i], *localization));
         cells[i].Set("color", CellColors[std::min(i, CellColors.size() - 1)]);
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/core/controller.h"
+#include "framework/localization/localization_manager.h"
 #include "menus/navigation/menu_exit.h"
 #include "menus/navigation/menu_requests.h"
 #include "meta/collections/collection.h"
@@ -17,6 +18,7 @@ public:
 
 private:
     std::vector<Node> cells = FindAll("cells");
+    Inject<framework::ILocalizationManager> localization;
 };
 
 /// The collection menu. No button leads to it yet, and nothing grants its fragments.

@@ -50,10 +50,9 @@ void InGameRewardsMissionSectionExposer::UpdateProgress(const RunningMissionV2& 
     const int done = std::min(mission.CompletedStepsCount, total);
     Find("bar").Component<ui::DoubleColorProgressBarScript>().SetProgress(static_cast<double>(done) /
                                                                           std::max(1, total));
-    Set("progressText",
-        mission.MissionType == MissionV2Type::PlayDuration
-            ? MinutesAndSeconds(done) + " / " + MinutesAndSeconds(total)
-            : localization->GetNumberStringFormat(done) + "/" + localization->GetNumberStringFormat(total));
+    Set("progressText", mission.MissionType == MissionV2Type::PlayDuration
+                            ? MinutesAndSeconds(done) + " / " + MinutesAndSeconds(total)
+                            : localization->GetProgressStringFormat(done, total));
 }
 
 std::string InGameRewardsMissionSectionExposer::MinutesAndSeconds(int seconds) const {

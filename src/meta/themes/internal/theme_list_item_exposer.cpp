@@ -28,7 +28,7 @@ void ThemeListItemExposer::UpdateLock(bool celebrate) {
 void ThemeListItemExposer::UpdateStarsProgressBar(const ThemeProgression& progression) const {
     auto& bar = Find("bar").Component<ui::DoubleColorProgressBarScript>();
     bar.SetProgress(static_cast<double>(progression.Progression) / progression.Goal);
-    bar.ProgressText.SetText(Format("{0}/{1}", progression.Progression, progression.Goal));
+    bar.ProgressText.SetText(localization->GetProgressStringFormat(progression.Progression, progression.Goal));
 }
 
 }  // namespace tessary::meta
