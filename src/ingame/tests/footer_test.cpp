@@ -294,6 +294,19 @@ TEST_F(FooterTest, ThePopupListsTheWordsBesideItsButtonAndKeepsScrolling) {
     EXPECT_EQ(Menu(), "InGameMenu");
 }
 
+// A target past a thousand is written as the language groups its digits, in the count and in the sentence.
+TEST_F(FooterTest, ThePopupWritesItsTargetInTheLanguagesNumberFormat) {
+    Options.Locale = "fr_FR";
+    Options.Config["game_grid_bonus_word_count_needed_to_unlock_star"] = "1200";
+    StartAtLevel(60);
+    FindBonusWords(1);
+    Click(BonusWordsButtonId);
+    Until("BonusWords");
+    const Node popup = Item("InGame/BonusWordsPopup");
+    EXPECT_EQ(popup.Get("progressText").AsString(), "1/1\u00a0200");
+    EXPECT_THAT(popup.Get("description").AsString(), ::testing::HasSubstr("Trouvez 1\u00a0200\u00a0mots"));
+}
+
 TEST_F(FooterTest, ThePopupFillsItsBarFromEmptyInTheGainsColourAtEachOpening) {
     StartAtLevel(60);
     FindBonusWords(2);

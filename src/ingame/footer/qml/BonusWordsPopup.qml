@@ -15,7 +15,7 @@ Item {
     property real fill: 0
     property alias bar: bar
     property string progressText
-    property int target: 0
+    property string description
     property bool scrollable: false
     property bool boosted: false
     property string countdown
@@ -55,7 +55,7 @@ Item {
                 height: 84
                 lines: 3
                 horizontalAlignment: Text.AlignLeft
-                text: Texts.get("BonusWordPopup_Description").replace("{0}", popup.target)
+                text: popup.description
             }
         }
         Item {
