@@ -27,6 +27,12 @@ TEST_F(LeaderboardButtonsTest, TheLevelThatUnlocksTheLeaderboardIsTheFirstToCoun
     Until(GotIt);
     Wait(0.5);
     EXPECT_TRUE(Shows("03d 13h"));
+    // The tutorial's frame takes in the rank that stands out of the button's top.
+    const Node rank = Item("EndGameMenu/Leaderboard/Root").Find("rankText").Parent();
+    ASSERT_TRUE(rank.IsActiveInHierarchy());
+    const Rect badge = rank.WorldRect();
+    const Rect zone = Item("Foreground/Controllable/GreyZone").Find("zone").WorldRect();
+    EXPECT_TRUE(zone.Contains(badge.Min) && zone.Contains(badge.Max));
     TapWhenReady(EndButton);
     Until(OwnRow);
     Wait(0.5);
