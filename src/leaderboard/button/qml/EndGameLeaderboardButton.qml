@@ -42,7 +42,7 @@ Item {
     // What a tutorial frames: the button with the badges that stand out of it.
     Item {
         objectName: "EndGameMenu/Leaderboard/Frame"
-        y: rank.scale > 0 ? Math.min(0, button.y + rank.y) : 0
+        y: button.y + Math.min(0, rank.scale > 0 ? rank.y : 0, root.showsResult ? resultDot.y : 0)
         width: root.showsResult ? Math.max(parent.width, button.x + resultDot.x + resultDot.width) : parent.width
         height: parent.height - y
     }
