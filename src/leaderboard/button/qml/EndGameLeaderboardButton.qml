@@ -11,6 +11,9 @@ Item {
     property alias displayIcon: displayIcon
     property alias displayRank: displayRank
     property alias displayResult: displayResult
+    // For the tutorial's frame to take them in.
+    readonly property alias rankBadge: rank
+    readonly property alias resultBadge: resultDot
 
     objectName: "EndGameMenu/Leaderboard/Root"
     anchors.fill: parent
