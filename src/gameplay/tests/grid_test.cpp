@@ -14,6 +14,7 @@
 #include "meta/missions/crescent_moons.h"
 #include "platform/device/desktop_device.h"
 #include "platform/engine/services.h"
+#include "platform/enum_name.h"
 #include "platform/storage/preference_store.h"
 #include "platform/testing/frame_test.h"
 
@@ -228,6 +229,41 @@ TEST_F(GridTest, AFlaggedTileKeepsItsLookButTakesNoTraceAndItsOwnStateChangesNot
     EXPECT_EQ(used.Get("presence").AsNumber(), 0);
 }
 
+TEST_F(GridTest, ATileTakesEveryStateWithItsLookAndRefusesAnImpossibleOne) {
+    Open();
+    GridLetterExposer& tile = Tile(2, 2);
+    const auto look = [&tile] {
+        return std::tuple{tile.Get("presence").AsNumber(), tile.Get("highlighted").AsBool(), tile.IsInteractable()};
+    };
+    struct Row {
+        GridLetterState state;
+        double presence;
+        bool highlighted;
+        bool interactable;
+    };
+    // From a tile at rest; a flag and a move keep the look before them.
+    const std::vector<Row> rows{
+        {GridLetterState::Hinted, 1, true, true},        {GridLetterState::Selected, 1, true, true},
+        {GridLetterState::Normal, 1, false, true},       {GridLetterState::FlaggedForChange, 1, false, false},
+        {GridLetterState::Moving, 1, false, false},      {GridLetterState::Used, 1, true, true},
+        {GridLetterState::Deactivated, 0, false, false}, {GridLetterState::InPool, 0, false, false},
+    };
+    for (const auto& [state, presence, highlighted, interactable] : rows) {
+        tile.SetState(state);
+        EXPECT_EQ(tile.State(), state) << EnumName(state);
+        EXPECT_EQ(look(), std::tuple(presence, highlighted, interactable)) << EnumName(state);
+    }
+
+    for (const GridLetterState before : {GridLetterState::InPool, GridLetterState::Normal}) {
+        tile.SetState(before);
+        const auto seen = look();
+        EXPECT_THAT([&] { tile.SetState(static_cast<GridLetterState>(9)); },
+                    ThrowsMessage<std::out_of_range>(StrEq("value")));
+        EXPECT_EQ(tile.State(), before);
+        EXPECT_EQ(look(), seen) << EnumName(before);
+    }
+}
+
 TEST_F(GridTest, AWordBeginsOnlyWithAFingerThatWentDownOnTheGrid) {
     Open();
     const Recorder played(Resolve<IObservable<WordPlayedSignal>>(GameplayEnum::ClassicGrid));
@@ -416,6 +452,35 @@ TEST_F(GridTest, AHiddenWordFoundAtOnceKeepsItsMasksUntilItsLettersLand) {
     Wait(3);
     EXPECT_THAT(letters, Each(Pointee(Property(&WordLetterExposer::State, WordLetterState::Revealed))));
     EXPECT_TRUE(Entry(u"TACO").Get("found").AsBool());
+}
+
+TEST_F(GridTest, AWordLetterTakesEveryStateWithItsLookAndRefusesAnImpossibleOne) {
+    level.HiddenWordIndexes = {3};
+    Open();
+    CloseTooltip("Foreground/MessageBox/GotItButton");
+    WordLetterExposer& letter = *Entry(u"TACO").LetterExposers().front();
+    const auto look = [&letter] { return std::pair{letter.Get("masked").AsBool(), letter.IsActiveInHierarchy()}; };
+    // A letter of a split word: the dash and the empty tile mask it, and one being found keeps its look.
+    const std::vector<std::tuple<WordLetterState, bool, bool>> rows{
+        {WordLetterState::Invisible, true, true}, {WordLetterState::Hinted, false, true},
+        {WordLetterState::Hidden, true, true},    {WordLetterState::DeactivatedWhileBeingFound, true, true},
+        {WordLetterState::Revealed, false, true}, {WordLetterState::Deactivated, false, true},
+        {WordLetterState::InPool, false, false},
+    };
+    for (const auto& [state, masked, shown] : rows) {
+        letter.SetState(state);
+        EXPECT_EQ(letter.State(), state) << EnumName(state);
+        EXPECT_EQ(look(), std::pair(masked, shown)) << EnumName(state);
+    }
+
+    for (const WordLetterState before : {WordLetterState::InPool, WordLetterState::Hidden}) {
+        letter.SetState(before);
+        const auto seen = look();
+        EXPECT_THAT([&] { letter.SetState(static_cast<WordLetterState>(9)); },
+                    ThrowsMessage<std::out_of_range>(StrEq("value")));
+        EXPECT_EQ(letter.State(), before);
+        EXPECT_EQ(look(), seen) << EnumName(before);
+    }
 }
 
 TEST_F(GridTest, AGoldenWordPaysItsCoinsIntoTheChestAndRulesOutMoons) {

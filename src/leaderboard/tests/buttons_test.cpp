@@ -13,7 +13,20 @@ constexpr auto EndButton = "EndGameMenu/Leaderboard/Button";
 constexpr auto InGameButton = "InGame/HeaderZone/LeaderboardButton";
 constexpr auto ScorePath = "/Leaderboard/AddScore";
 
-using LeaderboardButtonsTest = LeaderboardTest;
+class LeaderboardButtonsTest : public LeaderboardTest {
+protected:
+    /// The tutorial's bright frame, its zone and the padding around it, takes in the whole of a badge that stands out
+    /// of the end screen's button.
+    bool Framed(std::string_view badge) const {
+        const Node shown = Item("EndGameMenu/Leaderboard/Root").Find(badge);
+        const Rect rect = shown.WorldRect();
+        const Node grey = Item("Foreground/Controllable/GreyZone");
+        const Rect zone = grey.Find("zone").WorldRect();
+        const Vec2 padding = Vec2{1, 1} * grey.Get("padding").AsNumber();
+        const Rect frame{zone.Min - padding, zone.Max + padding};
+        return shown.IsActiveInHierarchy() && frame.Contains(rect.Min) && frame.Contains(rect.Max);
+    }
+};
 
 TEST_F(LeaderboardButtonsTest, TheLevelThatUnlocksTheLeaderboardIsTheFirstToCount) {
     UnlockAt(2);
@@ -27,6 +40,7 @@ TEST_F(LeaderboardButtonsTest, TheLevelThatUnlocksTheLeaderboardIsTheFirstToCoun
     Until(GotIt);
     Wait(0.5);
     EXPECT_TRUE(Shows("03d 13h"));
+    EXPECT_TRUE(Framed("rankBadge"));
     TapWhenReady(EndButton);
     Until(OwnRow);
     Wait(0.5);
@@ -81,6 +95,7 @@ TEST_F(LeaderboardButtonsTest, AtTheEndOfALevelItAnnouncesAResultWhenNoPeriodRun
     PlayUntil(EndButton);
     Until(GotIt);
     EXPECT_TRUE(Shows("Results"));
+    EXPECT_TRUE(Framed("resultBadge"));
     EXPECT_EQ(PreferenceStore::GetLong("endGameLeaderboardLastResultShown"), Season);
 }
 

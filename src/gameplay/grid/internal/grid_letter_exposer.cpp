@@ -1,5 +1,7 @@
 #include "gameplay/grid/internal/grid_letter_exposer.h"
 
+#include <stdexcept>
+
 #include "platform/text/strings.h"
 
 namespace tessary::gameplay {
@@ -21,6 +23,7 @@ void GridLetterExposer::Setup(int id, Vec2 screenPos, char16_t letter) {
 }
 
 void GridLetterExposer::SetState(GridLetterState value) {
+    if (value < GridLetterState::Deactivated || value > GridLetterState::Used) throw std::out_of_range("value");
     if (value == state) return;
     state = value;
     RefreshVisualState();

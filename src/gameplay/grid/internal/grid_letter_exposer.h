@@ -45,7 +45,7 @@ public:
     void Setup(int id, Vec2 screenPos, char16_t letter);
     int GridId() const { return gridId; }
     GridLetterState State() const { return state; }
-    /// The state it already has changes nothing.
+    /// The state it already has changes nothing; one outside the enumeration is refused.
     void SetState(GridLetterState value);
     bool IsAlive() const { return state != GridLetterState::Deactivated && state != GridLetterState::InPool; }
     /// A trace may run through it.

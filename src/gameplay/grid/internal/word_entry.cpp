@@ -8,9 +8,11 @@
 namespace tessary::gameplay {
 
 void WordLetterExposer::SetState(WordLetterState value) {
+    const std::string look = EnumName(value);
+    if (!EnumFromName<WordLetterState>(look)) throw std::out_of_range("value");
     state = value;
     if (value == WordLetterState::DeactivatedWhileBeingFound) return KillTweens(true);
-    Set("look", EnumName(value));
+    Set("look", look);
 }
 
 void WordLetterExposer::SetStatus(WordLetterStatus value) {

@@ -32,6 +32,7 @@ enum class WordLetterStatus { Unknown = 0, Revealed = 1, Hidden = 2, CrescentMoo
 class WordLetterExposer : public SceneComponent {
 public:
     WordLetterState State() const { return state; }
+    /// Refuses a value outside the enumeration, and keeps its state and look then.
     void SetState(WordLetterState value);
     bool IsHinted() const { return state == WordLetterState::Hinted; }
     WordLetterStatus Status() const { return status; }

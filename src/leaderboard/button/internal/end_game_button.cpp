@@ -12,6 +12,7 @@ namespace {
 
 constexpr auto RootId = "EndGameMenu/Leaderboard/Root";
 constexpr auto ButtonId = "EndGameMenu/Leaderboard/Button";
+constexpr auto FrameId = "EndGameMenu/Leaderboard/Frame";
 
 /// The QML `EndGameLeaderboardButton`.
 class EndGameLeaderboardButtonExposer : public SceneComponent {
@@ -73,7 +74,7 @@ private:
                                                       {.Target = *zone, .WithBorder = true});
     }
 
-    Inject<Node> zone{RootId};
+    Inject<Node> zone{FrameId};
     Inject<ui::IButton> button{ButtonId};
     Inject<ui::TutorialService> tutorials;
     Inject<framework::ILocalizationManager> localization;

@@ -11,6 +11,9 @@ Item {
     property alias displayIcon: displayIcon
     property alias displayRank: displayRank
     property alias displayResult: displayResult
+    // For the tutorial's frame to take them in.
+    readonly property alias rankBadge: rank
+    readonly property alias resultBadge: resultDot
 
     objectName: "EndGameMenu/Leaderboard/Root"
     anchors.fill: parent
@@ -37,7 +40,14 @@ Item {
             visible: !root.showsResult
         }
         Badge { id: rank; anchors.horizontalCenter: parent.horizontalCenter; y: -22; color: Style.orange; label.size: Style.textBody; scale: 0; visible: scale > 0 }
-        Badge { x: parent.width - 20; y: -6; pulsing: true; visible: root.showsResult }
+        Badge { id: resultDot; x: parent.width - 20; y: -6; pulsing: true; visible: root.showsResult }
+    }
+    // What a tutorial frames: the button with the badges that stand out of it.
+    Item {
+        objectName: "EndGameMenu/Leaderboard/Frame"
+        y: button.y + Math.min(0, rank.scale > 0 ? rank.y : 0, root.showsResult ? resultDot.y : 0)
+        width: root.showsResult ? Math.max(parent.width, button.x + resultDot.x + resultDot.width) : parent.width
+        height: parent.height - y
     }
 
     Timeline {
