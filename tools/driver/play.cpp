@@ -84,9 +84,12 @@ void Driver::Act() {
     } else if (IsOpen("EndGameMenu")) {
         if (CanTap(NextLevelButton)) Tap(NextLevelButton);
     } else if (IsOpen("SplashMenu")) {
-        // A tutorial leaves only the button that it points at.
+        // A tutorial leaves only the button that it points at. A promotion's picture is no such button: a player
+        // waits for its close button rather than follow it out of the game.
         std::vector<Seen> buttons = Buttons();
-        std::erase_if(buttons, [](const Seen& button) { return button.Name == "DesktopBanner"; });
+        std::erase_if(buttons, [](const Seen& button) {
+            return button.Name == "DesktopBanner" || button.Name.starts_with("CrossPromo");
+        });
         if (buttons.size() == 1) {
             Tap(buttons.front().Name);
         } else if (CanTap(PlayButton)) {

@@ -42,8 +42,8 @@ public:
     void SetProgress(const BonusWordsProgressTowardsNextStarSignal& progress) const {
         Set("fill", progress.NormalizedValue);
         Set("progressText", localization->GetProgressStringFormat(progress.Value, progress.OutOf));
-        Set("description", localization->Get("BonusWordPopup_Description", "",
-                                             localization->GetNumberStringFormat(progress.OutOf)));
+        Set("description",
+            localization->Get("BonusWordPopup_Description", "", localization->GetNumberStringFormat(progress.OutOf)));
     }
     ui::DoubleColorProgressBarScript& ProgressBar() const {
         return Find("bar").Component<ui::DoubleColorProgressBarScript>();
