@@ -48,6 +48,18 @@ levels::LevelConfigData SmallLevel() {
             .GridHeight = 5};
 }
 
+/// From each state before, a value outside the enumeration is refused, and the state and the look stay as they were.
+template <typename State, typename View, typename Look>
+void ExpectImpossibleStateRefused(View& view, std::initializer_list<State> befores, const Look& look) {
+    for (const State before : befores) {
+        view.SetState(before);
+        const auto seen = look();
+        EXPECT_THAT([&] { view.SetState(static_cast<State>(9)); }, ThrowsMessage<std::out_of_range>(StrEq("value")));
+        EXPECT_EQ(view.State(), before);
+        EXPECT_EQ(look(), seen) << EnumName(before);
+    }
+}
+
 struct MoonMission final : meta::ICrescentMoonsMission {
     bool IsCollectingCrescentMoons() const override { return running; }
     bool running = false;
@@ -254,14 +266,7 @@ TEST_F(GridTest, ATileTakesEveryStateWithItsLookAndRefusesAnImpossibleOne) {
         EXPECT_EQ(look(), std::tuple(presence, highlighted, interactable)) << EnumName(state);
     }
 
-    for (const GridLetterState before : {GridLetterState::InPool, GridLetterState::Normal}) {
-        tile.SetState(before);
-        const auto seen = look();
-        EXPECT_THAT([&] { tile.SetState(static_cast<GridLetterState>(9)); },
-                    ThrowsMessage<std::out_of_range>(StrEq("value")));
-        EXPECT_EQ(tile.State(), before);
-        EXPECT_EQ(look(), seen) << EnumName(before);
-    }
+    ExpectImpossibleStateRefused(tile, {GridLetterState::InPool, GridLetterState::Normal}, look);
 }
 
 TEST_F(GridTest, AWordBeginsOnlyWithAFingerThatWentDownOnTheGrid) {
@@ -473,14 +478,7 @@ TEST_F(GridTest, AWordLetterTakesEveryStateWithItsLookAndRefusesAnImpossibleOne)
         EXPECT_EQ(look(), std::pair(masked, shown)) << EnumName(state);
     }
 
-    for (const WordLetterState before : {WordLetterState::InPool, WordLetterState::Hidden}) {
-        letter.SetState(before);
-        const auto seen = look();
-        EXPECT_THAT([&] { letter.SetState(static_cast<WordLetterState>(9)); },
-                    ThrowsMessage<std::out_of_range>(StrEq("value")));
-        EXPECT_EQ(letter.State(), before);
-        EXPECT_EQ(look(), seen) << EnumName(before);
-    }
+    ExpectImpossibleStateRefused(letter, {WordLetterState::InPool, WordLetterState::Hidden}, look);
 }
 
 TEST_F(GridTest, AGoldenWordPaysItsCoinsIntoTheChestAndRulesOutMoons) {
